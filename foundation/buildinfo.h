@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// Version and build date baked in at configure time.
+QString CmnBuildVersion();
+QString CmnBuildDate();
