@@ -1,0 +1,27 @@
+#include "foundation/cmnlocale.h"
+
+#include <optional>
+
+namespace {
+std::optional<QLocale> &cachedLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+} // namespace
+
+const QLocale &CmnSystemLocale()
+{
+    std::optional<QLocale> &locale = cachedLocale();
+    if (!locale)
+        locale = QLocale::system();
+    return *locale;
+}
+
+void CmnSetSystemLocaleOverride(const QLocale *locale)
+{
+    if (locale)
+        cachedLocale() = *locale;
+    else
+        cachedLocale().reset();
+}
