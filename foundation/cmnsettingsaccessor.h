@@ -62,7 +62,8 @@ public:
     void SerializeVariantHash(const QString &name, VariantHash *hash, const VariantHash &defaultValue) const;
     void SerializeByteArrayHash(const QString &name, ByteArrayHash *hash, const ByteArrayHash &defaultValue) const;
     // Kept as a byte-array hash: hex of each outer key's UTF-8, each inner
-    // hash as a QDataStream image. Loading replaces the member as a whole.
+    // hash as a QDataStream image (an empty outer key has no store key and is
+    // not kept). Loading replaces the member as a whole.
     void SerializeHashOfHashes(const QString &name, HashOfHashes *hash, const HashOfHashes &defaultValue) const;
 
 private:
