@@ -1,5 +1,6 @@
 #include "foundation/cmnappdescriptor.h"
 
+#include "foundation/cmndate.h"
 #include "foundation/cmnlocale.h"
 #include "ui/cmnhighlight.h"
 
@@ -133,6 +134,7 @@ void CmnInitApplication(const CCmnAppDescriptor &descriptor)
     QCoreApplication::setApplicationName(global.displayName);
     QCoreApplication::setApplicationVersion(global.fullVersion);
 
+    CmnRegisterDateMetaType();
     qRegisterMetaType<CCmnHighlight>("CCmnHighlight");
     qRegisterMetaTypeStreamOperators<CCmnHighlight>("CCmnHighlight");
 

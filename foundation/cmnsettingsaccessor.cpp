@@ -1,5 +1,7 @@
 #include "foundation/cmnsettingsaccessor.h"
 
+#include "foundation/cmndate.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -151,6 +153,20 @@ void CCmnSettingsAccessor::SerializeColor(const QString &name, QColor *member, c
     if (!text.isEmpty())
         color.setNamedColor(text);
     *member = color;
+}
+
+void CCmnSettingsAccessor::SerializeDate(const QString &name, CCmnDate *member, const CCmnDate &defaultValue) const
+{
+    const QString key = Key(name);
+    if (m_store) {
+        m_settings->setValue(key, member->ToText(CCmnDate::Gregorian));
+        return;
+    }
+    const QString text = m_settings->contains(key) ? m_settings->value(key).toString()
+                                                   : defaultValue.ToText(CCmnDate::Gregorian);
+    CCmnDate date;
+    date.ParseGedcomDate(text);
+    *member = date;
 }
 
 void CCmnSettingsAccessor::SerializeSizeF(const QString &name, QSizeF *member, const QSizeF &defaultValue) const

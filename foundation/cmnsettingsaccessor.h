@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class CCmnDate;
+
 // One pass over the settings store, loading or storing, under a group path.
 // Every settings record has one Serialize(accessor, defaults) used for both
 // directions; it calls one Serialize* operation per key, passing the member
@@ -51,6 +53,11 @@ public:
     // Stored as "#rrggbb" (no alpha); an invalid colour is stored as the empty
     // text and loads back invalid.
     void SerializeColor(const QString &name, QColor *member, const QColor &defaultValue) const;
+    // The date's Gregorian text ("15 Jan 1900", "Jan 1900", "1900"; empty for
+    // an empty date), read back with the GEDCOM date parser: an exact day
+    // stays that day, a shorter run comes back as the month of its last day,
+    // a longer one as its year, and any calendar as Gregorian.
+    void SerializeDate(const QString &name, CCmnDate *member, const CCmnDate &defaultValue) const;
     // Two doubles under name + "/width" and name + "/height".
     void SerializeSizeF(const QString &name, QSizeF *member, const QSizeF &defaultValue) const;
 

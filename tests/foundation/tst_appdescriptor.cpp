@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmndate.h"
 #include "foundation/cmnlocale.h"
 #include "ui/cmnhighlight.h"
 
@@ -168,25 +169,28 @@ private slots:
         QCOMPARE(QSettings().organizationName(), QStringLiteral("Morvan Software Ltd"));
     }
 
-    void highlightTravelsInVariant()
+    void metaTypesTravelInVariant()
     {
         CmnInitApplication(CCmnAppDescriptor());
         QVERIFY(QMetaType::type("CCmnHighlight") != QMetaType::UnknownType);
+        QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
 
         CCmnHighlight h;
         h.foreground = QColor(10, 20, 30);
         h.background = QColor(200, 100, 0, 128);
         h.italic = true;
         h.underline = true;
+        const CCmnDate date = CCmnDate().SetFromYMD(CCmnDate::Hebrew, 3, 7, 5700);
         QByteArray image;
         {
             QDataStream out(&image, QIODevice::WriteOnly);
-            out << QVariant::fromValue(h) << QVariant::fromValue(CCmnHighlight());
+            out << QVariant::fromValue(h) << QVariant::fromValue(CCmnHighlight()) << QVariant::fromValue(date);
         }
         QDataStream in(image);
-        QVariant back, plain;
-        in >> back >> plain;
+        QVariant back, plain, dateBack;
+        in >> back >> plain >> dateBack;
         QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(dateBack.value<CCmnDate>(), date);
         QCOMPARE(back.userType(), qMetaTypeId<CCmnHighlight>());
         QCOMPARE(back.value<CCmnHighlight>(), h);
         QCOMPARE(plain.value<CCmnHighlight>(), CCmnHighlight());

@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmndate.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "ui/cmnhighlight.h"
 
@@ -131,6 +132,49 @@ private slots:
         Scalars fresh = value;
         pass(false, QStringLiteral("g/other"), [&](const CCmnSettingsAccessor &a) { fresh.Serialize(a, defaults); });
         QCOMPARE(fresh, defaults);
+    }
+
+    void dateRoundTrip_data()
+    {
+        QTest::addColumn<CCmnDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<CCmnDate>("expected");
+        auto gregorian = [](int d, int m, int y) { return CCmnDate().SetFromYMD(CCmnDate::Gregorian, d, m, y); };
+        auto run = [](int first, int last) {
+            return CCmnDate::FromWords(quint32(first), quint32(last) | (quint32(CCmnDate::Gregorian) << 28));
+        };
+        const int jan20 = CmnGregorianToDayNumber(1900, 1, 20);
+        const int feb10 = CmnGregorianToDayNumber(1900, 2, 10);
+        QTest::newRow("exact day") << gregorian(15, 1, 1900) << "15 Jan 1900" << gregorian(15, 1, 1900);
+        QTest::newRow("whole month") << gregorian(0, 3, 1900) << "Mar 1900" << gregorian(0, 3, 1900);
+        QTest::newRow("short run") << run(jan20, feb10) << "Feb 1900" << gregorian(0, 2, 1900);
+        QTest::newRow("long run") << run(CmnGregorianToDayNumber(1890, 1, 1), CmnGregorianToDayNumber(1900, 6, 15))
+                                  << "1900" << gregorian(0, 0, 1900);
+        // 1 Jan 1700 in the Julian calendar is 11 Jan 1700 in the Gregorian one.
+        QTest::newRow("other calendar") << CCmnDate().SetFromYMD(CCmnDate::Julian, 1, 1, 1700) << "11 Jan 1700"
+                                        << gregorian(11, 1, 1700);
+        QTest::newRow("empty") << CCmnDate() << "" << CCmnDate();
+    }
+    void dateRoundTrip()
+    {
+        QFETCH(CCmnDate, date);
+        const CCmnDate defaultDate = CCmnDate().SetFromYMD(CCmnDate::Gregorian, 2, 2, 2002);
+        pass(true, QStringLiteral("g"), [&](const CCmnSettingsAccessor &a) {
+            a.SerializeDate(QStringLiteral("d"), &date, CCmnDate());
+        });
+        QTEST(raw(QStringLiteral("g/d")).toString(), "text");
+        CCmnDate loaded = defaultDate;
+        pass(false, QStringLiteral("g"), [&](const CCmnSettingsAccessor &a) {
+            a.SerializeDate(QStringLiteral("d"), &loaded, defaultDate);
+        });
+        QTEST(loaded, "expected");
+
+        // Absent: the default, as its Gregorian text would read back.
+        CCmnDate absent;
+        pass(false, QStringLiteral("g"), [&](const CCmnSettingsAccessor &a) {
+            a.SerializeDate(QStringLiteral("absent"), &absent, date);
+        });
+        QTEST(absent, "expected");
     }
 
     void storedForms()
