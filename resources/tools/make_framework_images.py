@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""Draws the compiled-in framework and program pictures under resources/.
+
+Every picture is a small drawing made here, so the program carries no images
+from elsewhere. Run from anywhere with Debian's python3 and python3-pil:
+
+    /usr/bin/python3 resources/tools/make_framework_images.py
+
+The output is deterministic; commit the files it writes. Qt cannot write GIF,
+which is why the tab-strip pictures come from this script and not from Qt.
+"""
+import math
+import os
+import re
+
+from PIL import Image, ImageDraw
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+COLOURS = {
+    "blue": (40, 90, 200),
+    "green": (30, 150, 60),
+    "grey": (120, 120, 120),
+    "orange": (240, 140, 20),
+    "purple": (130, 50, 170),
+    "red": (210, 30, 30),
+}
+BROWN = (120, 70, 30)
+
+SHAPES = [
+    "block-16x16", "bullet-9x9", "downarrow-11x6", "label-14x14", "leftarrow-6x11",
+    "marker-13x13", "minus-16x6", "paw-15x14", "plus-16x16", "rightarrow-6x11",
+    "star-14x14", "target-14x14", "uparrow-11x6",
+]
+BLUE_ARROWS = ["down-arrow", "left-arrow", "right-arrow", "up-arrow"]
+SINGLES = {
+    "brownbullet-9x9": BROWN,
+    "brownbulletspace-18x9": BROWN,
+    "camera-14x11": (60, 60, 60),
+    "downbluearrow-14x18": COLOURS["blue"],
+    "green-tick-12x12": COLOURS["green"],
+    "information-10x9": COLOURS["blue"],
+    "leftbluearrow-18x14": COLOURS["blue"],
+    "rainbow-14x14": COLOURS["red"],
+    "red-cross-12x12": COLOURS["red"],
+    "rightbluearrow-18x14": COLOURS["blue"],
+    "smiley-12x12": (230, 190, 0),
+    "stopsign-16x16": COLOURS["red"],
+    "taggedrecord-14x14": COLOURS["orange"],
+    "thumbsdown-14x15": COLOURS["red"],
+    "thumbsup-14x15": COLOURS["green"],
+    "unhappy-12x12": (230, 190, 0),
+    "upbluearrow-14x18": COLOURS["blue"],
+}
+TOOLBUTTONS = [
+    "cursor-arrow", "cursor-openhand", "exportjpg", "exportpdf", "file-open", "fit-page",
+    "fit-width", "floppydisk", "go-first", "go-last", "go-next", "go-previous",
+    "layout-landscape", "layout-portrait", "margins", "page-setup", "print", "printpdf",
+    "printpreview", "search", "view-page-multi", "view-page-one", "view-page-sided",
+    "zoom-in", "zoom-out",
+]
+SCHEMES = {
+    # scheme: (tab background, tab edge, current tab)
+    "DESERT": ((236, 214, 170), (170, 120, 60), (250, 236, 200)),
+    "GREY": ((210, 210, 210), (120, 120, 120), (240, 240, 240)),
+    "HIGHCONTRAST": ((0, 0, 0), (255, 255, 0), (255, 255, 255)),
+    "SEPIA": ((222, 200, 170), (112, 66, 20), (245, 230, 205)),
+    "SLATE": ((170, 185, 200), (60, 75, 95), (215, 225, 235)),
+}
+TAB_PARTS = ["tab_bkgd", "tab_left", "tab_left_current", "tab_right", "tab_right_current"]
+
+
+def size_of(name, default=(16, 16)):
+    m = re.search(r"-(\d+)x(\d+)$", name)
+    return (int(m.group(1)), int(m.group(2))) if m else default
+
+
+def arrow(draw, w, h, direction, colour):
+    pts = {
+        "down": [(0, 0), (w - 1, 0), ((w - 1) / 2, h - 1)],
+        "up": [(0, h - 1), (w - 1, h - 1), ((w - 1) / 2, 0)],
+        "left": [(w - 1, 0), (w - 1, h - 1), (0, (h - 1) / 2)],
+        "right": [(0, 0), (0, h - 1), (w - 1, (h - 1) / 2)],
+    }[direction]
+    draw.polygon(pts, fill=colour)
+
+
+def star(draw, w, h, colour):
+    cx, cy, r1, r2 = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2, min(w, h) / 5
+    pts = []
+    for i in range(10):
+        r = r1 if i % 2 == 0 else r2
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    draw.polygon(pts, fill=colour)
+
+
+def draw_shape(name, colour):
+    w, h = size_of(name)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    base = re.sub(r"-\d+x\d+$", "", name)
+    for direction in ("down", "up", "left", "right"):
+        if base.startswith(direction) or base.endswith(direction + "arrow") \
+                or base == direction + "-arrow" or base == direction + "bluearrow":
+            arrow(d, w, h, direction, colour)
+            return img
+    if "bullet" in base:
+        d.ellipse([0, 0, h - 1, h - 1], fill=colour)  # the space variant keeps its right half clear
+    elif base.endswith("star") or base == "rainbow":
+        star(d, w, h, colour)
+    elif base.endswith("plus"):
+        d.rectangle([w // 2 - 1, 0, w // 2, h - 1], fill=colour)
+        d.rectangle([0, h // 2 - 1, w - 1, h // 2], fill=colour)
+    elif base.endswith("minus"):
+        d.rectangle([0, h // 2 - 1, w - 1, h // 2], fill=colour)
+    elif base.endswith("target"):
+        d.ellipse([0, 0, w - 1, h - 1], outline=colour)
+        d.ellipse([w // 4, h // 4, w - 1 - w // 4, h - 1 - h // 4], fill=colour)
+    elif base.endswith("cross"):
+        d.line([0, 0, w - 1, h - 1], fill=colour, width=2)
+        d.line([0, h - 1, w - 1, 0], fill=colour, width=2)
+    elif base.endswith("tick"):
+        d.line([(1, h // 2), (w // 3, h - 2), (w - 1, 1)], fill=colour, width=2)
+    elif base in ("smiley", "unhappy", "paw") or base.endswith("paw") or base.endswith("marker"):
+        d.ellipse([0, 0, w - 1, h - 1], fill=colour)
+    else:
+        d.rectangle([0, 0, w - 1, h - 1], fill=colour, outline=(0, 0, 0))
+    return img
+
+
+def save_png(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, "PNG", optimize=True)
+
+
+def toolbutton(name, px):
+    img = Image.new("RGBA", (px, px), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # A page outline with a mark whose shade comes from the name, so the
+    # buttons can be told apart until real artwork replaces them.
+    shade = sum(map(ord, name)) % 160
+    d.rectangle([px // 6, 1, px - 1 - px // 6, px - 2], fill=(255, 255, 255), outline=(60, 60, 60))
+    d.rectangle([px // 3, px // 3, px - 1 - px // 3, px - 1 - px // 3], fill=(40, 60 + shade // 2, 80 + shade))
+    return img
+
+
+def tab_gif(part, scheme, path):
+    bkgd, edge, current = SCHEMES[scheme]
+    w, h = (4, 24) if part == "tab_bkgd" else (8, 24)
+    fill = current if part.endswith("_current") else bkgd
+    img = Image.new("RGB", (w, h), fill)
+    d = ImageDraw.Draw(img)
+    if part.startswith("tab_left"):
+        d.line([0, 0, 0, h - 1], fill=edge)
+    elif part.startswith("tab_right"):
+        d.line([w - 1, 0, w - 1, h - 1], fill=edge)
+    d.line([0, 0, w - 1, 0], fill=edge)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.convert("P", palette=Image.ADAPTIVE, colors=4).save(path, "GIF")
+
+
+def main():
+    pix = os.path.join(ROOT, "cmn", "pixmaps")
+    for cname, colour in COLOURS.items():
+        for shape in SHAPES:
+            save_png(draw_shape(shape, colour), os.path.join(pix, "%s-%s.png" % (cname, shape)))
+    for a in BLUE_ARROWS:
+        for px in (12, 18):
+            save_png(draw_shape("%s-%dx%d" % (a, px, px), COLOURS["blue"]),
+                     os.path.join(pix, "blue-%s-%dx%d.png" % (a, px, px)))
+    for name, colour in SINGLES.items():
+        save_png(draw_shape(name, colour), os.path.join(pix, name + ".png"))
+
+    tb = os.path.join(ROOT, "cmn", "toolbuttons")
+    for name in TOOLBUTTONS:
+        for px in (24, 32):
+            save_png(toolbutton(name, px), os.path.join(tb, "%s-%d.png" % (name, px)))
+
+    cs = os.path.join(ROOT, "cmn", "colorscheme")
+    for part in TAB_PARTS:
+        for scheme in SCHEMES:
+            tab_gif(part, scheme, os.path.join(cs, "%s-%s.gif" % (part, scheme)))
+
+    rtm = os.path.join(ROOT, "rtm")
+    hatch = Image.new("RGB", (8, 8), (235, 235, 235))
+    hd = ImageDraw.Draw(hatch)
+    for i in range(8):
+        hd.point((i, 7 - i), fill=(170, 170, 170))
+    save_png(hatch, os.path.join(rtm, "greyhatch.png"))
+
+    nifty = Image.new("RGB", (64, 64))
+    for y in range(64):
+        for x in range(64):
+            nifty.putpixel((x, y), (250 - y // 2, 245 - y // 3, 230 - x // 4))
+    save_png(nifty, os.path.join(rtm, "niftybackground.png"))
+
+    for scheme, (bkgd, edge, current) in SCHEMES.items():
+        img = Image.new("RGB", (96, 48), current)
+        d = ImageDraw.Draw(img)
+        d.rectangle([0, 0, 95, 11], fill=bkgd, outline=edge)
+        d.rectangle([4, 16, 60, 20], fill=edge)
+        d.rectangle([4, 26, 80, 30], fill=edge)
+        save_png(img, os.path.join(rtm, "colorscheme", "sample-%s.png" % scheme))
+
+
+if __name__ == "__main__":
+    main()
