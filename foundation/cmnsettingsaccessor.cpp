@@ -1,6 +1,7 @@
 #include "foundation/cmnsettingsaccessor.h"
 
 #include "foundation/cmndate.h"
+#include "foundation/cmntext.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -9,21 +10,6 @@
 namespace {
 const QString kMultiPartMarker = QStringLiteral("_mpv");
 const int kPartSize = 256;
-
-// Two lower-case hex digits per byte.
-QString bytesToHex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex());
-}
-
-// Inverse of bytesToHex; an odd last digit is dropped.
-QByteArray hexToBytes(const QString &hex)
-{
-    QByteArray digits = hex.toLatin1();
-    if (digits.size() % 2)
-        digits.chop(1);
-    return QByteArray::fromHex(digits);
-}
 
 // The hash-of-hashes images are written in the stream version the store has
 // always used, so values written by older builds still read.
@@ -37,7 +23,7 @@ CCmnSettingsAccessor::ByteArrayHash toByteArrayHash(const CCmnSettingsAccessor::
         QDataStream stream(&image, QIODevice::WriteOnly);
         stream.setVersion(kStreamVersion);
         stream << it.value();
-        result.insert(bytesToHex(it.key().toUtf8()), image);
+        result.insert(CmnBytesToHex(it.key().toUtf8()), image);
     }
     return result;
 }
@@ -46,7 +32,7 @@ CCmnSettingsAccessor::HashOfHashes fromByteArrayHash(const CCmnSettingsAccessor:
 {
     CCmnSettingsAccessor::HashOfHashes result;
     for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
-        QByteArray keyBytes = hexToBytes(it.key());
+        QByteArray keyBytes = CmnHexToBytes(it.key());
         const int zero = keyBytes.indexOf('\0');
         if (zero >= 0)
             keyBytes.truncate(zero);
