@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
@@ -40,6 +41,15 @@ bool selectText(QComboBox *combo, const QString &text)
     return true;
 }
 
+// The family the font database knows the font by: a requested family that is
+// not installed is replaced by the one the font actually resolves to.
+QString installedFamily(const QFontDatabase &database, const QFont &font)
+{
+    if (database.families().contains(font.family(), Qt::CaseInsensitive))
+        return font.family();
+    return QFontInfo(font).family();
+}
+
 } // namespace
 
 CmnLayoutItem CmnLayoutItem::Option(int stretch, Qt::Alignment alignment)
@@ -71,12 +81,15 @@ void CmnFillSizeCombo(QComboBox *combo, const QList<int> &sizes, bool editable, 
 void CmnFillFontSizeCombo(QComboBox *combo, const QFont &font, int size)
 {
     QFontDatabase database;
-    const QString family = font.family();
+    const QString family = installedFamily(database, font);
     const QString style = database.styleString(font);
-    if (database.isSmoothlyScalable(family, style))
+    const QList<int> smoothSizes = database.smoothSizes(family, style);
+    // A font the database cannot size is offered in the standard sizes rather
+    // than in an empty list.
+    if (database.isSmoothlyScalable(family, style) || smoothSizes.isEmpty())
         CmnFillSizeCombo(combo, QFontDatabase::standardSizes(), true, size);
     else
-        CmnFillSizeCombo(combo, database.smoothSizes(family, style), false, size);
+        CmnFillSizeCombo(combo, smoothSizes, false, size);
 }
 
 void CmnFillFontStyleCombo(QComboBox *combo, const QFont &font, const QString &style)
@@ -84,7 +97,7 @@ void CmnFillFontStyleCombo(QComboBox *combo, const QFont &font, const QString &s
     const QString previous = combo->currentText();
     combo->clear();
     QFontDatabase database;
-    combo->addItems(database.styles(font.family()));
+    combo->addItems(database.styles(installedFamily(database, font)));
     if (!style.isEmpty() && selectText(combo, style))
         return;
     if (selectText(combo, previous))
