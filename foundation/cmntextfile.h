@@ -1,0 +1,94 @@
+#pragma once
+// Plain text files as lists of lines, in a named codec, with a chosen line
+// ending and an optional byte-order mark.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTextCodec;
+class QTextDecoder;
+
+// How a text file is (to be) encoded.
+struct CmnTextFormat
+{
+    // "LOCALE" = the system locale's codec, "UTF-16" = UTF-16 little-endian,
+    // anything else a codec name.
+    QString codecName = QStringLiteral("LOCALE");
+    // "CR", "LF", anything else CR LF.
+    QString lineEndName = QStringLiteral("LOCALE");
+    // Writing: put a byte-order mark first when the codec has one.
+    // Reading: set when a mark was found.
+    bool byteOrderMark = true;
+};
+
+// Line-end kinds: 0 CR, 1 LF, 2 CR LF.
+int CmnLineEndKind(const QString &name);
+// The bytes of the byte-order mark of a codec name (exact names only), or none.
+QByteArray CmnByteOrderMark(const QString &codecName);
+// The codec a text-file codec name stands for: "LOCALE" and "UTF-16" are the
+// file format's own names; every other name goes through CmnCodecForName, so
+// the program's own codecs win. Null when unknown.
+QTextCodec *CmnTextFileCodec(const QString &codecName);
+
+// A file path as read from settings: the stored form and the local one to open.
+struct CmnMappedPath
+{
+    QString storedPath;
+    QString localPath;
+
+    // The label, then the path in parentheses (with its mapping when the
+    // local path differs) and the note.
+    QString DisplayText(const QString &label, const QString &note = QString()) const;
+};
+CmnMappedPath CmnMapStoredPath(const QString &path);
+
+// The codec (by its mark), mark flag and dominant line ending of file content.
+CmnTextFormat CmnDetectTextFormat(const QByteArray &bytes);
+
+// The file's lines; ok tells whether the file could be opened.
+QStringList CmnReadTextFileLines(const QString &path, bool *ok = nullptr);
+// Writes the lines; returns an error text, empty on success. A file that was
+// there before is replaced only when the whole new content was written.
+QString CmnWriteTextFileLines(const QString &path, const QStringList &lines, const CmnTextFormat &format);
+QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevice::OpenMode mode,
+                         const CmnTextFormat &format);
+
+// One reading pass over an open device, decoded in chunks.
+class CmnTextReader
+{
+public:
+    static const int ChunkSize = 10000;
+
+    QString Open(const CmnTextFormat &format, QIODevice *device, QTextCodec *codec = nullptr);
+    // Decodes the next chunk of the device into the buffer.
+    void Fill();
+    QString ReadLine();
+    bool AtEnd() const { return position >= buffer.size(); }
+
+    QTextCodec *codec = nullptr;
+    std::shared_ptr<QTextDecoder> decoder;
+    int lineEndKind = 2;
+    QIODevice *device = nullptr;
+    QByteArray markToSkip;
+    QString buffer;
+    int position = 0;
+};
+
+// One writing pass over an open device.
+class CmnTextWriter
+{
+public:
+    QString Open(const CmnTextFormat &format, QIODevice *device);
+    QString WriteLine(const QString &text);
+    QString WriteRaw(const QString &text);
+    // Flushes and closes; a save file is committed here.
+    QString Close();
+
+    QTextCodec *codec = nullptr;
+    QIODevice *device = nullptr;
+    int lineEndKind = 2;
+    QString lineEndText = QStringLiteral("\r\n");
+};
