@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the pictures of the built-in Kestrel sample and the program icon, and lists them all in resources/sample.qrc.
+"""Draws the pictures of the built-in Kestrel sample and the program icon, and
+lists them with the sample file in resources/sample.qrc.
 
 Everything here is drawn from shapes and a fixed random seed, so running the
 script again gives the same pictures. Needs python3-pil (Debian) and the DejaVu

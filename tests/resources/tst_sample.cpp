@@ -32,15 +32,26 @@ QStringList sampleLines()
     return lines;
 }
 
-// The values of the FILE lines: the pictures the sample's multimedia links name.
+// The values of the FILE lines under OBJE: the pictures the multimedia links name
+// (the header's FILE line names the sample itself).
 QStringList namedPictures()
 {
-    static const QRegularExpression fileLine(QStringLiteral("^\\d+ FILE (.+)$"));
+    static const QRegularExpression tagLine(QStringLiteral("^(\\d+) (?:@[^@]+@ )?(\\w+)(?: (.*))?$"));
     QStringList names;
+    QStringList tagsByLevel;
     for (const QString &line : sampleLines()) {
-        const QRegularExpressionMatch m = fileLine.match(line);
-        if (m.hasMatch() && !names.contains(m.captured(1)))
-            names << m.captured(1);
+        const QRegularExpressionMatch m = tagLine.match(line);
+        if (!m.hasMatch())
+            continue;
+        const int level = m.captured(1).toInt();
+        const QString tag = m.captured(2);
+        if (tag == QLatin1String("CONT") || tag == QLatin1String("CONC") || level > tagsByLevel.size())
+            continue;
+        tagsByLevel.erase(tagsByLevel.begin() + level, tagsByLevel.end());
+        tagsByLevel << tag;
+        if (tag == QLatin1String("FILE") && level > 0 && tagsByLevel.at(level - 1) == QLatin1String("OBJE")
+            && !names.contains(m.captured(3)))
+            names << m.captured(3);
     }
     return names;
 }
