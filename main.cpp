@@ -1,26 +1,11 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "foundation/buildinfo.h"
-#include "foundation/cmnappdescriptor.h"
+#include "app/rtmdescriptor.h"
 
 int main(int argc, char *argv[])
 {
-    CCmnAppDescriptor descriptor;
-    descriptor.shortCode = QStringLiteral("Rtm").trimmed();
-    descriptor.shortCodeLower = descriptor.shortCode.toLower();
-    descriptor.productName = QStringLiteral("Rootmere").trimmed();
-    descriptor.productNameLower = descriptor.productName.toLower();
-    descriptor.SetProductName(QStringLiteral("Rootmere"));
-    descriptor.buildDate = CmnBuildDate();
-    descriptor.fullVersion = CmnBuildVersion();
-    descriptor.firstYear = 2025;
-    descriptor.AddFileType(QStringLiteral("ged"), QStringLiteral("GEDCOM files"));
-    descriptor.reopenLastFile = true;
-    descriptor.showStartWindow = true;
-    descriptor.fileNoun = QStringLiteral("file");
-    descriptor.documentNoun = QStringLiteral("GEDCOM file");
-    CmnInitApplication(descriptor);
+    CmnInitApplication(RtmAppDescriptor());
 
     QCoreApplication app(argc, argv);
     const CCmnAppDescriptor &installed = CmnGetAppDescriptor();

@@ -1,4 +1,5 @@
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmnfilehelpers.h"
 
 #include "foundation/cmndate.h"
 #include "foundation/cmnlocale.h"
@@ -21,14 +22,6 @@ CCmnAppDescriptor &globalDescriptor()
     return descriptor;
 }
 
-// One file-dialog filter entry: "Description (*.a *.b)".
-QString fileDialogFilterText(const QString &description, const QStringList &extensions)
-{
-    QString text = description;
-    for (int i = 0; i < extensions.size(); ++i)
-        text += (i == 0 ? QStringLiteral(" (*.") : QStringLiteral(" *.")) + extensions.at(i).toLower();
-    return text + QLatin1Char(')');
-}
 } // namespace
 
 CCmnAppDescriptor::CCmnAppDescriptor()
@@ -61,7 +54,7 @@ void CCmnAppDescriptor::AddFileType(const QStringList &extensions, const QString
 {
     if (!fileFilter.isEmpty())
         fileFilter += QStringLiteral(";;");
-    fileFilter += fileDialogFilterText(description, extensions);
+    fileFilter += CmnFileDialogFilterText(description, extensions);
     for (const QString &extension : extensions)
         fileExtensions.append(extension.toLower());
 }
@@ -115,6 +108,7 @@ void CmnInitResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(rootmere);
+        Q_INIT_RESOURCE(sample);
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,4 +1,5 @@
 #include "foundation/cmnfilehelpers.h"
+#include "foundation/cmnappdescriptor.h"
 
 #include "ui/cmnmessagebox.h"
 
@@ -16,13 +17,6 @@
 #include <QUrl>
 
 namespace {
-
-// The extensions of the program's documents. The application descriptor will
-// own this list; until then it is the one document type the program opens.
-QStringList documentFileExtensions()
-{
-    return {QStringLiteral("ged")};
-}
 
 QString starList(const QStringList &extensions)
 {
@@ -97,10 +91,10 @@ QString CmnFileExtension(const QString &fileName)
 
 QString CmnFileDialogFilterText(const QString &description, const QStringList &extensions)
 {
-    QStringList lower;
-    for (const QString &extension : extensions)
-        lower.append(extension.toLower());
-    return description + QStringLiteral(" (") + starList(lower) + QLatin1Char(')');
+    QString text = description;
+    for (int i = 0; i < extensions.size(); ++i)
+        text += (i == 0 ? QStringLiteral(" (*.") : QStringLiteral(" *.")) + extensions.at(i).toLower();
+    return text + QLatin1Char(')');
 }
 
 QString CmnImageReadFilter()
@@ -256,7 +250,7 @@ bool CmnMimeDataFile(const QMimeData *data, const QStringList &extensions, QStri
 void CmnFileDragEnter(QDragEnterEvent *event)
 {
     if ((event->possibleActions() & Qt::CopyAction) &&
-        CmnMimeDataFile(event->mimeData(), documentFileExtensions())) {
+        CmnMimeDataFile(event->mimeData(), CmnGetAppDescriptor().fileExtensions)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -279,7 +273,7 @@ QString CmnFileDrop(QDropEvent *event)
 {
     QString path;
     if (!(event->possibleActions() & Qt::CopyAction) ||
-        !CmnMimeDataFile(event->mimeData(), documentFileExtensions(), &path))
+        !CmnMimeDataFile(event->mimeData(), CmnGetAppDescriptor().fileExtensions, &path))
         return QString();
     event->setDropAction(Qt::CopyAction);
     event->accept();

@@ -1,4 +1,5 @@
 #include "foundation/cmntextfile.h"
+#include "foundation/cmntext.h"
 
 #include "foundation/cmncodecs.h"
 #include "foundation/cmnfilehelpers.h"
@@ -10,20 +11,6 @@
 #include <QTextDecoder>
 
 namespace {
-
-// The text of a line-end kind. Shared text helpers will own this; kept here
-// until they exist.
-QString lineEndTextOf(int kind)
-{
-    switch (kind) {
-    case 0:
-        return QStringLiteral("\r");
-    case 2:
-        return QStringLiteral("\r\n");
-    default:
-        return QStringLiteral("\n");
-    }
-}
 
 QString unknownCodecText(const QString &name)
 {
@@ -53,17 +40,6 @@ int CmnLineEndKind(const QString &name)
     if (upper == QLatin1String("LF"))
         return 1;
     return 2;
-}
-
-QByteArray CmnByteOrderMark(const QString &codecName)
-{
-    if (codecName == QLatin1String("UTF-16BE"))
-        return QByteArray("\xFE\xFF", 2);
-    if (codecName == QLatin1String("UTF-16LE") || codecName == QLatin1String("UTF-16"))
-        return QByteArray("\xFF\xFE", 2);
-    if (codecName == QLatin1String("UTF-8"))
-        return QByteArray("\xEF\xBB\xBF", 3);
-    return QByteArray();
 }
 
 QTextCodec *CmnTextFileCodec(const QString &codecName)
@@ -276,7 +252,7 @@ QString CmnTextWriter::Open(const CmnTextFormat &format, QIODevice *device)
     if (!codec)
         return unknownCodecText(format.codecName);
     lineEndKind = CmnLineEndKind(format.lineEndName);
-    lineEndText = lineEndTextOf(lineEndKind);
+    lineEndText = CmnLineEndText(lineEndKind);
     if (format.byteOrderMark) {
         const QByteArray mark = CmnByteOrderMark(format.codecName);
         if (!mark.isEmpty() && device->write(mark) < mark.size())

@@ -1,6 +1,7 @@
 #pragma once
 // Plain text files as lists of lines, in a named codec, with a chosen line
 // ending and an optional byte-order mark.
+#include "foundation/cmntext.h"
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -26,8 +27,6 @@ struct CmnTextFormat
 
 // Line-end kinds: 0 CR, 1 LF, 2 CR LF.
 int CmnLineEndKind(const QString &name);
-// The bytes of the byte-order mark of a codec name (exact names only), or none.
-QByteArray CmnByteOrderMark(const QString &codecName);
 // The codec a text-file codec name stands for: "LOCALE" and "UTF-16" are the
 // file format's own names; every other name goes through CmnCodecForName, so
 // the program's own codecs win. Null when unknown.

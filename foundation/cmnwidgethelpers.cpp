@@ -1,4 +1,5 @@
 #include "foundation/cmnwidgethelpers.h"
+#include "foundation/cmnappdescriptor.h"
 
 #include "foundation/cmnlocale.h"
 #include "ui/cmnwidgets.h"
@@ -22,13 +23,6 @@ std::optional<QRect> &desktopRectOverride()
 {
     static std::optional<QRect> rect;
     return rect;
-}
-
-// The product name a print job names as its creator. The application
-// descriptor will own this; until then the application's display name stands in.
-QString productDisplayName()
-{
-    return QGuiApplication::applicationDisplayName();
 }
 
 // Selects the item with exactly this text; false when there is none.
@@ -376,7 +370,7 @@ QRect CmnFitRectInto(const QRect &rect, const QRect &bounds)
 void CmnSetPrinterCreator(QPrinter *printer)
 {
     if (printer)
-        printer->setCreator(productDisplayName());
+        printer->setCreator(CmnGetAppDescriptor().displayName);
 }
 
 QString CmnLocaleWord(const QString &northAmerican, const QString &elsewhere)

@@ -1,4 +1,5 @@
 #include "ui/cmnmessagebox.h"
+#include "foundation/cmnappdescriptor.h"
 
 #include "foundation/cmnwidgethelpers.h"
 #include "ui/cmnsystemsettings.h"
@@ -12,13 +13,6 @@ CmnMessageBoxAnswerer &answerer()
 {
     static CmnMessageBoxAnswerer theAnswerer;
     return theAnswerer;
-}
-
-// The product name that titles the boxes. The application descriptor will
-// own this; until then the application's display name stands in.
-QString productNameForTitles()
-{
-    return QGuiApplication::applicationDisplayName();
 }
 
 QString dontDisplayAgainText()
@@ -55,7 +49,7 @@ bool CCmnMessageBox::IsDontAskAgainChecked() const
 CCmnMessageBoxEx::CCmnMessageBoxEx(Icon icon, const QString &title, const QString &text,
                                    const CmnMessageBoxOptions *options, StandardButtons buttons, QWidget *parent,
                                    Qt::WindowFlags flags)
-    : CCmnMessageBox(icon, title.isEmpty() ? productNameForTitles() : title, text, buttons, parent, flags,
+    : CCmnMessageBox(icon, title.isEmpty() ? CmnGetAppDescriptor().displayName : title, text, buttons, parent, flags,
                      options ? options->checkBoxText : QString()),
       m_options(options ? *options : m_ownOptions)
 {

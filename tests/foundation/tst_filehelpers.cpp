@@ -39,7 +39,6 @@ class TestFileHelpers : public QObject
 private slots:
     void initTestCase()
     {
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Rootmere Test"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
     }
 
@@ -159,7 +158,7 @@ private slots:
         if (m_boxes) {
             QCOMPARE(m_boxText, message);
             QCOMPARE(m_boxIcon, int(QMessageBox::Warning));
-            QCOMPARE(m_boxTitle, QStringLiteral("Rootmere Test"));
+            QCOMPARE(m_boxTitle, QStringLiteral("Rootmere"));
         }
     }
 

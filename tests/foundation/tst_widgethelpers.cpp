@@ -344,11 +344,10 @@ private slots:
 
     void printerCreatorAndIcons()
     {
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Rootmere Test"));
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         CmnSetPrinterCreator(&printer);
-        QCOMPARE(printer.creator(), QStringLiteral("Rootmere Test"));
+        QCOMPARE(printer.creator(), QStringLiteral("Rootmere"));
 
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("open"));

@@ -3,6 +3,8 @@
 // before Qt starts, then runs the registered test classes.
 #include "tests/support/testsupport.h"
 
+#include "app/rtmdescriptor.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
         QSettings::setPath(format, QSettings::SystemScope, home.path() + QStringLiteral("/settings-system"));
     }
 
+    // As the program does: its identity is installed before the application exists.
+    CmnInitApplication(RtmAppDescriptor());
     QApplication app(argc, argv);
 
     // "tst_x NAME [qtest options]" runs the one class registered from NAME.cpp;

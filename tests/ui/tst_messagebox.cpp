@@ -44,8 +44,6 @@ class TestMessageBox : public QObject
     void answerWith(int action, bool tick = false) { m_script = Script{action, tick}; }
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Rootmere Test")); }
-
     void init()
     {
         CmnGetSystemSettings().rememberedAnswers.clear();
@@ -139,7 +137,7 @@ private slots:
         CmnShowMessage(QMessageBox::Warning, nullptr, QString(), QStringLiteral("Again"));
         QCOMPARE(m_seen.shown, 2);
         QVERIFY(!m_seen.hasCheckBox);
-        QCOMPARE(m_seen.title, QStringLiteral("Rootmere Test"));
+        QCOMPARE(m_seen.title, QStringLiteral("Rootmere"));
     }
 
     void showMessageUntickedRemembersNothing()
