@@ -1,0 +1,470 @@
+#include "foundation/cmndateparse.h"
+
+#include "foundation/cmnclock.h"
+#include "foundation/cmndate.h"
+
+namespace {
+
+// Month codes as GEDCOM writes them, and the long names accepted in typed input.
+const char *const kGregorianCodes[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+const char *const kGregorianLong[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                      "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char *const kHebrewCodes[] = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                    "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+const char *const kHebrewLong[] = {"TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHEVAT", "ADAR",  "ADARSHENI",
+                                   "NISAN",  "IYAR",     "SIVAN",  "TAMMUZ", "AV",    "ELUL"};
+const char *const kFrenchCodes[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                    "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+const char *const kFrenchLong[] = {"VENDEMIAIRE", "BRUMAIRE", "FRIMAIRE", "NIVOSE",     "PLUVIOSE",
+                                   "VENTOSE",     "GERMINAL", "FLOREAL",  "PRAIRIAL",   "MESSIDOR",
+                                   "THERMINDOR",  "FRUCTIDOR", "JOURCOMPLEMENTAIRS"};
+
+template <int N>
+int lookUp(const QString &text, const char *const (&names)[N])
+{
+    for (int i = 0; i < N; ++i) {
+        if (text == QLatin1String(names[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Larger values cannot be a year of any representable date; refusing them
+// early keeps the accumulation far from overflow.
+constexpr qint64 kMaxYearValue = 9999999;
+
+int parseYear(const QString &token, bool allowDual, bool *dual)
+{
+    if (dual)
+        *dual = false;
+    qint64 value = 0;
+    for (int i = 0; i < token.size(); ++i) {
+        const QChar c = token.at(i);
+        if (isAsciiDigit(c)) {
+            value = value * 10 + (c.unicode() - '0');
+            if (value > kMaxYearValue)
+                return 0;
+            continue;
+        }
+        if (c == QLatin1Char('B')) {
+            const QStringRef rest = token.midRef(i);
+            if (rest == QLatin1String("B.C.") || rest == QLatin1String("BC") || rest == QLatin1String("B.C"))
+                return int(-value);
+            return 0;
+        }
+        if (allowDual && c == QLatin1Char('/')) {
+            // Only the presence of the two later digits is checked, not their value.
+            if (i + 2 < token.size() && isAsciiDigit(token.at(i + 1)) && isAsciiDigit(token.at(i + 2))) {
+                if (dual)
+                    *dual = true;
+                return int(value + 1);
+            }
+            return 0;
+        }
+        return 0;
+    }
+    return int(value);
+}
+
+// The calendar parsers differ only in how they read months and years and in
+// the setter they call.
+struct TokenCalendar {
+    int (*month)(const QString &);
+    // Year and dual flag of a token.
+    int (*year)(const QString &, bool *);
+    bool (*set)(CCmnDate &, int day, int month, int year, bool dual);
+};
+
+bool parseTokens(CCmnDate &date, const TokenCalendar &cal, const QStringList &tokens, int i, int *used)
+{
+    if (used)
+        *used = 0;
+    date.Clear();
+    if (i < 0 || i >= tokens.size())
+        return false;
+    const auto has = [&](int k) { return k < tokens.size(); };
+    int count = 0;
+    bool ok = false;
+    bool dual = false;
+    const int m = cal.month(tokens.at(i));
+    if (m != 0) {
+        if (!has(i + 1))
+            return false;
+        const int day = CmnParseDayToken(tokens.at(i + 1));
+        if (day != 0 && has(i + 2)) {
+            const int year = cal.year(tokens.at(i + 2), &dual);
+            if (cal.set(date, day, m, year, dual)) {
+                ok = true;
+                count = 3;
+            }
+        }
+        if (!ok) {
+            const int year = cal.year(tokens.at(i + 1), &dual);
+            ok = cal.set(date, 0, m, year, dual);
+            count = 2;
+        }
+    } else {
+        const int day = CmnParseDayToken(tokens.at(i));
+        const int month = has(i + 2) && day != 0 ? cal.month(tokens.at(i + 1)) : 0;
+        if (month != 0) {
+            const int year = cal.year(tokens.at(i + 2), &dual);
+            ok = cal.set(date, day, month, year, dual);
+            count = 3;
+        } else {
+            const int year = cal.year(tokens.at(i), &dual);
+            ok = cal.set(date, 0, 0, year, dual);
+            count = 1;
+        }
+    }
+    if (ok && used)
+        *used = count;
+    return ok;
+}
+
+int plainYear(const QString &token, bool *dual)
+{
+    *dual = false;
+    return CmnParseYearToken(token);
+}
+
+const TokenCalendar kGregorianTokens = {
+    [](const QString &t) { return CmnGregorianMonthFromName(t, false, false); },
+    [](const QString &t, bool *dual) { return CmnParseGregorianYearToken(t, dual); },
+    [](CCmnDate &d, int day, int month, int year, bool dual) { return d.SetGregorian(day, month, year, dual); }};
+const TokenCalendar kJulianTokens = {
+    [](const QString &t) { return CmnGregorianMonthFromName(t, false, false); }, plainYear,
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetJulian(day, month, year); }};
+const TokenCalendar kHebrewTokens = {
+    [](const QString &t) { return CmnHebrewMonthFromName(t, false, false); }, plainYear,
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetHebrew(day, month, year); }};
+const TokenCalendar kFrenchTokens = {
+    [](const QString &t) { return CmnFrenchMonthFromName(t, false, false); }, plainYear,
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetFrench(day, month, year); }};
+
+} // namespace
+
+int CmnParseDayToken(const QString &token)
+{
+    if (token.isEmpty() || token.size() > 2)
+        return 0;
+    int value = 0;
+    for (const QChar c : token) {
+        if (!isAsciiDigit(c))
+            return 0;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return (value >= 1 && value <= 31) ? value : 0;
+}
+
+int CmnParseGregorianYearToken(const QString &token, bool *dual)
+{
+    return parseYear(token, true, dual);
+}
+
+int CmnParseYearToken(const QString &token)
+{
+    return parseYear(token, false, nullptr);
+}
+
+int CmnGregorianMonthFromName(const QString &text, bool wholeToken, bool longNames)
+{
+    if (text.isEmpty() || !text.at(0).isLetter())
+        return 0;
+    if (!wholeToken)
+        return lookUp(text.left(3), kGregorianCodes);
+    return longNames ? lookUp(text, kGregorianLong) : lookUp(text, kGregorianCodes);
+}
+
+int CmnFrenchMonthFromName(const QString &text, bool wholeToken, bool longNames)
+{
+    if (!wholeToken)
+        return lookUp(text.left(4), kFrenchCodes);
+    return longNames ? lookUp(text, kFrenchLong) : lookUp(text, kFrenchCodes);
+}
+
+int CmnHebrewMonthFromName(const QString &text, bool /*wholeToken*/, bool longNames)
+{
+    // Hebrew codes differ in more than their leading letters (ADR, ADS), so the
+    // whole text is always compared.
+    return longNames ? lookUp(text, kHebrewLong) : lookUp(text, kHebrewCodes);
+}
+
+bool CCmnDate::ParseGregorianTokens(const QStringList &tokens, int i, int *used)
+{
+    return parseTokens(*this, kGregorianTokens, tokens, i, used);
+}
+
+bool CCmnDate::ParseJulianTokens(const QStringList &tokens, int i, int *used)
+{
+    return parseTokens(*this, kJulianTokens, tokens, i, used);
+}
+
+bool CCmnDate::ParseHebrewTokens(const QStringList &tokens, int i, int *used)
+{
+    return parseTokens(*this, kHebrewTokens, tokens, i, used);
+}
+
+bool CCmnDate::ParseFrenchTokens(const QStringList &tokens, int i, int *used)
+{
+    return parseTokens(*this, kFrenchTokens, tokens, i, used);
+}
+
+CCmnDate &CCmnDate::ParseGedcomDateTokens(const QStringList &tokens, int i, int *used)
+{
+    Clear();
+    int count = 0;
+    const QString token = (i >= 0 && i < tokens.size()) ? tokens.at(i) : QString();
+    if (token == QLatin1String("@#DGREGORIAN@")) {
+        ParseGregorianTokens(tokens, i + 1, &count);
+        if (count)
+            ++count;
+    } else if (token == QLatin1String("@#DJULIAN@")) {
+        ParseJulianTokens(tokens, i + 1, &count);
+        if (count)
+            ++count;
+    } else if (token == QLatin1String("@#DHEBREW@")) {
+        ParseHebrewTokens(tokens, i + 1, &count);
+        if (count)
+            ++count;
+    } else if (token == QLatin1String("@#DFRENCH") && i + 1 < tokens.size()
+               && tokens.at(i + 1) == QLatin1String("R@")) {
+        // The escape "@#DFRENCH R@" holds a space, so splitting cuts it in two.
+        ParseFrenchTokens(tokens, i + 2, &count);
+        if (count)
+            count += 2;
+    } else {
+        ParseGregorianTokens(tokens, i, &count);
+    }
+    Normalize();
+    if (used)
+        *used = count;
+    return *this;
+}
+
+CCmnDate &CCmnDate::ParseGedcomDate(const QString &text)
+{
+    return ParseGedcomDateTokens(text.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts), 0);
+}
+
+// ---- input patterns and formats ----------------------------------------------
+
+const QStringList &CmnDateInputPatterns()
+{
+    static QStringList patterns;
+    if (patterns.isEmpty()) {
+        static const char *const base[] = {
+            "[mm/[dd/]]yyyy",   "[m/[d/]]yyyy",     "[mmm/[dd/]]yyyy",  "[mmm/[d/]]yyyy",
+            "[mmmm/[dd/]]yyyy", "[mmmm/[d/]]yyyy",  "[mm/[dd/]]yy",     "[m/[d/]]yy",
+            "[mmm/[dd/]]yy",    "[mmm/[d/]]yy",     "[mmmm/[dd/]]yy",   "[mmmm/[d/]]yy",
+            "[[dd/]mm/]yyyy",   "[[d/]m/]yyyy",     "[[d/]mmm/]yyyy",   "[[dd/]mmm/]yyyy",
+            "[[d/]mmmm/]yyyy",  "[[dd/]mmmm/]yyyy", "[[dd/]mm/]yy",     "[[d/]m/]yy",
+            "[[d/]mmm/]yy",     "[[dd/]mmm/]yy",    "[[d/]mmmm/]yy",    "[[dd/]mmmm/]yy"};
+        for (const char *pattern : base) {
+            const QString text = QLatin1String(pattern);
+            patterns << text;
+            for (const QChar separator : {QLatin1Char(':'), QLatin1Char('-'), QLatin1Char(' ')})
+                patterns << QString(text).replace(QLatin1Char('/'), separator);
+        }
+    }
+    return patterns;
+}
+
+const QStringList &CmnDateInputFormats()
+{
+    static QStringList formats;
+    if (formats.isEmpty()) {
+        for (const QString &pattern : CmnDateInputPatterns()) {
+            formats << pattern;
+            // Upper-case codes ask the display for upper-case month names.
+            if (pattern.contains(QLatin1String("mmmm")))
+                formats << QString(pattern).replace(QLatin1String("mmmm"), QLatin1String("MMMM"));
+            else if (pattern.contains(QLatin1String("mmm")))
+                formats << QString(pattern).replace(QLatin1String("mmm"), QLatin1String("MMM"));
+        }
+    }
+    return formats;
+}
+
+QString CmnDateFormatWithoutBrackets(const QString &format)
+{
+    QString text = format;
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return text;
+}
+
+void CmnExpandOptionalGroups(const QString &format, QStringList &list)
+{
+    const int open = format.indexOf(QLatin1Char('['));
+    if (open < 0) {
+        list << format;
+        return;
+    }
+    const QString before = format.left(open);
+    QString content;
+    int depth = 0;
+    for (int j = open; j < format.size(); ++j) {
+        const QChar c = format.at(j);
+        if (c == QLatin1Char('[')) {
+            if (depth > 0)
+                content += c;
+            ++depth;
+        } else if (c == QLatin1Char(']')) {
+            if (--depth == 0) {
+                const QString after = format.mid(j + 1);
+                CmnExpandOptionalGroups(before + content + after, list);
+                CmnExpandOptionalGroups(before + after, list);
+                return;
+            }
+            content += c;
+        } else {
+            content += c;
+        }
+    }
+    // An unclosed group runs to the end of the format.
+    CmnExpandOptionalGroups(before + content, list);
+    CmnExpandOptionalGroups(before, list);
+}
+
+CCmnDate &CCmnDate::ParseInputDate(const QString &text, const QString &format, int calendar)
+{
+    Clear();
+    QStringList alternatives;
+    CmnExpandOptionalGroups(format.toLower(), alternatives);
+    const QString typed = text.trimmed();
+    for (const QString &alternative : alternatives) {
+        if (MatchInputPattern(typed, alternative.trimmed(), calendar).IsSet())
+            break;
+    }
+    return *this;
+}
+
+namespace {
+struct PatternField {
+    QString text;
+    bool code;
+};
+
+// Codes are runs of letters and digits, separators the runs between them.
+QVector<PatternField> splitPattern(const QString &pattern)
+{
+    QVector<PatternField> fields;
+    for (const QChar c : pattern) {
+        const bool code = c.isLetterOrNumber();
+        if (fields.isEmpty() || fields.last().code != code)
+            fields.append({QString(), code});
+        QString &text = fields.last().text;
+        if (!code && c == QLatin1Char(' ') && text.endsWith(QLatin1Char(' ')))
+            continue;
+        text += c;
+    }
+    for (int k = 0; k + 1 < fields.size(); ++k) {
+        PatternField &field = fields[k];
+        if (field.code)
+            continue;
+        // Blanks around a separator inside the pattern are loose: only the
+        // character itself must be typed, and a blank separator means "some blanks".
+        field.text = field.text.trimmed();
+        if (field.text.isEmpty())
+            field.text = QStringLiteral(" ");
+    }
+    return fields;
+}
+} // namespace
+
+CCmnDate &CCmnDate::MatchInputPattern(const QString &text, const QString &pattern, int calendar)
+{
+    Clear();
+    if (pattern.isEmpty())
+        return *this;
+    const int size = text.size();
+    int p = 0;
+    int day = 0, month = 0, year = 0;
+    const auto digitAt = [&](int k) { return k < size && isAsciiDigit(text.at(k)); };
+    const auto digitValue = [&](int k) { return text.at(k).unicode() - '0'; };
+    // One or two digits; 0 when there is no digit at p.
+    const auto takeNumber = [&]() {
+        if (!digitAt(p))
+            return 0;
+        int value = digitValue(p++);
+        if (digitAt(p))
+            value = value * 10 + digitValue(p++);
+        return value;
+    };
+    const auto twoDigitYear = [](int value) {
+        return value > CmnToday().year() % 100 ? 1900 + value : 2000 + value;
+    };
+
+    for (const PatternField &field : splitPattern(pattern)) {
+        const QString &f = field.text;
+        if (!field.code) {
+            for (const QChar c : f) {
+                if (c == QLatin1Char(' ')) {
+                    if (p >= size || text.at(p) != QLatin1Char(' '))
+                        return *this;
+                    while (p < size && text.at(p) == QLatin1Char(' '))
+                        ++p;
+                } else {
+                    if (p >= size || text.at(p) != c)
+                        return *this;
+                    ++p;
+                }
+            }
+        } else if (f == QLatin1String("dd") || f == QLatin1String("d")) {
+            if ((day = takeNumber()) == 0)
+                return *this;
+        } else if (f == QLatin1String("mm") || f == QLatin1String("m")) {
+            if ((month = takeNumber()) == 0)
+                return *this;
+        } else if (f == QLatin1String("mmm") || f == QLatin1String("mmmm")) {
+            int end = p;
+            while (end < size && text.at(end).isLetterOrNumber())
+                ++end;
+            const QString name = text.mid(p, end - p).toUpper();
+            const bool longNames = f.size() == 4;
+            if (calendar == Hebrew)
+                month = CmnHebrewMonthFromName(name, true, longNames);
+            else if (calendar == French)
+                month = CmnFrenchMonthFromName(name, true, longNames);
+            else
+                month = CmnGregorianMonthFromName(name, true, longNames);
+            if (month == 0)
+                return *this;
+            p = end;
+        } else if (f == QLatin1String("yy")) {
+            if (!digitAt(p) || !digitAt(p + 1))
+                return *this;
+            const int value = digitValue(p) * 10 + digitValue(p + 1);
+            p += 2;
+            if (value == 0)
+                return *this;
+            year = twoDigitYear(value);
+        } else if (f == QLatin1String("yyyy")) {
+            if (!digitAt(p) || !digitAt(p + 1))
+                return *this;
+            int value = digitValue(p) * 10 + digitValue(p + 1);
+            p += 2;
+            if (!digitAt(p)) {
+                year = twoDigitYear(value); // "00" is 2000 here
+            } else {
+                value = value * 10 + digitValue(p++);
+                if (!digitAt(p))
+                    return *this;
+                value = value * 10 + digitValue(p++);
+                if (value == 0)
+                    return *this;
+                year = value;
+            }
+        } else {
+            return *this;
+        }
+    }
+    if (p != size || year == 0 || (day != 0 && month == 0))
+        return *this;
+    return SetFromYMD(calendar, day, month, year);
+}
