@@ -13,7 +13,7 @@ class CCmnDate
 {
 public:
     enum Calendar {
-        None = 0,
+        NoCalendar = 0, // not set (a default-constructed date)
         Gregorian = 1,
         GregorianDual = 2, // Gregorian, written with a dual year such as 1750/51
         Hebrew = 3,

@@ -1,6 +1,7 @@
 #include "gedcom/gedstringpool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // Open addressing with linear probing; the table is kept at most half full.
@@ -16,18 +17,28 @@ inline ushort foldAscii(ushort c)
     return (c >= 'a' && c <= 'z') ? ushort(c - ('a' - 'A')) : c;
 }
 
-// FNV-1a, over the folded form when folding.
+// Folding (tags, a few characters): FNV-1a over the folded form. Otherwise
+// four UTF-16 units at a time, since values run to dozens of characters.
 inline uint textHash(const QChar *data, int size, bool fold)
 {
-    uint hash = 2166136261u;
     if (fold) {
+        uint hash = 2166136261u;
         for (int i = 0; i < size; ++i)
             hash = (hash ^ foldAscii(data[i].unicode())) * 16777619u;
-    } else {
-        for (int i = 0; i < size; ++i)
-            hash = (hash ^ data[i].unicode()) * 16777619u;
+        return hash;
     }
-    return hash;
+    quint64 hash = quint64(size) * 0x9E3779B97F4A7C15ull;
+    int i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ data[i].unicode()) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 32;
+    return uint(hash);
 }
 
 inline bool sameText(const QString &stored, const QChar *data, int size, bool fold)

@@ -46,6 +46,8 @@ public:
 QString GedNodeTag(const CGedNode *node);
 // The node's first value line, trimmed; empty when there is none.
 QString GedNodeValue(const CGedNode *node);
+// The node's first value line as stored (not trimmed); empty when none.
+QString GedFirstValueLine(const CGedNode *node);
 // All value lines of the node, as stored.
 QStringList GedNodeLines(const CGedNode *node);
 // A copy of the node's child list.

@@ -7,8 +7,14 @@ namespace {
 // Longer values are nearly always unique text (notes), not worth a look-up.
 const int kPooledValueLength = 64;
 
-const QStringView kContTag = u"CONT";
-const QStringView kConcTag = u"CONC";
+// The continuation tags as read, case and all: "cont" is a node of its own.
+inline bool isContinuationTag(QStringView tag, bool *join)
+{
+    if (tag.size() != 4 || tag[0] != QLatin1Char('C') || tag[1] != QLatin1Char('O') || tag[2] != QLatin1Char('N'))
+        return false;
+    *join = tag[3] == QLatin1Char('C');
+    return *join || tag[3] == QLatin1Char('T');
+}
 
 // The value with every "@@" turned into "@", scanning left to right.
 QString unescapeValue(QStringView value)
@@ -126,9 +132,10 @@ void CGedDocument::ParseLine(QStringView line)
     const QStringView tag = line.mid(tagStart, i - tagStart);
     const QStringView value = (i < n && s[i].isSpace()) ? line.mid(i + 1) : QStringView();
 
-    if (level >= 1 && (tag == kContTag || tag == kConcTag)) {
+    bool join = false;
+    if (level >= 1 && isContinuationTag(tag, &join)) {
         if (m_continued)
-            m_continued->AddValue(ValueText(value), tag == kConcTag);
+            m_continued->AddValue(ValueText(value), join);
         return;
     }
     if (level > m_currentLevel + 1)

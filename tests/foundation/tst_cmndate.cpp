@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("gregorian around 1 AD") << int(CCmnDate::Gregorian) << 1700000 << 1740000;
         QTest::newRow("gregorian modern") << int(CCmnDate::Gregorian) << 2400000 << 2480000;
         QTest::newRow("julian around 1 AD") << int(CCmnDate::Julian) << 1700000 << 1740000;
+        const int top = int(CCmnDate::MaxDayNumber);
+        QTest::newRow("gregorian at the top") << int(CCmnDate::Gregorian) << top - 800 << top;
+        QTest::newRow("julian at the top") << int(CCmnDate::Julian) << top - 800 << top;
+        QTest::newRow("hebrew at the top") << int(CCmnDate::Hebrew) << top - 800 << top;
     }
 
     void calendarsWalkDayByDay()
