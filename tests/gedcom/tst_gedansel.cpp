@@ -2,6 +2,11 @@
 
 #include "foundation/cmncodecs.h"
 #include "gedcom/gedansel.h"
+#include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
+#include "model/geddocument.h"
+
+#include <QRegularExpression>
 
 #include <QTextCodec>
 
@@ -80,6 +85,8 @@ private slots:
             text("\u0080\u00A0¯»ÇÐüÿ"));
         row("long then short", "e2 61 e2 61 e2 61 e2 61 e2 61 e2 61 e2 61 e2 61", text("áááááááá"));
         row("short after long", "e8 6f", text("ö"));
+        row("grave O", "e1 4f", text("Ò"));
+        row("grave A", "e1 41", text("À"));
     }
     void decode()
     {
@@ -195,6 +202,66 @@ private slots:
             produced << CmnAnselCodec()->toUnicode(piece.constData(), piece.size(), &state);
         QCOMPARE(produced, outputs);
         QCOMPARE(state.remainingChars, remaining);
+    }
+
+    void characterSetTestFile()
+    {
+        // A file written to test ANSEL readers: one person per mark, whose
+        // birth and death places hold that mark before each of A-Z and a-z.
+        // Checked against the platform's own Unicode composition: a letter
+        // is expected composed exactly when Unicode has it precomposed, apart
+        // from the few that ANSEL software leaves uncomposed.
+        RM_SHARED_FILE(path, QStringLiteral("gedcom/gramps-ansel-lf.ged"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        CGedDocument document;
+        document.ResetParseState();
+        for (const QByteArray &line : file.readAll().split('\n'))
+            document.ParseLine(QString::fromLatin1(line));
+        CGedNode *root = document.RootNode();
+        root->KeepRawValues();
+        root->DecodeValues(CmnAnselCodec());
+
+        const QRegularExpression codeName(QStringLiteral("^code: ([0-9A-F]{2}) \\(Unicode: [^,]+, ([0-9A-F]{4})\\)"));
+        const auto leftUncomposed = [](ushort u) {
+            return u == 0x01F8 || u == 0x01F9 || u == 0x021E || u == 0x021F || (u >= 0x0226 && u <= 0x0233);
+        };
+        int marksChecked = 0;
+        for (CGedNode *person : root->ChildrenWithTag(GedTag::INDI)) {
+            const CGedNode *name = person->FindChild(GedTag::NAME);
+            const QRegularExpressionMatch match = codeName.match(name ? name->Value() : QString());
+            if (!match.hasMatch())
+                continue;
+            const int byte = match.captured(1).toInt(nullptr, 16);
+            ushort mark = ushort(match.captured(2).toInt(nullptr, 16));
+            if (mark == 0x0332)
+                mark = 0x0331; // ANSEL's low line under a letter is Unicode's macron below
+            for (const QString &event : {GedTag::BIRT, GedTag::DEAT}) {
+                const CGedNode *place = person->FindChild(event)->FindChild(GedTag::PLAC);
+                const QString decoded = place->Value();
+                const QChar first = event == GedTag::BIRT ? QLatin1Char('A') : QLatin1Char('a');
+                int at = 0;
+                QSet<QChar> leftOver;
+                for (QChar letter = first; letter.unicode() < first.unicode() + 26; letter = QChar(letter.unicode() + 1)) {
+                    const QString composed = (QString(letter) + QChar(mark)).normalized(QString::NormalizationForm_C);
+                    const bool expectComposed = byte < 0xFC && mark != 0x0326 && composed.size() == 1
+                        && !leftUncomposed(composed.at(0).unicode());
+                    if (expectComposed) {
+                        QCOMPARE(decoded.mid(at, 1), composed);
+                        at += 1;
+                    } else {
+                        // The mark (or its spacing form) stays in front of the letter.
+                        leftOver.insert(decoded.at(at));
+                        QCOMPARE(decoded.at(at + 1), letter);
+                        at += 2;
+                    }
+                }
+                QCOMPARE(at, decoded.size());
+                QVERIFY(leftOver.size() <= 1);
+            }
+            ++marksChecked;
+        }
+        QCOMPARE(marksChecked, 29);
     }
 
     void asciiIsLatin1_data()
