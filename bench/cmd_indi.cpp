@@ -47,7 +47,7 @@ QJsonObject describe(const CGedIndiRec &person, const CGedDocument &document)
     object.insert(QStringLiteral("life_span"), person.LifeSpan(1));
     const CCmnDate estimate = person.EstimatedBirthDate();
     object.insert(QStringLiteral("birth_estimate"),
-                  estimate.IsSet() ? QJsonValue(estimate.FirstYear(CCmnDate::Gregorian)) : QJsonValue());
+                  estimate.IsSet() ? QJsonValue(estimate.LastYear(CCmnDate::Gregorian)) : QJsonValue());
     const CGedFamRec *parents = person.ComputeParentFamilies();
     object.insert(QStringLiteral("father"), recordId(parents ? parents->Husband() : nullptr));
     object.insert(QStringLiteral("mother"), recordId(parents ? parents->Wife() : nullptr));

@@ -26,6 +26,12 @@ inline std::unique_ptr<CGedDocument> DocumentOf(const QString &records)
     return document;
 }
 
+// The same with ";" between the lines, so a table row holds a small file.
+inline std::unique_ptr<CGedDocument> DocumentOfLines(QString records)
+{
+    return DocumentOf(records.replace(QLatin1Char(';'), QLatin1Char('\n')));
+}
+
 inline CGedIndiRec *Indi(const CGedDocument &document, const QString &id)
 {
     return dynamic_cast<CGedIndiRec *>(document.FindRecord(id, 0));
