@@ -2,9 +2,7 @@
 #include "model/geddocument.h"
 
 #include "foundation/cmnappdescriptor.h"
-#include "foundation/cmncodecs.h"
 #include "foundation/cmntext.h"
-#include "gedcom/gedansel.h"
 #include "ui/cmnmessagebox.h"
 
 #include <QFileInfo>
@@ -12,20 +10,6 @@
 #include <QTextCodec>
 
 namespace {
-
-// The character-set names a GEDCOM export knows: "LOCALE" for the platform's
-// own, the program's ANSEL and ASCII codecs, then every platform codec.
-QTextCodec *exportCodecForName(const QString &name)
-{
-    const QString upper = name.toUpper();
-    if (upper == QLatin1String("LOCALE"))
-        return QTextCodec::codecForLocale();
-    if (upper == QLatin1String("ANSEL"))
-        return CmnAnselCodec();
-    if (upper == QLatin1String("ASCII"))
-        return CmnAsciiCodec();
-    return CmnCodecForName(name.toLatin1());
-}
 
 // The name a file in this codec declares in its header.
 QString declaredCodecName(QTextCodec *codec)
@@ -52,9 +36,9 @@ QString declaredCodecName(QTextCodec *codec)
 
 QString CGedDocument::OpenExportFile(const QString &path, const QString &codecName, bool writeBom,
                                      const QString &lineEndingName, QTextCodec **codec, int *lineEndingKind,
-                                     QString *declaredName, bool *writeError, QSaveFile &file)
+                                     QString *declaredName, bool *writeError, QSaveFile &file) const
 {
-    QTextCodec *found = exportCodecForName(codecName);
+    QTextCodec *found = CodecForName(codecName);
     if (!found)
         return QStringLiteral("internal error - could not locate codec '%1'").arg(codecName);
     *codec = found;

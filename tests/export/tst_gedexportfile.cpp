@@ -57,7 +57,7 @@ private slots:
         int lineEndingKind = -1;
         QString declaredName;
         bool writeError = false;
-        QCOMPARE(CGedDocument::OpenExportFile(path, codecName, bom, lineEnding, &codec, &lineEndingKind,
+        QCOMPARE(CGedDocument().OpenExportFile(path, codecName, bom, lineEnding, &codec, &lineEndingKind,
                                               &declaredName, &writeError, file),
                  QString());
         QVERIFY(codec);
@@ -91,7 +91,7 @@ private slots:
         QString declared;
         bool writeError = false;
         const QString error =
-            CGedDocument::OpenExportFile(path, codecName, true, QString(), &codec, &kind, &declared, &writeError, file);
+            CGedDocument().OpenExportFile(path, codecName, true, QString(), &codec, &kind, &declared, &writeError, file);
         QVERIFY2(error.startsWith(errorStart.arg(path)), qPrintable(error));
         QVERIFY(!file.isOpen());
         QVERIFY(!QFile::exists(path));
@@ -123,7 +123,7 @@ private slots:
         int kind = 0;
         QString declared;
         bool error = false;
-        QCOMPARE(CGedDocument::OpenExportFile(path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &codec,
+        QCOMPARE(CGedDocument().OpenExportFile(path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &codec,
                                               &kind, &declared, &error, file),
                  QString());
         file.write("0 HEAD\n0 TRLR\n");
