@@ -293,7 +293,9 @@ void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, 
     const bool raw = !encode;
 
     if (replacement) {
-        WriteLine(margin + prefix + QLatin1Char(' ') + GedEscapeAtSigns(*replacement, true), encode);
+        // A replacement is text the program made, never bytes as read, so it
+        // always goes through the codec (for a kept 8-bit input, its own).
+        WriteLine(margin + prefix + QLatin1Char(' ') + GedEscapeAtSigns(*replacement, true), true);
     } else {
         const int count = raw ? node->RawValueLineCount() : node->ValueLineCount();
         if (count == 0)
