@@ -2,7 +2,9 @@
 #include "model/geddocument.h"
 
 #include "export/exportgedcomsettings.h"
+#include "gedcom/gednode.h"
 #include "gedcom/gednodevisitor.h"
+#include "gedcom/gedtags.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
 
@@ -56,6 +58,19 @@ QString CGedDocument::ExportGedcom(QWidget *parent, const QString &path, const C
     for (CGedRec *record : m_records) {
         record->AcceptVisitor(&visitor);
         ++records;
+    }
+    // Level-0 lines of no record kind (a program's own records such as
+    // _PLAC) belong to no record; they go out like the lines a record did
+    // not understand. Lines of a record kind never do: a record the export
+    // removed, or a duplicate, stays out.
+    if (m_rootNode) {
+        static const QStringList recordTags{GedTag::HEAD, GedTag::TRLR, GedTag::FAM,  GedTag::INDI, GedTag::OBJE,
+                                            GedTag::NOTE, GedTag::REPO, GedTag::SOUR, GedTag::SUBM, GedTag::SUBN};
+        CGedNodeList others;
+        for (CGedNode *line : m_rootNode->Children())
+            if (!recordTags.contains(line->Tag()))
+                others.append(line);
+        visitor.VisitUnparsedNodes(0, others);
     }
     visitor.WriteLine(QStringLiteral("0 TRLR"), true);
 

@@ -54,6 +54,8 @@ const QByteArray kInput = "0 HEAD\n"
                           "0 @M1@ OBJE\n"
                           "1 FILE b.jpg\n"
                           "2 FORM jpg\n"
+                          "0 _LOC Springfield\n"
+                          "1 _X z\n"
                           "0 TRLR\n";
 
 // The export of kInput in UTF-8 with non-standard lines kept, LF endings.
@@ -64,7 +66,9 @@ const QStringList kExpected{
     "0 @I1@ INDI", "1 NAME john /smith/", "2 GIVN john", "2 SURN smith", "1 BIRT", "2 DATE 1 JAN 1900",
     "2 PLAC london, england", "1 DEAT Y", "1 OCCU Smith", "1 NOTE mail me@@home caf\u00E9", "2 CONC  tail",
     "1 OBJE", "2 FILE a.jpg", "2 FORM jpg", "2 TITL Photo", "1 OBJE @M1@", "2 _PRIM Y", "1 _UID 42", "2 _X y",
-    "0 @M1@ OBJE", "1 FILE b.jpg", "2 FORM jpg", "0 TRLR"};
+    "0 @M1@ OBJE", "1 FILE b.jpg", "2 FORM jpg",
+    // A program's own level-0 lines follow the records.
+    "0 _LOC Springfield", "1 _X z", "0 TRLR"};
 
 QStringList replaced(QStringList lines, const QList<QPair<QString, QString>> &changes)
 {
@@ -172,6 +176,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("1 _UID 42\n2 _X y\n1 DATE 1800\n0 @M1@ OBJE"));
+        QVERIFY(bytes.endsWith("0 _LOC Springfield\n1 _X z\n0 TRLR\n"));
         QVERIFY(bytes.contains("1 CHAR ASCII\n"));
         QVERIFY(bytes.contains("caf\xE9\n2 CONC  tail\n"));
         QVERIFY(!outcome.contains(QStringLiteral("cannot hold")));
@@ -221,7 +226,7 @@ private slots:
             }
         };
         walk(document.RootNode(), QString());
-        QCOMPARE(unmarked, (QStringList{"INDI._UID", "INDI._UID._X", "INDI.DATE", "INDI.OBJE._PRIM"}));
+        QCOMPARE(unmarked, (QStringList{"INDI._UID", "INDI._UID._X", "INDI.DATE", "INDI.OBJE._PRIM", "_LOC", "_LOC._X"}));
     }
 
     // A copy shares the tree and owns everything else: deleting it after
