@@ -4,6 +4,7 @@
 #include "gedcom/gednode.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
+#include "model/gedindirec.h"
 #include "model/gedrec.h"
 
 #include <QTemporaryDir>
@@ -209,6 +210,33 @@ private slots:
         QVERIFY(document.ExportGedcom(nullptr, folder, CExportGEDCOMFields(), format, false)
                     .startsWith(QStringLiteral("cannot open file '%1' for writing: ").arg(folder)));
         QVERIFY(!QFile::exists(output));
+    }
+
+    // A name the program made (as privatizing does) has no source lines: it
+    // is written from its stored value and pieces, in the file's own
+    // character set even when the rest keeps the bytes as read.
+    void madeName()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        std::unique_ptr<CGedDocument> copy(document.Clone());
+        auto *individual = static_cast<CGedIndiRec *>(copy->FindRecord(QStringLiteral("I1"), 0));
+        QVERIFY(individual);
+        auto *name = new CGedPersonalName;
+        name->SetGivenAndSurname(QStringLiteral("Jos\u00E9"), QStringLiteral("Smith"));
+        individual->names.clear();
+        individual->names.append(name, nullptr);
+        CExportGEDCOMFormat format;
+        format.codec = QStringLiteral("PRESERVE");
+        format.lineending = QStringLiteral("LF");
+        const QString output = m_dir.filePath(QStringLiteral("made.ged"));
+        QCOMPARE(copy->ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("0 @I1@ INDI\n1 NAME Jos\xE2" "e /Smith/\n2 GIVN Jos\xE2" "e\n2 SURN Smith\n1 BIRT\n"));
+        // The open document still has its own name.
+        auto *own = static_cast<CGedIndiRec *>(document.FindRecord(QStringLiteral("I1"), 0));
+        QCOMPARE(own->names.at(0).value, QStringLiteral("john /smith/"));
     }
 
     // The loader's marks: exactly the lines the records understood.
