@@ -32,7 +32,11 @@ class CGedNode;
 class CGedRec;
 class CGedReferenceList;
 class CGedStringIndex;
+class CExportGEDCOMFields;
+class CExportGEDCOMFormat;
+class QSaveFile;
 class QTextCodec;
+class QWidget;
 
 // Whether a multimedia file is a picture the program can show: by its FORM
 // when given, else by the path's extension (JPG, JPEG, GIF, PNG, TIF, TIFF in
@@ -207,6 +211,42 @@ public:
     // The individuals behind the summary list kinds.
     enum { SummaryListCount = 9 };
     QList<CGedIndiRec *> *summaryLists[SummaryListCount] = {};
+
+    // ---- Exports ----------------------------------------------------------
+
+    // A copy for an export to change freely: it shares this document's node
+    // tree (and never deletes it) and owns copies of the header, the records
+    // (under the same keys, in the same order), the settings and the load
+    // facts; caches start empty. The caller owns the copy.
+    CGedDocument *Clone() const;
+
+    // Writes the document as a GEDCOM file: the header, every record in the
+    // table's order, then "0 TRLR", in the format's codec ("PRESERVE" keeps
+    // the input's character set, bytes included for an 8-bit input) and line
+    // ending, with the fields' letter-case styles. Returns "" on success
+    // (after showing "%1 written to %2 (%3 records)" when showOutcome is
+    // set, that text also given in outcome), else the error text. Characters
+    // the codec could not hold are written as substitutes and reported in
+    // the outcome.
+    QString ExportGedcom(QWidget *parent, const QString &path, const CExportGEDCOMFields &fields,
+                         const CExportGEDCOMFormat &format, bool showOutcome = true,
+                         QString *outcome = nullptr) const;
+
+    // ---- Export output files ----
+    // Opens the save file on path for an export in the named codec: gives
+    // back the codec, the line-ending kind (0 CR, 1 LF, 2 CR LF), the
+    // character-set name the file declares and, when a byte-order mark was
+    // asked for and could not be written whole, the write-error flag.
+    // Returns an error text, empty when the file is open.
+    QString OpenExportFile(const QString &path, const QString &codecName, bool writeBom,
+                           const QString &lineEndingName, QTextCodec **codec, int *lineEndingKind,
+                           QString *declaredName, bool *writeError, QSaveFile &file) const;
+    // Commits the file unless a write failed (then the file that was at the
+    // path, if any, stays as it was); on success optionally shows
+    // "%1 written to %2 (extra)" and gives that text in outcome. Returns an
+    // error text, empty on success.
+    static QString FinishExportFile(QWidget *parent, const QString &path, bool writeError, QSaveFile &file,
+                                    bool showOutcome, const QString &extra, QString *outcome = nullptr);
 
 private:
     // The text of a value as read: "@@" undone, shared with equal values.

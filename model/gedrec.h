@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class CGedDocument;
+class CGedNodeVisitor;
 
 // Record type bits; each record has exactly one, masks combine them.
 namespace GedRecType {
@@ -54,6 +55,10 @@ public:
     // The order of records of one class; by object address unless a class
     // knows better.
     virtual bool LessThan(const CGedRec *other) const;
+    // Hands the record's lines to the visitor in the fixed order of its
+    // record kind, structure by structure, the lines no member took last.
+    // The result is that of the final EndStructure and is not used.
+    virtual int AcceptVisitor(CGedNodeVisitor *visitor);
 
     // The index texts of a place, from the whole place down to its last
     // jurisdiction ("A, B, C", "B, C", "C"), or the place alone when the
