@@ -2,6 +2,8 @@
 
 #include "foundation/cmntext.h"
 #include "gedcom/gednode.h"
+#include "model/gedcasestyle.h"
+#include "model/gednamedisplay.h"
 
 #include <QIODevice>
 #include <QTextCodec>
@@ -9,85 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// ---- Letter-case styles and NAME values ------------------------------------
-// These belong with the document model's name and place texts; they live here
-// until the model offers them.
-
-const QStringList &placeCodes()
-{
-    static const QStringList codes = [] {
-        QStringList list = CmnSplitAsciiAtCommas(
-            "AL,AK,AZ,AR,CA,CO,CT,DE,DC,FL,GA,HI,ID,IL,IN,IA,KS,KY,LA,ME,MD,MA,MI,MN,MS,MO,MT,NE,NV,NH,NJ,"
-            "NM,NY,NC,ND,OH,OK,OR,PA,RI,SC,SD,TN,TX,UT,VT,VA,WA,WV,WI,WY,GU,PR,VI,US,USA,UK,"
-            "AU,AT,NL,BE,CA,CH,DE,DK,ES,FI,FR,GB,IE,IT,NO,NZ,PL,PT,SE");
-        std::sort(list.begin(), list.end());
-        return list;
-    }();
-    return codes;
-}
-
-QString smartPlaceText(const QString &text)
-{
-    const QStringList &codes = placeCodes();
-    QString result;
-    const QStringList parts = text.split(QLatin1Char(','));
-    for (const QString &part : parts) {
-        QStringList words;
-        for (const QString &word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString key;
-            for (QChar c : word)
-                if (c.isLetter())
-                    key += c.toUpper();
-            const auto found = std::lower_bound(codes.begin(), codes.end(), key);
-            words << ((found != codes.end() && *found == key) ? key : CmnTitleCase(word));
-        }
-        if (!result.isEmpty())
-            result += QLatin1String(", ");
-        result += words.join(QLatin1Char(' '));
-    }
-    return result;
-}
-
-// 0 none, 1 lower case, 2 upper case, 3 title case, 4 smart place names;
-// any other style leaves the text as it is.
-QString applyCaseStyle(int style, const QString &text)
-{
-    switch (style) {
-    case 1:
-        return text.toLower();
-    case 2:
-        return text.toUpper();
-    case 3:
-        return CmnTitleCase(text);
-    case 4:
-        return smartPlaceText(text);
-    default:
-        return text;
-    }
-}
-
-// A NAME value split at its first two slashes into given part, surname and
-// suffix, each trimmed.
-void splitNameValue(const QString &value, QString *given, QString *surname, QString *suffix)
-{
-    const int first = value.indexOf(QLatin1Char('/'));
-    if (first < 0) {
-        *given = value.trimmed();
-        surname->clear();
-        suffix->clear();
-        return;
-    }
-    *given = value.left(first).trimmed();
-    const int second = value.indexOf(QLatin1Char('/'), first + 1);
-    if (second < 0) {
-        *surname = value.mid(first + 1).trimmed();
-        suffix->clear();
-        return;
-    }
-    *surname = value.mid(first + 1, second - first - 1).trimmed();
-    *suffix = value.mid(second + 1).trimmed();
-}
 
 // ---- Line text ---------------------------------------------------------------
 
@@ -223,7 +146,7 @@ int CGedNodeExportVisitor::EndStructure(int)
 
 QString CGedNodeExportVisitor::PlaceText(const QString &value)
 {
-    return placeStyle == 0 ? QString() : applyCaseStyle(placeStyle, value);
+    return placeStyle == 0 ? QString() : ApplyCaseStyle(placeStyle, value);
 }
 
 QString CGedNodeExportVisitor::NameText(const QString &value)
@@ -231,11 +154,11 @@ QString CGedNodeExportVisitor::NameText(const QString &value)
     if (givenNameStyle == 0 && surnameStyle == 0)
         return QString();
     QString given, surname, suffix;
-    splitNameValue(value, &given, &surname, &suffix);
-    QString out = applyCaseStyle(givenNameStyle, given);
+    SplitNameValue(value, given, surname, suffix);
+    QString out = ApplyCaseStyle(givenNameStyle, given);
     if (!out.isEmpty())
         out += QLatin1Char(' ');
-    out += QLatin1Char('/') + applyCaseStyle(surnameStyle, surname) + QLatin1Char('/');
+    out += QLatin1Char('/') + ApplyCaseStyle(surnameStyle, surname) + QLatin1Char('/');
     if (!suffix.isEmpty())
         out += QLatin1Char(' ') + suffix;
     return out;
@@ -243,12 +166,12 @@ QString CGedNodeExportVisitor::NameText(const QString &value)
 
 QString CGedNodeExportVisitor::GivenNameText(const QString &value)
 {
-    return givenNameStyle == 0 ? QString() : applyCaseStyle(givenNameStyle, value);
+    return givenNameStyle == 0 ? QString() : ApplyCaseStyle(givenNameStyle, value);
 }
 
 QString CGedNodeExportVisitor::SurnameText(const QString &value)
 {
-    return surnameStyle == 0 ? QString() : applyCaseStyle(surnameStyle, value);
+    return surnameStyle == 0 ? QString() : ApplyCaseStyle(surnameStyle, value);
 }
 
 QString CGedNodeExportVisitor::CharacterSetText()
