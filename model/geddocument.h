@@ -7,6 +7,7 @@
 #include "export/exportweboptions.h"
 #include "foundation/cmnhtml.h"
 #include "gedcom/gedtags.h"
+#include "model/gedphrases.h"
 #include "prefs/prefsettings.h"
 #include "ui/cmncolorscheme.h"
 #include "ui/cmnstackelt.h"
@@ -164,12 +165,8 @@ public:
     CGedStringIndex *marriagePlaceIndex = nullptr;
     CGedStringIndex *allPlacesIndex = nullptr;
 
-    // Event phrases by tag.
-    QMap<QString, QString> eventPhrases;
-    QMap<QString, QString> negativeEventPhrases;
-    QMap<QString, QString> knownEventPhrases;
-    QMap<QString, QString> familyEventPhrases;
-    QMap<QString, QString> attributePhrases;
+    // The words for events and attributes, by tag.
+    CGedEventPhrases phrases;
 
     // Ids of the tagged individuals.
     QMap<QString, bool> tagSet;
@@ -185,8 +182,8 @@ public:
     QMap<QString, QString> reportAnchors;
     bool reportPage = false;
     bool selfContainedReport = false;
-    quint32 phraseW = 9874;
-    quint32 phraseZ = 987;
+    // Picks among equivalent wordings; the page dispatcher reseeds it.
+    CGedPhraseGenerator phraseGenerator;
 
     // A copy being written by the web-site export.
     bool webExport = false;
