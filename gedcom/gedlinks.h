@@ -30,6 +30,11 @@ public:
 
     CGedChildFamilyLink &SetFromNode(CGedNode *node);
 
+    // Texts by the PEDI value: "Adopted" and "Adoptive Parents", "Fostered"
+    // and "Foster Parents", ...; empty without PEDI.
+    QString PedigreeWord() const;
+    QString ParentsHeading() const;
+
     QString tag;
     QList<CGedNode *> unparsed;
     CGedXref xref;

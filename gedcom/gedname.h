@@ -15,6 +15,9 @@ public:
     CGedPersonalNamePieces &SetFromNodes(QList<CGedNode *> &nodes);
     // The new pieces have no source line; the others are kept.
     void SetGivenAndSurname(const QString &given, const QString &surname);
+    // True when any of NPFX, GIVN, NICK, SPFX, SURN or NSFX was written,
+    // even with an empty value.
+    bool HasAnyPiece() const;
 
     TGedOwnedPtr<CGedValue> prefix;
     TGedOwnedPtr<CGedValue> given;
@@ -47,6 +50,22 @@ public:
     // person); TYPE, the other pieces and the variants are kept.
     void SetGivenAndSurname(const QString &given, const QString &surname);
     void ClearCache() const;
+
+    // Display texts, made on first request in the letter-case styles asked
+    // for and cached until other styles are asked for or the name changes.
+    // The sort key is always upper case.
+    QString SortKey() const;
+    QString FullName(int givenStyle, int surnameStyle) const;
+    // Surname first: "Smith, John Henry".
+    QString IndexName(int givenStyle, int surnameStyle) const;
+    QString Forenames(int style) const;
+    // The familiar first name; empty when it would be a lone initial.
+    QString FirstForename(int style) const;
+    QString Surname(int style) const;
+    // Appends the name's surname text, given text and sort key for the name
+    // index.
+    void AppendNameIndexTexts(QStringList &surnames, QStringList &givenNames, QStringList &sortKeys,
+                              int givenStyle, int surnameStyle) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

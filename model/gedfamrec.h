@@ -4,6 +4,7 @@
 #include "gedcom/gedevent.h"
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
 // A FAM record: the partners, the children and the family's events.
@@ -13,6 +14,32 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+    // Forgets the derived data that settings shape (the marriage date and
+    // place, the lists sorted by them).
+    void ResetDerivedData() override;
+    // Forgets every derived value.
+    void ClearDerivedData();
+
+    // The partners the HUSB and WIFE links resolve to, or null.
+    CGedIndiRec *Husband() const;
+    CGedIndiRec *Wife() const;
+    // The CHIL links that resolve, by birth (undated last).
+    const QList<CGedIndiRec *> &Children() const;
+    // The pedigree word of the individual's first link to this family.
+    QString ChildPedigreeWord(const CGedIndiRec *child) const;
+    // The marriage date and place, strict (MARR) or lenient (also the
+    // alternate events of the settings).
+    CGedDateValue FamilyStartDate(bool strict, const CGedEventDetail **event = nullptr) const;
+    QString FamilyStartPlace(int caseStyle, bool strict, const CGedEventDetail **event = nullptr) const;
+    // The fallback when there is no partner or the text is empty.
+    static QString PartnerText(const CGedIndiRec *partner, const QString &text, const QString &fallback);
+
+    const QList<const CGedFamEventDetail *> &SortedEvents() const;
+    // Empty unless LDS data were on when first asked for.
+    const QList<const CGedLdsOrdinance *> &SortedLdsSealings() const;
+    const QList<const CGedEventDetail *> &SortedFacts() const;
+    const QList<CGedSubmRec *> &Submitters() const;
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
 
     TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedFamEventDetail> events;
@@ -28,4 +55,6 @@ public:
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+
+    mutable TGedFreshOnCopy<CGedFamDerived> derived;
 };

@@ -6,7 +6,10 @@
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gedname.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
+
+class CGedMarkerSet;
 
 // An INDI record: one person's names, sex, events, attributes, LDS
 // ordinances and links to families and other people.
@@ -16,6 +19,79 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+    // Forgets the derived data that settings shape (key dates and places,
+    // the lists sorted by them, the natural parents, life spans, the birth
+    // estimate, name texts).
+    void ResetDerivedData() override;
+    // Forgets every derived value; the next request computes it afresh.
+    void ClearDerivedData();
+
+    // ---- Links (computed on first use) ------------------------------------
+
+    // The ALIA, ANCI and DESI links that resolve, sorted by name.
+    const QList<CGedIndiRec *> &Aliases() const;
+    const QList<CGedSubmRec *> &AncestorInterests() const;
+    const QList<CGedSubmRec *> &DescendantInterests() const;
+    // The FAMC and FAMS families, by their start dates (undated last).
+    const QList<CGedChildFamilyEntry> &ChildFamilyLinks() const;
+    const QList<CGedSpouseFamilyEntry> &SpouseFamilyLinks() const;
+    // The family of the natural parents by the pedigree rules: a BIRTH link
+    // first, else a link without pedigree; never an adoptive, foster or
+    // sealing family.
+    CGedFamRec *ComputeParentFamilies() const;
+    QString ParentsHeading(const CGedFamRec *family, const CGedChildFamilyLink *link) const;
+    // True when any spouse family has a child.
+    bool HasIssue() const;
+    void ComputeSex() const;
+    bool IsMale() const;
+    bool IsFemale() const;
+    // Sets the privatize mark on every descendant, each reached once.
+    void MarkDescendants();
+
+    // ---- Key dates, places and life span -----------------------------------
+
+    // Birth and death: strict from BIRT and DEAT only, lenient also from the
+    // alternate events of the settings. event, when given, receives the
+    // structure the answer came from, or null.
+    CGedDateValue LifeStartDate(bool strict, const CGedEventDetail **event = nullptr) const;
+    CGedDateValue LifeEndDate(bool strict, const CGedEventDetail **event = nullptr) const;
+    QString LifeStartPlace(int caseStyle, bool strict, const CGedEventDetail **event = nullptr) const;
+    QString LifeEndPlace(int caseStyle, bool strict, const CGedEventDetail **event = nullptr) const;
+    // Life-span styles: 1 "1820-1895", 2 "b. ... d. ...", 3 birth year,
+    // 4 death year; anything else empty.
+    QString LifeSpan(int style) const;
+    // The same as HTML, with the footnote marks of the two events when a
+    // marker set is given; not cached.
+    QString LifeSpanHtml(int style, const QStringList &path, CGedMarkerSet *markers, int referenceFlags) const;
+    // "name, life span" in the index-target style, or the name alone.
+    QString NameWithLifeSpan(const QString &name) const;
+
+    // ---- Sorted lists -----------------------------------------------------
+
+    const QList<const CGedIndiEventDetail *> &SortedEvents() const;
+    const QList<const CGedIndiAttribute *> &SortedAttributes() const;
+    // Empty unless LDS data were on when first asked for.
+    const QList<const CGedLdsOrdinance *> &SortedLdsOrdinances() const;
+    const QList<const CGedEventDetail *> &SortedFacts() const;
+    const QList<const CGedAssociation *> &SortedAssociations() const;
+    const QList<CGedSubmRec *> &Submitters() const;
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
+
+    // ---- Birth estimate ---------------------------------------------------
+
+    // The birth date, or an estimate from relatives and dated facts; empty
+    // when nothing gives one.
+    CCmnDate EstimatedBirthDate() const;
+    const CGedBirthEstimate &ComputeBirthEstimate() const;
+
+    // ---- Names (of the first NAME) ----------------------------------------
+
+    QString SortName() const;
+    QString FullName(int givenStyle, int surnameStyle) const;
+    QString IndexName(int givenStyle, int surnameStyle) const;
+    QString Forenames(int style) const;
+    QString FirstForename(int style) const;
+    QString Surname(int style) const;
 
     // Export preparation's marks.
     bool privatize = false;
@@ -43,4 +119,12 @@ public:
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+
+    mutable TGedFreshOnCopy<CGedIndiDerived> derived;
+
+private:
+    const CGedBirthEstimate &BirthEstimateFromParents() const;
+    const CGedBirthEstimate &BirthEstimateFromChildren() const;
+    const CGedBirthEstimate &BirthEstimateFromSiblings() const;
+    const CGedBirthEstimate &BirthEstimateFromFacts() const;
 };

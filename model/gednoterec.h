@@ -2,6 +2,7 @@
 #include "gedcom/gedchangedate.h"
 #include "gedcom/gedcitation.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
 // A NOTE record: a text that other records point at.
@@ -11,6 +12,8 @@ public:
     CGedNoteRec(CGedDocument *document, CGedNode *node);
     CGedNoteRec(const CGedNoteRec &other) = default;
     CGedRec *Clone() const override { return new CGedNoteRec(*this); }
+    // The REFN structures by their values.
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
 
     // The NOTE line's own value with its CONT and CONC lines, tidied.
     QStringList text;
@@ -18,4 +21,6 @@ public:
     TGedOwnedPtr<CGedValue> recordId;
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedPtr<CGedChangeDateField> changeDate;
+
+    mutable TGedFreshOnCopy<TGedCachedList<const CGedUserReference *>> sortedUserReferences;
 };

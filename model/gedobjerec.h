@@ -3,6 +3,7 @@
 #include "gedcom/gedcitation.h"
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
 // An OBJE record: multimedia files with their forms and titles.
@@ -12,6 +13,8 @@ public:
     CGedObjeRec(CGedDocument *document, CGedNode *node);
     CGedObjeRec(const CGedObjeRec &other) = default;
     CGedRec *Clone() const override { return new CGedObjeRec(*this); }
+    // The REFN structures by their values.
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
 
     // One entry per FILE line, paired with it: FORM, its TYPE and TITL are
     // read from below FILE. The older layout (FORM and TITL beside FILE, or
@@ -23,4 +26,6 @@ public:
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedPtr<CGedChangeDateField> changeDate;
+
+    mutable TGedFreshOnCopy<TGedCachedList<const CGedUserReference *>> sortedUserReferences;
 };

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CGedDocument;
 
@@ -53,6 +54,11 @@ public:
     // The order of records of one class; by object address unless a class
     // knows better.
     virtual bool LessThan(const CGedRec *other) const;
+
+    // The index texts of a place, from the whole place down to its last
+    // jurisdiction ("A, B, C", "B, C", "C"), or the place alone when the
+    // document does not index place hierarchies.
+    QStringList PlaceHierarchy(const QString &place) const;
 
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);

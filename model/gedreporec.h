@@ -2,6 +2,7 @@
 #include "gedcom/gedaddress.h"
 #include "gedcom/gedchangedate.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
 // A REPO record: where sources are kept.
@@ -11,6 +12,8 @@ public:
     CGedRepoRec(CGedDocument *document, CGedNode *node);
     CGedRepoRec(const CGedRepoRec &other) = default;
     CGedRec *Clone() const override { return new CGedRepoRec(*this); }
+    // The REFN structures by their values.
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
 
     TGedOwnedPtr<CGedValue> name;
     CGedAddress address;
@@ -18,4 +21,6 @@ public:
     TGedOwnedList<CGedUserReference> userReferences;
     TGedOwnedPtr<CGedValue> recordId;
     TGedOwnedPtr<CGedChangeDateField> changeDate;
+
+    mutable TGedFreshOnCopy<TGedCachedList<const CGedUserReference *>> sortedUserReferences;
 };

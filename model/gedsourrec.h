@@ -3,6 +3,7 @@
 #include "gedcom/gedcitation.h"
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gednotes.h"
+#include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
 // A SOUR record: a source with the events it records and where it is kept.
@@ -12,6 +13,12 @@ public:
     CGedSourRec(CGedDocument *document, CGedNode *node);
     CGedSourRec(const CGedSourRec &other) = default;
     CGedRec *Clone() const override { return new CGedSourRec(*this); }
+
+    // The recorded events by their event text; the repository citations by
+    // repository id, those without an id last.
+    const QList<const CGedSourceDataEvent *> &SortedDataEvents() const;
+    const QList<const CGedRepositoryCitation *> &SortedRepositoryCitations() const;
+    const QList<const CGedUserReference *> &SortedUserReferences() const;
 
     CGedNode *dataNode = nullptr;
     CGedNodeList dataUnparsed;
@@ -30,4 +37,6 @@ public:
     TGedOwnedPtr<CGedChangeDateField> changeDate;
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+
+    mutable TGedFreshOnCopy<CGedSourDerived> derived;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// Letter-case styles of forenames, surnames and place names.
+#include <QString>
+
+class CCmnComboBox;
+class QWidget;
+
+// Letter-case styles; any other number leaves a text as it is.
+namespace GedCaseStyle {
+constexpr int None = 0;
+constexpr int Lower = 1;
+constexpr int Upper = 2;
+constexpr int Title = 3;
+constexpr int SmartPlace = 4;
+} // namespace GedCaseStyle
+
+// The text in the style. Smart place formatting title-cases each word of each
+// comma-separated part, keeps state and country codes (NY, USA, ...) in upper
+// case, and tidies the blanks around the commas.
+QString ApplyCaseStyle(int style, const QString &text);
+
+// A new combo box offering the five styles; the item index is the style.
+CCmnComboBox *CreateCaseStyleComboBox(QWidget *parent);

@@ -1,0 +1,202 @@
+// What a family's pages ask again and again: the partners, the children by
+// birth, the marriage date and place, and the sorted fact lists.
+#include "gedcom/gedlinks.h"
+#include "model/geddocument.h"
+#include "model/gedderivedsupport.h"
+#include "model/gedfamrec.h"
+#include "model/gedindirec.h"
+#include "model/gedsortpredicates.h"
+#include "model/gedsubmrec.h"
+
+using namespace GedDerived;
+
+namespace {
+
+CGedIndiRec *resolvePartner(const TGedOwnedPtr<CGedRecordLink> &link, const CGedDocument *document)
+{
+    if (!link)
+        return nullptr;
+    return dynamic_cast<CGedIndiRec *>(GedResolveXref(link->value, document));
+}
+
+} // namespace
+
+QString CGedChildFamilyLink::PedigreeWord() const
+{
+    if (!pedigree)
+        return QString();
+    const QString upper = pedigree->value.toUpper();
+    if (upper == QLatin1String("ADOPTED"))
+        return QStringLiteral("Adopted");
+    if (upper == QLatin1String("FOSTER"))
+        return QStringLiteral("Fostered");
+    if (upper == QLatin1String("SEALING"))
+        return QStringLiteral("Sealed");
+    if (upper == QLatin1String("BIRTH"))
+        return QString();
+    return QStringLiteral("'%1'").arg(pedigree->value);
+}
+
+QString CGedChildFamilyLink::ParentsHeading() const
+{
+    if (!pedigree)
+        return QString();
+    const QString upper = pedigree->value.toUpper();
+    if (upper == QLatin1String("ADOPTED"))
+        return QStringLiteral("Adoptive Parents");
+    if (upper == QLatin1String("FOSTER"))
+        return QStringLiteral("Foster Parents");
+    if (upper == QLatin1String("SEALING"))
+        return QStringLiteral("Sealing Parents");
+    return QStringLiteral("Other Parents ('%1')").arg(pedigree->value);
+}
+
+void CGedFamRec::ClearDerivedData()
+{
+    derived.Reset();
+    CGedRec::ResetDerivedData();
+}
+
+void CGedFamRec::ResetDerivedData()
+{
+    CGedRec::ResetDerivedData();
+    // The partners, submitters and references do not depend on settings.
+    CGedFamDerived kept;
+    kept.husbandComputed = derived.husbandComputed;
+    kept.husband = derived.husband;
+    kept.wifeComputed = derived.wifeComputed;
+    kept.wife = derived.wife;
+    kept.submitters = derived.submitters;
+    kept.sortedUserReferences = derived.sortedUserReferences;
+    static_cast<CGedFamDerived &>(derived) = kept;
+}
+
+CGedIndiRec *CGedFamRec::Husband() const
+{
+    if (!derived.husbandComputed) {
+        derived.husbandComputed = true;
+        derived.husband = resolvePartner(husband, document);
+    }
+    return derived.husband;
+}
+
+CGedIndiRec *CGedFamRec::Wife() const
+{
+    if (!derived.wifeComputed) {
+        derived.wifeComputed = true;
+        derived.wife = resolvePartner(wife, document);
+    }
+    return derived.wife;
+}
+
+const QList<CGedIndiRec *> &CGedFamRec::Children() const
+{
+    auto &cache = derived.children;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedIndiRec>(children, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessByLifeStartDate);
+    }
+    return cache.items;
+}
+
+QString CGedFamRec::ChildPedigreeWord(const CGedIndiRec *child) const
+{
+    if (!child)
+        return QString();
+    for (const CGedChildFamilyEntry &entry : child->ChildFamilyLinks()) {
+        if (entry.first == this)
+            return entry.second->PedigreeWord();
+    }
+    return QString();
+}
+
+CGedDateValue CGedFamRec::FamilyStartDate(bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyDate &cache = derived.familyStart;
+    if (!cache.computed) {
+        cache.computed = true;
+        ComputeKeyDate(cache, SortedEvents(), QStringLiteral("MARR"),
+                       Alternates(FamilyStart, Settings(this).familyStartAlternateEvents), nullptr);
+    }
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+QString CGedFamRec::FamilyStartPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyPlace &cache = derived.familyStartPlace;
+    if (!cache.computed || cache.style != caseStyle)
+        ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("MARR"),
+                        Alternates(FamilyStart, Settings(this).familyStartAlternateEvents), caseStyle);
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+QString CGedFamRec::PartnerText(const CGedIndiRec *partner, const QString &text, const QString &fallback)
+{
+    if (!partner || text.isEmpty())
+        return fallback;
+    return text;
+}
+
+const QList<const CGedFamEventDetail *> &CGedFamRec::SortedEvents() const
+{
+    auto &cache = derived.sortedEvents;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, events, LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedLdsOrdinance *> &CGedFamRec::SortedLdsSealings() const
+{
+    auto &cache = derived.sortedLdsSealings;
+    if (!cache.computed) {
+        cache.computed = true;
+        if (Settings(this).enableLdsSpecifics)
+            FillSorted(cache, sealings, LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedEventDetail *> &CGedFamRec::SortedFacts() const
+{
+    auto &cache = derived.sortedFacts;
+    if (!cache.computed) {
+        cache.computed = true;
+        for (const CGedFamEventDetail &event : events)
+            cache.items.append(&event);
+        if (Settings(this).enableLdsSpecifics) {
+            for (const CGedLdsOrdinance &sealing : sealings)
+                cache.items.append(&sealing);
+        }
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<CGedSubmRec *> &CGedFamRec::Submitters() const
+{
+    auto &cache = derived.submitters;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedSubmRec>(submitters, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
+    }
+    return cache.items;
+}
+
+const QList<const CGedUserReference *> &CGedFamRec::SortedUserReferences() const
+{
+    auto &cache = derived.sortedUserReferences;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, userReferences,
+                   [](const CGedUserReference *a, const CGedUserReference *b) { return LessByTextCollated(a, b); });
+    }
+    return cache.items;
+}

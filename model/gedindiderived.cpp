@@ -1,0 +1,432 @@
+// What an individual's pages ask again and again: sex, families, natural
+// parents, key dates and places, life span and the sorted fact lists.
+#include "foundation/cmnhtml.h"
+#include "model/geddocument.h"
+#include "model/gedderivedsupport.h"
+#include "model/gedfamrec.h"
+#include "model/gedindirec.h"
+#include "model/gedsortpredicates.h"
+#include "model/gedsubmrec.h"
+
+using namespace GedDerived;
+
+namespace {
+
+template <class Entry, class Link>
+void resolveFamilyLinks(TGedCachedList<Entry> &cache, const TGedOwnedList<Link> &links, const CGedDocument *document)
+{
+    for (const Link &link : links) {
+        if (auto *family = dynamic_cast<CGedFamRec *>(GedResolveXref(link.xref, document)))
+            cache.items.append(Entry(family, &link));
+    }
+    std::stable_sort(cache.items.begin(), cache.items.end(),
+                     [](const Entry &a, const Entry &b) { return LessByFamilyStartDate(a, b); });
+}
+
+// The date a year of the life span is read from.
+int birthYear(const CGedDateValue &start)
+{
+    return start.first.IsSet() ? start.first.FirstYear(CCmnDate::Gregorian) : 0;
+}
+
+// The footnote marks of a key event; the marker services of the page
+// framework supply them once they exist, until then there are none.
+QString eventMarksHtml(const CGedEventDetail *, const QStringList &, CGedMarkerSet *, int)
+{
+    return QString();
+}
+
+QString dateHtml(const CGedDateValue &value, const QString &pattern)
+{
+    return CmnHtmlEscape(value.Format(pattern, CCmnDate::Gregorian));
+}
+
+} // namespace
+
+// ---- Reset ---------------------------------------------------------------
+
+void CGedIndiRec::ClearDerivedData()
+{
+    derived.Reset();
+    CGedRec::ResetDerivedData();
+}
+
+void CGedIndiRec::ResetDerivedData()
+{
+    CGedRec::ResetDerivedData();
+    // Keep what no setting changes: sex, the resolved aliases, interests,
+    // submitters, associations, references and the sort name.
+    CGedIndiDerived kept;
+    kept.aliases = derived.aliases;
+    kept.ancestorInterests = derived.ancestorInterests;
+    kept.descendantInterests = derived.descendantInterests;
+    kept.sexComputed = derived.sexComputed;
+    kept.male = derived.male;
+    kept.female = derived.female;
+    kept.sortedAssociations = derived.sortedAssociations;
+    kept.submitters = derived.submitters;
+    kept.sortedUserReferences = derived.sortedUserReferences;
+    kept.sortName = derived.sortName;
+    static_cast<CGedIndiDerived &>(derived) = kept;
+}
+
+// ---- Links ----------------------------------------------------------------
+
+const QList<CGedIndiRec *> &CGedIndiRec::Aliases() const
+{
+    auto &cache = derived.aliases;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedIndiRec>(aliases, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySortName);
+    }
+    return cache.items;
+}
+
+const QList<CGedSubmRec *> &CGedIndiRec::AncestorInterests() const
+{
+    auto &cache = derived.ancestorInterests;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedSubmRec>(ancestorInterests, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
+    }
+    return cache.items;
+}
+
+const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
+{
+    auto &cache = derived.descendantInterests;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedSubmRec>(descendantInterests, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
+    }
+    return cache.items;
+}
+
+const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
+{
+    auto &cache = derived.childFamilyLinks;
+    if (!cache.computed) {
+        cache.computed = true;
+        resolveFamilyLinks(cache, childFamilyLinks, document);
+    }
+    return cache.items;
+}
+
+const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
+{
+    auto &cache = derived.spouseFamilyLinks;
+    if (!cache.computed) {
+        cache.computed = true;
+        resolveFamilyLinks(cache, spouseFamilyLinks, document);
+    }
+    return cache.items;
+}
+
+CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
+{
+    if (derived.parentFamilyComputed)
+        return derived.parentFamily;
+    derived.parentFamilyComputed = true;
+    CGedFamRec *birthCandidate = nullptr;
+    CGedFamRec *otherCandidate = nullptr;
+    for (const CGedChildFamilyEntry &entry : ChildFamilyLinks()) {
+        const CGedChildFamilyLink *link = entry.second;
+        if (!link->pedigree) {
+            otherCandidate = entry.first;
+            continue;
+        }
+        const QString pedigree = link->pedigree->value.toUpper();
+        if (pedigree == QLatin1String("BIRTH"))
+            birthCandidate = entry.first;
+        else if (pedigree == QLatin1String("ADOPTED") || pedigree == QLatin1String("FOSTER")
+                 || pedigree == QLatin1String("SEALING"))
+            continue;
+        else if (!otherCandidate)
+            otherCandidate = entry.first;
+    }
+    derived.parentFamily = birthCandidate ? birthCandidate : otherCandidate;
+    return derived.parentFamily;
+}
+
+QString CGedIndiRec::ParentsHeading(const CGedFamRec *family, const CGedChildFamilyLink *link) const
+{
+    QString heading;
+    if (family && family == ComputeParentFamilies())
+        heading = ChildFamilyLinks().size() >= 2 ? QStringLiteral("Birth Parents") : QStringLiteral("Parents");
+    else if (link)
+        heading = link->ParentsHeading();
+    return heading.isEmpty() ? QStringLiteral("Other Parents") : heading;
+}
+
+bool CGedIndiRec::HasIssue() const
+{
+    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
+        if (!entry.first->Children().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CGedIndiRec::ComputeSex() const
+{
+    derived.sexComputed = true;
+    const QString value = sex ? sex->value.toUpper() : QString();
+    derived.male = value == QLatin1String("M");
+    derived.female = value == QLatin1String("F");
+}
+
+bool CGedIndiRec::IsMale() const
+{
+    if (!derived.sexComputed)
+        ComputeSex();
+    return derived.male;
+}
+
+bool CGedIndiRec::IsFemale() const
+{
+    if (!derived.sexComputed)
+        ComputeSex();
+    return derived.female;
+}
+
+void CGedIndiRec::MarkDescendants()
+{
+    if (descendantWalkVisited || derived.busy)
+        return;
+    descendantWalkVisited = true;
+    derived.busy = true;
+    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
+        for (CGedIndiRec *child : entry.first->Children()) {
+            child->privatize = true;
+            child->MarkDescendants();
+        }
+    }
+    derived.busy = false;
+}
+
+// ---- Key dates and places -------------------------------------------------
+
+CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyDate &cache = derived.lifeStart;
+    if (!cache.computed) {
+        cache.computed = true;
+        const CMiscSettings &settings = Settings(this);
+        ComputeKeyDate(cache, SortedEvents(), QStringLiteral("BIRT"),
+                       Alternates(LifeStart, settings.lifeStartAlternateEvents), &SortedLdsOrdinances());
+    }
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyDate &cache = derived.lifeEnd;
+    if (!cache.computed) {
+        cache.computed = true;
+        const CMiscSettings &settings = Settings(this);
+        ComputeKeyDate(cache, SortedEvents(), QStringLiteral("DEAT"),
+                       Alternates(LifeEnd, settings.lifeEndAlternateEvents), nullptr);
+    }
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+QString CGedIndiRec::LifeStartPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyPlace &cache = derived.lifeStartPlace;
+    if (!cache.computed || cache.style != caseStyle)
+        ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("BIRT"),
+                        Alternates(LifeStart, Settings(this).lifeStartAlternateEvents), caseStyle);
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+QString CGedIndiRec::LifeEndPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
+{
+    CGedKeyPlace &cache = derived.lifeEndPlace;
+    if (!cache.computed || cache.style != caseStyle)
+        ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("DEAT"),
+                        Alternates(LifeEnd, Settings(this).lifeEndAlternateEvents), caseStyle);
+    if (event)
+        *event = strict ? cache.strictEvent : cache.lenientEvent;
+    return strict ? cache.strict : cache.lenient;
+}
+
+// ---- Life span --------------------------------------------------------------
+
+QString CGedIndiRec::LifeSpan(int style) const
+{
+    if (style < 1 || style > 4)
+        return QString();
+    if (!derived.lifeSpanComputed) {
+        derived.lifeSpanComputed = true;
+        QString *texts = derived.lifeSpanTexts;
+        for (int i = 0; i < 5; ++i)
+            texts[i].clear();
+        const QString &pattern = Styles(this).dateFormat;
+        const CGedDateValue start = LifeStartDate(false);
+        const CGedDateValue end = LifeEndDate(false);
+        if (start.IsComparable()) {
+            const QString year = QString::number(birthYear(start));
+            texts[3] = year;
+            texts[1] = year + QLatin1Char('-');
+            texts[2] = QStringLiteral("b. %1").arg(start.Format(pattern, CCmnDate::Gregorian));
+        }
+        if (end.IsComparable()) {
+            const QString year = QString::number(end.Year(CCmnDate::Gregorian));
+            texts[4] = year;
+            if (texts[1].isEmpty())
+                texts[1] = QStringLiteral("-");
+            texts[1] += year;
+            if (!texts[2].isEmpty())
+                texts[2] += QLatin1Char(' ');
+            texts[2] += QStringLiteral("d. %1").arg(end.Format(pattern, CCmnDate::Gregorian));
+        }
+    }
+    return derived.lifeSpanTexts[style];
+}
+
+QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarkerSet *markers,
+                                  int referenceFlags) const
+{
+    const CGedEventDetail *startEvent = nullptr;
+    const CGedEventDetail *endEvent = nullptr;
+    const CGedDateValue start = LifeStartDate(false, &startEvent);
+    const CGedDateValue end = LifeEndDate(false, &endEvent);
+    const bool hasStart = start.IsComparable();
+    const bool hasEnd = end.IsComparable();
+    const QString startMarks =
+        hasStart && startEvent && markers ? eventMarksHtml(startEvent, path, markers, referenceFlags) : QString();
+    const QString endMarks =
+        hasEnd && endEvent && markers ? eventMarksHtml(endEvent, path, markers, referenceFlags) : QString();
+    const QString &pattern = Styles(this).dateFormat;
+
+    QString html;
+    switch (style) {
+    case 1:
+        if (hasStart)
+            html = CmnHtmlEscape(QString::number(birthYear(start))) + startMarks + QLatin1Char('-');
+        if (hasEnd) {
+            if (html.isEmpty())
+                html = QStringLiteral("-");
+            html += CmnHtmlEscape(QString::number(end.Year(CCmnDate::Gregorian))) + endMarks;
+        }
+        break;
+    case 2:
+        if (hasStart)
+            html = CmnHtmlEscape(QStringLiteral("b.")) + QLatin1Char(' ') + dateHtml(start, pattern) + startMarks;
+        if (hasEnd) {
+            if (!html.isEmpty())
+                html += QLatin1Char(' ');
+            html += CmnHtmlEscape(QStringLiteral("d.")) + QLatin1Char(' ') + dateHtml(end, pattern) + endMarks;
+        }
+        break;
+    case 3:
+        if (hasStart)
+            html = CmnHtmlEscape(QString::number(birthYear(start))) + startMarks;
+        break;
+    case 4:
+        if (hasEnd)
+            html = CmnHtmlEscape(QString::number(end.Year(CCmnDate::Gregorian))) + endMarks;
+        break;
+    default:
+        break;
+    }
+    return html;
+}
+
+QString CGedIndiRec::NameWithLifeSpan(const QString &name) const
+{
+    const QString span = LifeSpan(Settings(this).lifeSpanInIndexTargets);
+    return span.isEmpty() ? name : name + QLatin1String(", ") + span;
+}
+
+// ---- Sorted lists -----------------------------------------------------------
+
+const QList<const CGedIndiEventDetail *> &CGedIndiRec::SortedEvents() const
+{
+    auto &cache = derived.sortedEvents;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, events, LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedIndiAttribute *> &CGedIndiRec::SortedAttributes() const
+{
+    auto &cache = derived.sortedAttributes;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, attributes, LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedLdsOrdinance *> &CGedIndiRec::SortedLdsOrdinances() const
+{
+    auto &cache = derived.sortedLdsOrdinances;
+    if (!cache.computed) {
+        cache.computed = true;
+        if (Settings(this).enableLdsSpecifics)
+            FillSorted(cache, ldsOrdinances, LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedEventDetail *> &CGedIndiRec::SortedFacts() const
+{
+    auto &cache = derived.sortedFacts;
+    if (!cache.computed) {
+        cache.computed = true;
+        for (const CGedIndiEventDetail &event : events)
+            cache.items.append(&event);
+        for (const CGedIndiAttribute &attribute : attributes)
+            cache.items.append(&attribute);
+        if (Settings(this).enableLdsSpecifics) {
+            for (const CGedLdsOrdinance &ordinance : ldsOrdinances)
+                cache.items.append(&ordinance);
+        }
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessByEventDate);
+    }
+    return cache.items;
+}
+
+const QList<const CGedAssociation *> &CGedIndiRec::SortedAssociations() const
+{
+    auto &cache = derived.sortedAssociations;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, associations, LessByOptionalText);
+    }
+    return cache.items;
+}
+
+const QList<CGedSubmRec *> &CGedIndiRec::Submitters() const
+{
+    auto &cache = derived.submitters;
+    if (!cache.computed) {
+        cache.computed = true;
+        cache.items = ResolveLinks<CGedSubmRec>(submitters, document);
+        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
+    }
+    return cache.items;
+}
+
+const QList<const CGedUserReference *> &CGedIndiRec::SortedUserReferences() const
+{
+    auto &cache = derived.sortedUserReferences;
+    if (!cache.computed) {
+        cache.computed = true;
+        FillSorted(cache, userReferences,
+                   [](const CGedUserReference *a, const CGedUserReference *b) { return LessByTextCollated(a, b); });
+    }
+    return cache.items;
+}
