@@ -110,6 +110,15 @@ public:
     // "np1", "np2", ... for the elements of the page being built.
     QString NextElementId();
     bool HasTaggedRecords() const { return !tagSet.isEmpty(); }
+    void UntagAll() { tagSet.clear(); }
+    // The tagged ids in plain text order: I1, I10, I2.
+    QStringList TaggedRecordIds() const { return tagSet.keys(); }
+
+    // Fill an index with the entries of every record whose type is in the
+    // mask and which passes the summary filter (0 every record), then
+    // finalise it.
+    void CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask);
+    void CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask);
 
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
