@@ -191,15 +191,16 @@ void TestGedTagging::pedigreeCollapse_data()
     QTest::addColumn<QString>("walk");
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("generations");
+    QTest::addColumn<bool>("withRelatives");
     QTest::addColumn<int>("count");
 
     // Sixty generations of one couple each: two ancestors (descendants) per
     // generation, 2^g paths to them.
-    QTest::newRow("ancestors of the last son") << "anc" << "M59" << 100 << 118;
-    QTest::newRow("ancestors, limited") << "anc" << "M59" << 10 << 20;
-    QTest::newRow("ancestors with families") << "anc" << "M59" << 100 << 120;
-    QTest::newRow("descendants of the first father") << "desc" << "M0" << 100 << 119;
-    QTest::newRow("descendants, limited") << "desc" << "M0" << 3 << 7;
+    QTest::newRow("ancestors of the last son") << "anc" << "M59" << 100 << false << 118;
+    QTest::newRow("ancestors, limited") << "anc" << "M59" << 10 << false << 20;
+    QTest::newRow("ancestors with families") << "anc" << "M59" << 100 << true << 120;
+    QTest::newRow("descendants of the first father") << "desc" << "M0" << 100 << true << 119;
+    QTest::newRow("descendants, limited") << "desc" << "M0" << 3 << true << 7;
 }
 
 void TestGedTagging::pedigreeCollapse()
@@ -207,15 +208,15 @@ void TestGedTagging::pedigreeCollapse()
     QFETCH(QString, walk);
     QFETCH(QString, start);
     QFETCH(int, generations);
+    QFETCH(bool, withRelatives);
     QFETCH(int, count);
 
     CGedDocument document;
     loadFixture(document, QStringLiteral("collapse.ged"));
     auto *individual = static_cast<CGedIndiRec *>(document.FindRecord(start, 4));
     QVERIFY(individual);
-    const bool withRelatives = QByteArray(QTest::currentDataTag()).contains("with families");
     const int changed = walk == QLatin1String("anc") ? individual->TagAncestors(generations, withRelatives, true)
-                                                     : individual->TagDescendants(generations, true, true);
+                                                     : individual->TagDescendants(generations, withRelatives, true);
     QCOMPARE(changed, count);
     QCOMPARE(document.TaggedRecordIds().size(), count);
 }
