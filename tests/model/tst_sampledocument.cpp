@@ -1,8 +1,7 @@
 #include "tests/support/testsupport.h"
 
-#include "gedcom/gednode.h"
-#include "gedcom/gedtags.h"
 #include "model/geddocument.h"
+#include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
 
 #include <QSet>
@@ -10,16 +9,6 @@
 namespace {
 
 const QString kSamplePath = QStringLiteral(":/rtm/inbuiltsample/kestrel.ged");
-
-void collectMediaFiles(const CGedNode *node, QSet<QString> &files)
-{
-    const bool isObject = node->Tag() == GedTag::OBJE;
-    for (const CGedNode *child : node->Children()) {
-        if (isObject && child->Tag() == GedTag::FILE && !child->Value().isEmpty())
-            files.insert(child->Value());
-        collectMediaFiles(child, files);
-    }
-}
 
 } // namespace
 
@@ -50,7 +39,7 @@ private slots:
         CGedDocument document;
         QCOMPARE(document.Load(kSamplePath, 0, nullptr), QString());
         QSet<QString> media;
-        collectMediaFiles(document.RootNode(), media);
+        GedCollectMediaFiles(document.RootNode(), media);
         QVERIFY(media.size() >= 33);
         for (const QString &file : qAsConst(media)) {
             const QString resolved = document.ResolveMediaPath(file);
