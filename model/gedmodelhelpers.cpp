@@ -3,8 +3,6 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 
-#include "gedcom/gednode.h"
-
 CmnHtmlAttributes MakePageParams(const QString &name, const QString &value)
 {
     CmnHtmlAttributes params;
