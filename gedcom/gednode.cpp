@@ -1,0 +1,346 @@
+#include "gedcom/gednode.h"
+
+#include "gedcom/gedtags.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QTextCodec>
+
+// Everything a node needs only when it has CONT lines or CONC pieces. The
+// join lists run parallel to the value lines (one per line, first line
+// included, empty for a line without CONC) whenever this block exists.
+struct CGedNode::CExtra
+{
+    QVector<QString> lines;    // value lines from the second on
+    QVector<QVector<int>> joins;
+    QVector<QString> rawLines; // raw value lines from the second on
+    QVector<QVector<int>> rawJoins;
+};
+
+// Reused across a whole DecodeValues walk so that lines are turned into bytes
+// without an allocation each.
+// Reused across a whole DecodeValues walk: the byte buffer saves an
+// allocation per line, and the cache decodes each shared value string once
+// (the parser hands out one string per distinct value), so equal values stay
+// one string after decoding too. The cache holds the raw string as well,
+// which keeps its address from being reused while the walk runs.
+struct CGedNode::CDecodeScratch
+{
+    QByteArray bytes;
+    QHash<const QChar *, std::pair<QString, QString>> decoded;
+};
+
+namespace {
+const QVector<int> &noJoins()
+{
+    static const QVector<int> none;
+    return none;
+}
+
+const QString &noLine()
+{
+    static const QString none;
+    return none;
+}
+
+// Lines of printable ASCII decode to themselves in a codec that passes ASCII
+// through; skipping them keeps the raw and decoded lines sharing one string.
+bool isPlainAscii(const QString &line)
+{
+    for (const QChar ch : line) {
+        const ushort c = ch.unicode();
+        if ((c < 0x20 && c != '\t') || c > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+// True when the codec reads printable ASCII bytes as themselves (UTF-8, the
+// 8-bit sets, ANSEL); false for UTF-16 and shifting encodings. Probed in both
+// orders so a sequence that would switch a stateful codec shows up.
+bool passesAsciiThrough(const QTextCodec *codec)
+{
+    QByteArray probe;
+    for (int c = 0x20; c < 0x7F; ++c)
+        probe.append(char(c));
+    for (int c = 0x7E; c >= 0x20; --c)
+        probe.append(char(c));
+    const QString decoded = codec->toUnicode(probe);
+    if (decoded.size() != probe.size())
+        return false;
+    for (int i = 0; i < probe.size(); ++i)
+        if (decoded.at(i).unicode() != uchar(probe.at(i)))
+            return false;
+    return true;
+}
+
+void toLowBytes(const QString &text, int from, int to, QByteArray &bytes)
+{
+    bytes.resize(to - from);
+    char *out = bytes.data();
+    const QChar *in = text.constData();
+    for (int i = from; i < to; ++i)
+        *out++ = char(in[i].unicode() & 0xFF);
+}
+
+// Decodes one value line in place; joins are the CONC positions (possibly
+// empty) and are moved to the decoded text.
+void decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArray &bytes)
+{
+    const int length = line.size();
+    toLowBytes(line, 0, length, bytes);
+    QString decoded = codec->toUnicode(bytes.constData(), length);
+
+    if (joins && !joins->isEmpty()) {
+        // Feed the pieces to one stateful decoder; what it has produced when
+        // a piece begins is that piece's position in the decoded line. A
+        // character split by the boundary is produced with the later piece.
+        QTextCodec::ConverterState state;
+        QVector<int> moved;
+        moved.reserve(joins->size());
+        int start = 0;
+        int produced = 0;
+        for (int position : qAsConst(*joins)) {
+            const int end = qBound(start, position, length);
+            produced += codec->toUnicode(bytes.constData() + start, end - start, &state).size();
+            moved.append(qMin(produced, decoded.size()));
+            start = end;
+        }
+        *joins = moved;
+    }
+    if (decoded != line)
+        line = decoded;
+}
+} // namespace
+
+CGedNode::CGedNode() = default;
+
+CGedNode::CGedNode(const QString &tag)
+    : m_tag(tag)
+{
+}
+
+CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value)
+    : m_tag(tag), m_xref(xref), m_value(value), m_hasValue(true)
+{
+}
+
+CGedNode::~CGedNode()
+{
+    qDeleteAll(m_children);
+}
+
+CGedNode::CExtra &CGedNode::Extra()
+{
+    if (!m_extra) {
+        m_extra.reset(new CExtra);
+        m_extra->joins.resize(ValueLineCount());
+        m_extra->rawJoins.resize(RawValueLineCount());
+    }
+    return *m_extra;
+}
+
+int CGedNode::ValueLineCount() const
+{
+    if (!m_hasValue)
+        return 0;
+    return 1 + (m_extra ? m_extra->lines.size() : 0);
+}
+
+const QString &CGedNode::ValueLine(int index) const
+{
+    if (index == 0)
+        return m_hasValue ? m_value : noLine();
+    if (m_extra && index > 0 && index <= m_extra->lines.size())
+        return m_extra->lines.at(index - 1);
+    return noLine();
+}
+
+QStringList CGedNode::ValueLines() const
+{
+    QStringList lines;
+    const int count = ValueLineCount();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(ValueLine(i));
+    return lines;
+}
+
+const QVector<int> &CGedNode::JoinPositions(int index) const
+{
+    if (m_extra && index >= 0 && index < m_extra->joins.size())
+        return m_extra->joins.at(index);
+    return noJoins();
+}
+
+int CGedNode::RawValueLineCount() const
+{
+    if (!m_hasRaw)
+        return 0;
+    return 1 + (m_extra ? m_extra->rawLines.size() : 0);
+}
+
+const QString &CGedNode::RawValueLine(int index) const
+{
+    if (index == 0)
+        return m_hasRaw ? m_rawValue : noLine();
+    if (m_extra && index > 0 && index <= m_extra->rawLines.size())
+        return m_extra->rawLines.at(index - 1);
+    return noLine();
+}
+
+QStringList CGedNode::RawValueLines() const
+{
+    QStringList lines;
+    const int count = RawValueLineCount();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(RawValueLine(i));
+    return lines;
+}
+
+const QVector<int> &CGedNode::RawJoinPositions(int index) const
+{
+    if (m_extra && index >= 0 && index < m_extra->rawJoins.size())
+        return m_extra->rawJoins.at(index);
+    return noJoins();
+}
+
+void CGedNode::AddValue(const QString &text, bool join)
+{
+    if (!join || !m_hasValue) {
+        // A new line: the text itself for CONT, an empty line to join to for
+        // a CONC that arrives before the node has any value line.
+        const QString &first = join ? noLine() : text;
+        if (!m_hasValue) {
+            m_value = first;
+            m_hasValue = true;
+            if (m_extra)
+                m_extra->joins.append(QVector<int>());
+        } else {
+            CExtra &extra = Extra();
+            extra.lines.append(first);
+            extra.joins.append(QVector<int>());
+        }
+        if (!join)
+            return;
+    }
+    CExtra &extra = Extra();
+    QString &last = extra.lines.isEmpty() ? m_value : extra.lines.last();
+    extra.joins.last().append(last.size());
+    last += text;
+}
+
+void CGedNode::AddChild(CGedNode *child)
+{
+    m_children.append(child);
+}
+
+CGedNodeList CGedNode::ChildrenWithTag(const QString &tag) const
+{
+    return NodesWithTag(m_children, tag);
+}
+
+CGedNode *CGedNode::FindChild(const QString &tag) const
+{
+    return FindNodeByTag(m_children, tag);
+}
+
+QString CGedNode::Value() const
+{
+    return m_hasValue ? m_value.trimmed() : QString();
+}
+
+void CGedNode::SetUsed(bool used, bool recursive)
+{
+    m_used = used;
+    if (recursive)
+        for (CGedNode *child : qAsConst(m_children))
+            child->SetUsed(used, true);
+}
+
+void CGedNode::MarkNonStandardTags(bool inherited)
+{
+    m_nonStandard = (!inherited && !m_tag.isEmpty()) ? !GedTag::IsStandard(m_tag) : inherited;
+    for (CGedNode *child : qAsConst(m_children))
+        child->MarkNonStandardTags(m_nonStandard);
+}
+
+void CGedNode::KeepRawValues()
+{
+    // Plain copies: the strings are shared until decoding changes a line.
+    m_rawValue = m_value;
+    m_hasRaw = m_hasValue;
+    if (m_extra) {
+        m_extra->rawLines = m_extra->lines;
+        m_extra->rawJoins = m_extra->joins;
+    }
+    for (CGedNode *child : qAsConst(m_children))
+        child->KeepRawValues();
+}
+
+void CGedNode::DecodeValues(QTextCodec *codec)
+{
+    if (!codec)
+        return;
+    CDecodeScratch scratch;
+    DecodeTree(codec, passesAsciiThrough(codec), scratch);
+}
+
+void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch)
+{
+    const auto needsDecoding = [asciiTransparent](const QString &line) {
+        return !line.isEmpty() && !(asciiTransparent && isPlainAscii(line));
+    };
+    if (m_hasValue) {
+        if (m_extra) {
+            for (int i = 0; i < m_extra->joins.size(); ++i) {
+                QString &line = i == 0 ? m_value : m_extra->lines[i - 1];
+                if (needsDecoding(line))
+                    decodeLine(codec, line, &m_extra->joins[i], scratch.bytes);
+            }
+        } else if (needsDecoding(m_value)) {
+            auto cached = scratch.decoded.find(m_value.constData());
+            if (cached == scratch.decoded.end()) {
+                const QString raw = m_value;
+                decodeLine(codec, m_value, nullptr, scratch.bytes);
+                cached = scratch.decoded.insert(raw.constData(), std::make_pair(raw, m_value));
+            }
+            m_value = cached->second;
+        }
+    }
+    for (CGedNode *child : qAsConst(m_children))
+        child->DecodeTree(codec, asciiTransparent, scratch);
+}
+
+CGedNode *FindNodeByTag(const CGedNodeList &list, const QString &tag)
+{
+    for (CGedNode *node : list)
+        if (node->Tag() == tag)
+            return node;
+    return nullptr;
+}
+
+CGedNodeList NodesWithTag(const CGedNodeList &list, const QString &tag)
+{
+    CGedNodeList found;
+    for (CGedNode *node : list)
+        if (node->Tag() == tag)
+            found.append(node);
+    return found;
+}
+
+CGedNodeList NodesWithTagIn(const CGedNodeList &list, const QStringList &tags)
+{
+    CGedNodeList found;
+    for (CGedNode *node : list)
+        if (tags.contains(node->Tag()))
+            found.append(node);
+    return found;
+}
+
+void RemoveNodes(CGedNodeList &list, const CGedNodeList &removed)
+{
+    for (CGedNode *node : removed)
+        list.removeOne(node);
+}

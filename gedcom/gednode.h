@@ -1,0 +1,103 @@
+#pragma once
+// One GEDCOM line and the lines below it.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QTextCodec;
+class CGedNode;
+
+using CGedNodeList = QList<CGedNode *>;
+
+// A node holds the line's tag (upper case), its cross-reference id, its value
+// lines (its own value, then one per CONT line) with the positions at which
+// CONC pieces were joined into each, raw copies of both taken before character
+// set decoding, its owned children and the used and non-standard marks. The
+// level is not stored: it is the node's depth below the root.
+//
+// Most lines have a single value line and no CONC, so the first value line is
+// held inline and everything else (further lines, join positions) only exists
+// for the lines that need it; a file of millions of lines depends on that.
+class CGedNode
+{
+public:
+    CGedNode();
+    explicit CGedNode(const QString &tag);
+    // A parsed line: the tag (already upper case), the xref and the value as
+    // its one value line.
+    CGedNode(const QString &tag, const QString &xref, const QString &value);
+    ~CGedNode();
+    CGedNode(const CGedNode &) = delete;
+    CGedNode &operator=(const CGedNode &) = delete;
+
+    const QString &Tag() const { return m_tag; }
+    const QString &Xref() const { return m_xref; }
+
+    // Value lines after decoding; join positions of a line are empty when no
+    // CONC piece was joined into it.
+    int ValueLineCount() const;
+    const QString &ValueLine(int index) const;
+    QStringList ValueLines() const;
+    const QVector<int> &JoinPositions(int index) const;
+
+    // The same as read, before decoding (empty until KeepRawValues).
+    int RawValueLineCount() const;
+    const QString &RawValueLine(int index) const;
+    QStringList RawValueLines() const;
+    const QVector<int> &RawJoinPositions(int index) const;
+
+    // Adds a CONT line (join false) or a CONC piece (join true).
+    void AddValue(const QString &text, bool join);
+
+    // Takes ownership of child and appends it.
+    void AddChild(CGedNode *child);
+    const CGedNodeList &Children() const { return m_children; }
+    CGedNodeList ChildrenWithTag(const QString &tag) const;
+    CGedNode *FindChild(const QString &tag) const;
+
+    // The first value line trimmed; CONT lines are not included.
+    QString Value() const;
+
+    bool IsUsed() const { return m_used; }
+    void SetUsed(bool used, bool recursive);
+    bool IsNonStandard() const { return m_nonStandard; }
+    // Marks the subtree: a tag outside the standard set, or below such a tag,
+    // is non-standard. Called on the root with false.
+    void MarkNonStandardTags(bool inherited);
+
+    // Copies the value lines of the whole subtree into the raw fields.
+    void KeepRawValues();
+    // Re-decodes every value line of the subtree with codec, taking each
+    // character's low 8 bits as a byte. A line is decoded as a whole, so a
+    // character split by a CONC boundary stays whole; its join positions are
+    // moved to where the pieces begin in the decoded text.
+    void DecodeValues(QTextCodec *codec);
+
+private:
+    struct CExtra;
+    struct CDecodeScratch;
+    CExtra &Extra();
+    void DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch);
+
+    QString m_tag;
+    QString m_xref;
+    QString m_value;    // first value line
+    QString m_rawValue; // first raw value line
+    std::unique_ptr<CExtra> m_extra;
+    CGedNodeList m_children;
+    bool m_hasValue = false; // the first value line exists
+    bool m_hasRaw = false;   // the first raw value line exists
+    bool m_used = false;
+    bool m_nonStandard = false;
+};
+
+// Helpers on node lists, for parsers that pick the children they understand.
+CGedNode *FindNodeByTag(const CGedNodeList &list, const QString &tag);
+CGedNodeList NodesWithTag(const CGedNodeList &list, const QString &tag);
+// In the order of list, each node at most once.
+CGedNodeList NodesWithTagIn(const CGedNodeList &list, const QStringList &tags);
+// Removes the first occurrence of each node of removed from list.
+void RemoveNodes(CGedNodeList &list, const CGedNodeList &removed);

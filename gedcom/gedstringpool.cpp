@@ -1,0 +1,132 @@
+#include "gedcom/gedstringpool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+// Open addressing with linear probing; the table is kept at most half full.
+struct CGedStringPool::CSlot
+{
+    QString text; // null when the slot is free
+    uint hash = 0;
+};
+
+namespace {
+inline ushort foldAscii(ushort c)
+{
+    return (c >= 'a' && c <= 'z') ? ushort(c - ('a' - 'A')) : c;
+}
+
+// Folding (tags, a few characters): FNV-1a over the folded form. Otherwise
+// four UTF-16 units at a time, since values run to dozens of characters.
+inline uint textHash(const QChar *data, int size, bool fold)
+{
+    if (fold) {
+        uint hash = 2166136261u;
+        for (int i = 0; i < size; ++i)
+            hash = (hash ^ foldAscii(data[i].unicode())) * 16777619u;
+        return hash;
+    }
+    quint64 hash = quint64(size) * 0x9E3779B97F4A7C15ull;
+    int i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ data[i].unicode()) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 32;
+    return uint(hash);
+}
+
+inline bool sameText(const QString &stored, const QChar *data, int size, bool fold)
+{
+    if (stored.size() != size)
+        return false;
+    const QChar *s = stored.constData();
+    if (!fold)
+        return std::equal(s, s + size, data);
+    for (int i = 0; i < size; ++i)
+        if (s[i].unicode() != foldAscii(data[i].unicode()))
+            return false;
+    return true;
+}
+} // namespace
+
+CGedStringPool::CGedStringPool(bool upperCase)
+    : m_upperCase(upperCase)
+{
+}
+
+CGedStringPool::~CGedStringPool()
+{
+    delete[] m_slots;
+}
+
+void CGedStringPool::Clear()
+{
+    delete[] m_slots;
+    m_slots = nullptr;
+    m_capacity = 0;
+    m_count = 0;
+}
+
+void CGedStringPool::Grow()
+{
+    CSlot *old = m_slots;
+    const int oldCapacity = m_capacity;
+    m_capacity = m_capacity ? m_capacity * 2 : 256;
+    m_slots = new CSlot[m_capacity];
+    const uint mask = uint(m_capacity - 1);
+    for (int i = 0; i < oldCapacity; ++i) {
+        if (old[i].text.isNull())
+            continue;
+        uint at = old[i].hash & mask;
+        while (!m_slots[at].text.isNull())
+            at = (at + 1) & mask;
+        m_slots[at].text = std::move(old[i].text);
+        m_slots[at].hash = old[i].hash;
+    }
+    delete[] old;
+}
+
+QString CGedStringPool::Intern(QStringView text)
+{
+    return Intern(text, nullptr);
+}
+
+QString CGedStringPool::Intern(QStringView text, const QString *existing)
+{
+    const QChar *data = text.data();
+    const int size = int(text.size());
+    if (size == 0)
+        return QString();
+    if ((m_count + 1) * 2 > m_capacity)
+        Grow();
+
+    const uint hash = textHash(data, size, m_upperCase);
+    const uint mask = uint(m_capacity - 1);
+    uint at = hash & mask;
+    while (!m_slots[at].text.isNull()) {
+        if (m_slots[at].hash == hash && sameText(m_slots[at].text, data, size, m_upperCase))
+            return m_slots[at].text;
+        at = (at + 1) & mask;
+    }
+    QString stored;
+    if (existing) {
+        stored = *existing;
+    } else if (m_upperCase) {
+        stored.resize(size);
+        QChar *out = stored.data();
+        for (int i = 0; i < size; ++i)
+            out[i] = QChar(foldAscii(data[i].unicode()));
+    } else {
+        stored = text.toString();
+    }
+    m_slots[at].text = stored;
+    m_slots[at].hash = hash;
+    ++m_count;
+    return stored;
+}

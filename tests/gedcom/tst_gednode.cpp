@@ -1,0 +1,178 @@
+#include "tests/support/testsupport.h"
+
+#include "foundation/cmncodecs.h"
+#include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
+
+#include <QTextCodec>
+
+namespace {
+using Joins = QVector<int>;
+
+// A node's value lines with their join positions, as "text{p1,p2}" strings.
+QStringList describe(const CGedNode &node, bool raw)
+{
+    QStringList out;
+    const int count = raw ? node.RawValueLineCount() : node.ValueLineCount();
+    for (int i = 0; i < count; ++i) {
+        QString text = raw ? node.RawValueLine(i) : node.ValueLine(i);
+        const Joins &joins = raw ? node.RawJoinPositions(i) : node.JoinPositions(i);
+        if (!joins.isEmpty()) {
+            QStringList numbers;
+            for (int position : joins)
+                numbers << QString::number(position);
+            text += QLatin1Char('{') + numbers.join(QLatin1Char(',')) + QLatin1Char('}');
+        }
+        out << text;
+    }
+    return out;
+}
+
+CGedNode *child(CGedNode *parent, const QString &tag)
+{
+    auto *node = new CGedNode(tag, QString(), QString());
+    parent->AddChild(node);
+    return node;
+}
+} // namespace
+
+class TestGedNode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void addValue_data()
+    {
+        // Pieces: "+text" joins (CONC), "text" starts a line (CONT).
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("own value only") << true << QStringList{} << QStringList{""};
+        QTest::newRow("no value line at all") << false << QStringList{} << QStringList{};
+        QTest::newRow("cont lines") << true << QStringList{"a", "b"} << QStringList{"", "a", "b"};
+        QTest::newRow("conc without a value line") << false << QStringList{"+def"} << QStringList{"def{0}"};
+        QTest::newRow("cont first on a bare node") << false << QStringList{"a", "+b"} << QStringList{"ab{1}"};
+        QTest::newRow("joins per line") << true << QStringList{"+ab", "+", "cd", "+e", "f"}
+                                        << QStringList{"ab{0,2}", "cde{2}", "f"};
+    }
+    void addValue()
+    {
+        QFETCH(bool, parsed);
+        QFETCH(QStringList, pieces);
+        QFETCH(QStringList, lines);
+        std::unique_ptr<CGedNode> node(parsed ? new CGedNode(GedTag::NOTE, QString(), QString())
+                                              : new CGedNode(GedTag::NOTE));
+        for (const QString &piece : pieces) {
+            const bool join = piece.startsWith(QLatin1Char('+'));
+            node->AddValue(join ? piece.mid(1) : piece, join);
+        }
+        QCOMPARE(describe(*node, false), lines);
+        QCOMPARE(node->ValueLines().size(), lines.size());
+    }
+
+    void valueIsTheTrimmedFirstLine()
+    {
+        CGedNode name(GedTag::NAME, QString(), QStringLiteral("  Smith  "));
+        name.AddValue(QStringLiteral("more"), false);
+        QCOMPARE(name.Value(), QStringLiteral("Smith"));
+        QCOMPARE(CGedNode().Value(), QString());
+        QCOMPARE(CGedNode(GedTag::NAME).ValueLine(3), QString());
+    }
+
+    void childLookups()
+    {
+        CGedNode root;
+        CGedNode *birth1 = child(&root, GedTag::BIRT);
+        CGedNode *note = child(&root, QStringLiteral("_NOTE"));
+        CGedNode *death = child(&root, GedTag::DEAT);
+        CGedNode *birth2 = child(&root, GedTag::BIRT);
+
+        QCOMPARE(root.ChildrenWithTag(GedTag::BIRT), (CGedNodeList{birth1, birth2}));
+        QCOMPARE(root.ChildrenWithTag(GedTag::NOTE), CGedNodeList{});
+        QCOMPARE(root.FindChild(QStringLiteral("_NOTE")), note);
+        QCOMPARE(root.FindChild(QStringLiteral("birt")), nullptr);
+        QCOMPARE(NodesWithTagIn(root.Children(), {GedTag::DEAT, GedTag::BIRT}),
+                 (CGedNodeList{birth1, death, birth2}));
+
+        // Only the first occurrence of each removed node goes; strangers are ignored.
+        CGedNodeList list{birth1, death, birth1, note};
+        CGedNode stranger;
+        RemoveNodes(list, {birth1, &stranger, note});
+        QCOMPARE(list, (CGedNodeList{death, birth1}));
+        QCOMPARE(FindNodeByTag(list, GedTag::BIRT), birth1);
+        QCOMPARE(FindNodeByTag(list, GedTag::NOTE), nullptr);
+    }
+
+    void setUsed()
+    {
+        CGedNode root;
+        CGedNode *indi = child(&root, GedTag::INDI);
+        CGedNode *birth = child(indi, GedTag::BIRT);
+        CGedNode *date = child(birth, GedTag::DATE);
+        root.SetUsed(true, true);
+        QVERIFY(root.IsUsed() && indi->IsUsed() && birth->IsUsed() && date->IsUsed());
+        indi->SetUsed(false, false);
+        QVERIFY(!indi->IsUsed() && birth->IsUsed());
+        indi->SetUsed(false, true);
+        QVERIFY(!birth->IsUsed() && !date->IsUsed() && root.IsUsed());
+    }
+
+    void decodeValues_data()
+    {
+        // Raw bytes are given as Latin-1 text, one character per byte; "|"
+        // separates CONC pieces, "\n" starts a CONT line.
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QStringList>("decoded");
+        const auto row = [](const char *name, const char *codec, const char *raw, QStringList decoded) {
+            QTest::newRow(name) << QByteArray(codec) << QByteArray(raw) << decoded;
+        };
+        row("ansel plain", "ANSEL", "Jos\xE2""e", {"José"});
+        row("ansel mark before a conc boundary", "ANSEL", "\xE2|e", {"é{0}"});
+        row("ansel mark inside a line", "ANSEL", "abc\xE2|ex|y", {"abcéxy{3,5}"});
+        row("ansel mark across an empty piece", "ANSEL", "a\xE2||e", {"aé{1,1}"});
+        row("ansel two marks split", "ANSEL", "\xE1|\xE3""A", {"Ầ{0}"});
+        row("ansel mark at the end of a line", "ANSEL", "abc|\xE8\nnext", {"abc¨{3}", "next"});
+        row("utf-8 split sequence", "UTF-8", "caf\xC3|\xA9 ok", {"café ok{3}"});
+        row("utf-8 cont lines", "UTF-8", "J\xC3\xB8rgen\n\xC3\xA9t\xC3\xA9", {"Jørgen", "été"});
+        row("ascii is latin-1", "ASCII", "Ren\xE9|e", {"Renée{4}"});
+        row("windows-1252", "Windows-1252", "\x80 5", {"€ 5"});
+        row("codec that does not pass ascii through", "UTF-16LE", "ab", {"\u6261"});
+    }
+    void decodeValues()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, raw);
+        QFETCH(QStringList, decoded);
+
+        CGedNode root;
+        CGedNode *parent = child(&root, GedTag::INDI);
+        auto *node = new CGedNode(GedTag::NOTE);
+        parent->AddChild(node);
+        const QList<QByteArray> lines = raw.split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> pieces = line.split('|');
+            node->AddValue(QString::fromLatin1(pieces.first()), false);
+            for (int i = 1; i < pieces.size(); ++i)
+                node->AddValue(QString::fromLatin1(pieces.at(i)), true);
+        }
+        const QStringList before = describe(*node, false);
+        root.KeepRawValues();
+        QTextCodec *textCodec = CmnCodecForName(codec);
+        QVERIFY(textCodec);
+        root.DecodeValues(textCodec);
+
+        QCOMPARE(describe(*node, false), decoded);
+        QCOMPARE(describe(*node, true), before);
+    }
+
+    void decodingLeavesUnchangedLinesShared()
+    {
+        CGedNode node(GedTag::NAME, QString(), QStringLiteral("John /Smith/"));
+        node.KeepRawValues();
+        node.DecodeValues(CmnCodecForName("ANSEL"));
+        QVERIFY(node.ValueLine(0).isSharedWith(node.RawValueLine(0)));
+    }
+};
+
+RM_TEST(TestGedNode);
+#include "tst_gednode.moc"
