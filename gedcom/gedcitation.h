@@ -1,0 +1,72 @@
+#pragma once
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gednotes.h"
+
+// A SOUR citation: a pointer to a source record with its page, event and data
+// details, or an inline description whose text is the citation itself.
+class CGedSourceCitation
+{
+public:
+    CGedSourceCitation() = default;
+    explicit CGedSourceCitation(CGedNode *node) { SetFromNode(node); }
+
+    CGedSourceCitation &SetFromNode(CGedNode *node);
+
+    bool IsInline() const { return xref.IsEmpty(); }
+
+    // Equal signatures make two citations the same footnote.
+    QString Signature() const;
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    CGedXref xref;
+    TGedOwnedPtr<CGedValue> page;
+    TGedOwnedPtr<CGedValue> event;
+    QList<CGedNode *> eventUnparsed;
+    TGedOwnedPtr<CGedValue> role;
+    TGedOwnedPtr<CGedValue> data;
+    QList<CGedNode *> dataUnparsed;
+    TGedOwnedPtr<CGedDateField> dataDate;
+    TGedOwnedPtr<CGedLinesValue> dataText;
+    TGedOwnedPtr<QStringList> description;
+    TGedOwnedPtr<CGedLinesValue> text;
+    TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedPtr<CGedValue> quality;
+};
+
+// One EVEN entry under a source record's DATA: the events recorded, their
+// period and jurisdiction.
+class CGedSourceDataEvent
+{
+public:
+    CGedSourceDataEvent() = default;
+    explicit CGedSourceDataEvent(CGedNode *node) { SetFromNode(node); }
+
+    CGedSourceDataEvent &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    QString events;
+    TGedOwnedPtr<CGedDateField> date;
+    TGedOwnedPtr<CGedValue> place;
+};
+
+// A REPO citation of a source record, with its call numbers.
+class CGedRepositoryCitation
+{
+public:
+    CGedRepositoryCitation() = default;
+    explicit CGedRepositoryCitation(CGedNode *node) { SetFromNode(node); }
+
+    CGedRepositoryCitation &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    CGedXref xref;
+    TGedOwnedList<CGedNoteStructure> notes;
+    // One entry per CALN line, in file order; the three lists run in parallel.
+    QList<CGedNode *> callNumberNodes;
+    QStringList callNumbers;
+    QStringList callNumberMedia;
+};

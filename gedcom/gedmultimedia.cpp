@@ -1,0 +1,68 @@
+#include "gedcom/gedmultimedia.h"
+
+#include "gedcom/gedtags.h"
+
+namespace {
+
+QString TextOrEmpty(const TGedOwnedPtr<QString> &text)
+{
+    return text ? *text : QString();
+}
+
+} // namespace
+
+QString CGedMultimediaFile::Signature() const
+{
+    return TextOrEmpty(file) + QLatin1Char(';') + TextOrEmpty(format) + QLatin1Char(';') + TextOrEmpty(medium)
+        + QLatin1Char(';') + TextOrEmpty(title);
+}
+
+CGedMultimediaLink &CGedMultimediaLink::SetFromNode(CGedNode *node)
+{
+    *this = CGedMultimediaLink();
+    tag = GedNodeTag(node);
+    xref.Parse(GedFirstValueLine(node), GedXrefMask::Obje);
+    if (!xref.IsEmpty())
+        return *this;
+
+    CGedNode *title = GedNodeChild(node, GedTag::TITL);
+    CGedNode *form = GedNodeChild(node, GedTag::FORM);
+    if (form) {
+        auto *reference = new CGedMultimediaFile;
+        if (title)
+            reference->SetTitle(GedNodeValue(title));
+        reference->SetFormat(GedNodeValue(form));
+        if (CGedNode *fileNode = GedNodeChild(node, GedTag::FILE))
+            reference->SetFile(GedNodeValue(fileNode));
+        if (CGedNode *medium = GedNodeChild(form, GedTag::MEDI))
+            reference->SetMedium(GedNodeValue(medium));
+        files.append(reference, nullptr);
+        return *this;
+    }
+
+    for (CGedNode *child : GedNodeChildren(node)) {
+        if (GedNodeTag(child) != GedTag::FILE)
+            continue;
+        auto *reference = new CGedMultimediaFile;
+        if (title)
+            reference->SetTitle(GedNodeValue(title));
+        reference->SetFile(GedNodeValue(child));
+        if (CGedNode *fileForm = GedNodeChild(child, GedTag::FORM)) {
+            reference->SetFormat(GedNodeValue(fileForm));
+            if (CGedNode *medium = GedNodeChild(fileForm, GedTag::MEDI))
+                reference->SetMedium(GedNodeValue(medium));
+        }
+        files.append(reference, nullptr);
+    }
+    return *this;
+}
+
+QString CGedMultimediaLink::Signature() const
+{
+    if (!xref.IsEmpty())
+        return xref.id;
+    QString signature;
+    for (const CGedMultimediaFile &reference : files)
+        signature += reference.Signature() + QLatin1Char(';');
+    return signature;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "gedcom/gedvalues.h"
+
+// One file reference of an embedded multimedia object. It has no line of its
+// own; each of its four texts is absent when its line is.
+class CGedMultimediaFile
+{
+public:
+    void SetFile(const QString &text) { file.reset(new QString(text)); }
+    void SetFormat(const QString &text) { format.reset(new QString(text)); }
+    void SetMedium(const QString &text) { medium.reset(new QString(text)); }
+    void SetTitle(const QString &text) { title.reset(new QString(text)); }
+
+    // FILE;FORM;MEDI;TITL, an absent text counting as empty.
+    QString Signature() const;
+
+    TGedOwnedPtr<QString> file;
+    TGedOwnedPtr<QString> format;
+    TGedOwnedPtr<QString> medium;
+    TGedOwnedPtr<QString> title;
+};
+
+// An OBJE link: a pointer to a multimedia record, or an embedded object with
+// its file references. It claims no lines: the OBJE line and everything below
+// it stay in the tree as they are.
+class CGedMultimediaLink
+{
+public:
+    CGedMultimediaLink() = default;
+    explicit CGedMultimediaLink(CGedNode *node) { SetFromNode(node); }
+
+    // Reads both the older layout (FORM, FILE and TITL directly under OBJE)
+    // and the newer one (FILE lines each with FORM and MEDI, TITL under OBJE).
+    CGedMultimediaLink &SetFromNode(CGedNode *node);
+
+    QString Signature() const;
+
+    QString tag;
+    CGedXref xref;
+    TGedOwnedList<CGedMultimediaFile> files;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "gedcom/gedvalues.h"
+
+// A NOTE: a pointer to a note record, or the note text itself. The lines below
+// the NOTE line are not read.
+class CGedNoteStructure
+{
+public:
+    CGedNoteStructure() = default;
+    explicit CGedNoteStructure(CGedNode *node) { SetFromNode(node); }
+
+    CGedNoteStructure &SetFromNode(CGedNode *node);
+
+    // The note record's id, or the text lines joined.
+    QString Signature() const;
+
+    QString tag;
+    CGedXref xref;
+    QStringList lines;
+};
+
+// A REFN user reference number with its TYPE.
+class CGedUserReference
+{
+public:
+    CGedUserReference() = default;
+    explicit CGedUserReference(CGedNode *node) { SetFromNode(node); }
+
+    CGedUserReference &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    QString value;
+    TGedOwnedPtr<CGedValue> type;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "gedcom/gedmultimedia.h"
+
+#include <QList>
+#include <QString>
+
+// One element of a structure path: where an attachment was met ("Birth",
+// "Note", a record title), as a label, display text and HTML.
+struct CGedPathElement
+{
+    QString label;
+    QString text;
+    QString html;
+    int count = 1;
+};
+
+// One distinct multimedia file of a gallery, with the places that show it.
+class CGedGalleryItem
+{
+public:
+    CGedGalleryItem() = default;
+    CGedGalleryItem(const QString &path, const CGedMultimediaFile &file, const QList<CGedPathElement> &links)
+        : path(path), file(new CGedMultimediaFile(file)), links(links)
+    {
+    }
+
+    // Completes the item from a second reference to the same file: only what
+    // the item lacks is taken (FILE goes together with its FORM), and the
+    // reference's links are appended. Returns the item's links.
+    QList<CGedPathElement> &Merge(const CGedMultimediaFile &other, const QList<CGedPathElement> &otherLinks);
+
+    int number = -1;
+    QString path;
+    TGedOwnedPtr<CGedMultimediaFile> file;
+    QList<CGedPathElement> links;
+    QString caption;
+};
