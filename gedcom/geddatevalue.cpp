@@ -272,7 +272,7 @@ bool AgeNumber(const QString &text, long long &number)
 CGedAge &CGedAge::Parse(const QString &text)
 {
     value = 0;
-    kind = None;
+    kind = NoAge;
     const QString upper = text.toUpper();
     if (upper == QLatin1String("STILLBORN")) {
         kind = Stillborn;
@@ -305,7 +305,7 @@ CGedAge &CGedAge::Parse(const QString &text)
     }
 
     long long y = 0, m = 0, d = 0;
-    int newKind = None;
+    int newKind = NoAge;
     auto unitsAre = [&](const char *pattern) {
         if (units.size() != int(qstrlen(pattern)))
             return false;
@@ -348,7 +348,7 @@ CGedAge &CGedAge::Parse(const QString &text)
             newKind = Years;
         }
     }
-    if (newKind == None || m >= 100 || d >= 1000)
+    if (newKind == NoAge || m >= 100 || d >= 1000)
         return *this;
     const long long packed = y * 100000 + m * 1000 + d;
     if (y > (INT_MAX / 100000) || packed > INT_MAX)

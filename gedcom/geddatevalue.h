@@ -71,7 +71,7 @@ class CGedAge
 {
 public:
     enum Kind {
-        None = 0,
+        NoAge = 0, // nothing readable (not "None": X11 defines it as a macro)
         YearsMonthsDays = 1,
         Years = 2,
         Months = 3,
@@ -95,7 +95,7 @@ public:
     int DayPart() const { return value % 1000; }
 
     int value = 0;
-    int kind = None;
+    int kind = NoAge;
 };
 
 // A GEDCOM TIME value (hh:mm[:ss[.fraction]]).

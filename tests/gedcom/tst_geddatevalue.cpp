@@ -231,23 +231,23 @@ private slots:
         QTest::newRow("years months lower") << "3y 2m" << int(CGedAge::YearsMonths) << 302000 << "3y 2m";
         QTest::newRow("years days") << "3Y 12D" << int(CGedAge::YearsDays) << 300012 << "3y 12d";
         QTest::newRow("months days") << "2M 10D" << int(CGedAge::MonthsDays) << 2010 << "2m 10d";
-        QTest::newRow("wrong order") << "10D 2M" << int(CGedAge::None) << 0 << "??";
-        QTest::newRow("months too many") << "5Y 120M" << int(CGedAge::None) << 0 << "??";
-        QTest::newRow("days too many") << "1000D" << int(CGedAge::None) << 0 << "??";
+        QTest::newRow("wrong order") << "10D 2M" << int(CGedAge::NoAge) << 0 << "??";
+        QTest::newRow("months too many") << "5Y 120M" << int(CGedAge::NoAge) << 0 << "??";
+        QTest::newRow("days too many") << "1000D" << int(CGedAge::NoAge) << 0 << "??";
         QTest::newRow("fourth token ignored") << "1Y 2M 3D 4X" << int(CGedAge::YearsMonthsDays) << 102003
                                               << "1y 2m 3d";
         QTest::newRow("child") << "CHILD" << int(CGedAge::Child) << 800000 << "CHILD";
         QTest::newRow("infant lower") << "infant" << int(CGedAge::Infant) << 100000 << "INFANT";
         QTest::newRow("stillborn") << "STILLBORN" << int(CGedAge::Stillborn) << 0 << "STILLBORN";
-        QTest::newRow("keyword with more") << "STILLBORN BABY" << int(CGedAge::None) << 0 << "??";
-        QTest::newRow("relation apart") << "< 5Y" << int(CGedAge::None) << 0 << "??";
+        QTest::newRow("keyword with more") << "STILLBORN BABY" << int(CGedAge::NoAge) << 0 << "??";
+        QTest::newRow("relation apart") << "< 5Y" << int(CGedAge::NoAge) << 0 << "??";
         QTest::newRow("relation together") << "<5Y" << int(CGedAge::Years) << 0 << "0y";
-        QTest::newRow("empty") << "" << int(CGedAge::None) << 0 << "??";
+        QTest::newRow("empty") << "" << int(CGedAge::NoAge) << 0 << "??";
         // Out-of-range years are rejected rather than wrapping the packed value.
         QTest::newRow("largest years") << "21473Y" << int(CGedAge::Years) << 2147300000 << "21473y";
-        QTest::newRow("years overflow") << "21475Y" << int(CGedAge::None) << 0 << "??";
-        QTest::newRow("bare number overflow") << "99999999999999999999" << int(CGedAge::None) << 0 << "??";
-        QTest::newRow("negative years") << "-5Y" << int(CGedAge::None) << 0 << "??";
+        QTest::newRow("years overflow") << "21475Y" << int(CGedAge::NoAge) << 0 << "??";
+        QTest::newRow("bare number overflow") << "99999999999999999999" << int(CGedAge::NoAge) << 0 << "??";
+        QTest::newRow("negative years") << "-5Y" << int(CGedAge::NoAge) << 0 << "??";
     }
 
     void age()
