@@ -2,6 +2,13 @@
 
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
+#include "model/gedgallery.h"
+#include "model/gedheadrec.h"
+#include "model/gedindex.h"
+#include "pages/gedreferencelist.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 // Longer values are nearly always unique text (notes), not worth a look-up.
@@ -43,14 +50,150 @@ QString unescapeValue(QStringView value)
 } // namespace
 
 CGedDocument::CGedDocument()
-    : m_anselCodec(CmnAnselCodec()), m_asciiCodec(CmnAsciiCodec())
+    : captions(new CGedCaptions), gallery(new CGedGallery), m_anselCodec(CmnAnselCodec()),
+      m_asciiCodec(CmnAsciiCodec())
 {
+    // The event phrase maps are filled here once their tables exist.
 }
 
 CGedDocument::~CGedDocument()
 {
     if (m_ownsTree)
         delete m_rootNode;
+    m_rootNode = nullptr;
+    delete m_header;
+    qDeleteAll(m_records);
+    DeleteDerivedData();
+    delete captions;
+    delete gallery;
+}
+
+void CGedDocument::DeleteDerivedData()
+{
+    for (CGedDateIndex **index : {&birthDateIndex, &allDatesIndex, &deathDateIndex, &marriageDateIndex}) {
+        delete *index;
+        *index = nullptr;
+    }
+    for (CGedStringIndex **index : {&nameIndex, &birthPlaceIndex, &marriagePlaceIndex, &allPlacesIndex}) {
+        delete *index;
+        *index = nullptr;
+    }
+    delete referenceList;
+    referenceList = nullptr;
+    for (QList<CGedIndiRec *> *&list : summaryLists) {
+        delete list;
+        list = nullptr;
+    }
+}
+
+void CGedDocument::ResetDerivedData()
+{
+    if (m_header)
+        m_header->ResetDerivedData();
+    for (CGedRec *record : qAsConst(m_records))
+        record->ResetDerivedData();
+    DeleteDerivedData();
+    for (CCollectionPage *page : {&citationsPage, &multimediaPage, &notesPage}) {
+        // The count stays until the page is built again.
+        page->built = false;
+        page->body.clear();
+    }
+    delete gallery;
+    gallery = new CGedGallery;
+}
+
+bool CGedDocument::AddRecord(CGedRec *record)
+{
+    QString key = record->Xref();
+    if (key.isEmpty())
+        key = QStringLiteral("?%1").arg(m_records.size());
+    if (m_recordTable.contains(key)) {
+        delete record;
+        ++m_duplicateCount;
+        return false;
+    }
+    m_recordTable.insert(key, record);
+    m_records.append(record);
+    m_recordKeys.append(key);
+    return true;
+}
+
+CGedRec *CGedDocument::FindRecord(const QString &id, int mask) const
+{
+    CGedRec *record = m_recordTable.value(id);
+    if (!record || (mask != 0 && !(record->Type() & mask)))
+        return nullptr;
+    return record;
+}
+
+QString CGedDocument::RecordKey(const CGedRec *record) const
+{
+    const int index = m_records.indexOf(const_cast<CGedRec *>(record));
+    return index < 0 ? QString() : m_recordKeys.at(index);
+}
+
+QString CGedDocument::Title() const
+{
+    if (webExport && !webExportOptions.title.isEmpty())
+        return webExportOptions.title;
+    if (!m_titleOverride.isEmpty())
+        return m_titleOverride;
+    return m_filePath;
+}
+
+QString CGedDocument::NextElementId()
+{
+    return QStringLiteral("np%1").arg(++elementIdCounter);
+}
+
+namespace {
+// A path written on Windows: a drive letter, or a "//server" share.
+bool isForeignAbsolute(const QString &path)
+{
+    if (path.size() >= 3 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':') && path.at(2) == QLatin1Char('/'))
+        return true;
+    return path.startsWith(QLatin1String("//"));
+}
+} // namespace
+
+QString CGedDocument::ResolveMediaPath(const QString &path) const
+{
+    QString normalised = QDir::fromNativeSeparators(path);
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool foreign = isForeignAbsolute(normalised);
+    if (!foreign && !QDir::isAbsolutePath(normalised))
+        return m_folder + normalised;
+    if (!foreign && QFileInfo::exists(normalised))
+        return normalised;
+    // Files that travelled with the GEDCOM file from another machine: look
+    // for the file name beside it, then for its trailing folders.
+    if (!m_folder.isEmpty()) {
+        const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString tail;
+        for (int i = parts.size() - 1; i >= 0; --i) {
+            if (i == 0 && foreign && parts.at(0).endsWith(QLatin1Char(':')))
+                break; // the drive letter is no folder
+            tail = tail.isEmpty() ? parts.at(i) : parts.at(i) + QLatin1Char('/') + tail;
+            const QString candidate = m_folder + tail;
+            if (QFileInfo::exists(candidate))
+                return candidate;
+        }
+    }
+    return normalised;
+}
+
+bool IsImageFile(const QString &form, const QString &path)
+{
+    QString kind = form;
+    if (kind.isEmpty()) {
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        if (dot <= 0)
+            return false;
+        kind = path.mid(dot + 1);
+    }
+    static const QStringList images = {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("GIF"),
+                                       QStringLiteral("PNG"), QStringLiteral("TIF"), QStringLiteral("TIFF")};
+    return images.contains(kind, Qt::CaseInsensitive);
 }
 
 void CGedDocument::ResetParseState()

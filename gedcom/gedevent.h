@@ -1,0 +1,106 @@
+#pragma once
+// Every dated happening of a file: individual events and attributes, family
+// events and LDS ordinances share the event detail read by CGedEventDetail.
+// The classes have no virtual operations; lists hold each kind by its own
+// type, and the tag tells an element's kind.
+#include "gedcom/gedaddress.h"
+#include "gedcom/gedcitation.h"
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gednotes.h"
+#include "gedcom/gedplace.h"
+#include "gedcom/gedvalues.h"
+
+class CGedEventDetail
+{
+public:
+    CGedEventDetail() = default;
+    explicit CGedEventDetail(CGedNode *node) { SetFromNode(node); }
+
+    CGedEventDetail &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    // BIRT Y gives "Y"; an EVEN line gives its descriptor.
+    QString value;
+    // The FAMC under the event (the family of a birth or an adoption), with
+    // the ADOP line read from below it.
+    TGedOwnedPtr<CGedRecordLink> familyLink;
+    CGedNode *familyNode = nullptr;
+    QList<CGedNode *> familyUnparsed;
+    TGedOwnedPtr<CGedValue> adoptedBy;
+    TGedOwnedPtr<CGedValue> type;
+    TGedOwnedPtr<CGedDateField> date;
+    TGedOwnedPtr<CGedPlaceField> place;
+    TGedOwnedPtr<CGedAddress> address;
+    TGedOwnedPtr<CGedValue> agency;
+    TGedOwnedPtr<CGedValue> religion;
+    TGedOwnedPtr<CGedValue> cause;
+    TGedOwnedPtr<CGedValue> restriction;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedList<CGedSourceCitation> citations;
+    TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+    // Set by the list that reads the element, and for the sex flags by the
+    // individual record from its SEX line once its events are read.
+    bool isFamilyEvent = false;
+    bool isSubjectMale = false;
+    bool isSubjectFemale = false;
+    bool isAttribute = false;
+};
+
+class CGedIndiEventDetail : public CGedEventDetail
+{
+public:
+    CGedIndiEventDetail() = default;
+    explicit CGedIndiEventDetail(CGedNode *node) { SetFromNode(node); }
+
+    CGedIndiEventDetail &SetFromNode(CGedNode *node);
+
+    TGedOwnedPtr<CGedAgeField> age;
+};
+
+class CGedIndiAttribute : public CGedIndiEventDetail
+{
+public:
+    CGedIndiAttribute() = default;
+    explicit CGedIndiAttribute(CGedNode *node) { SetFromNode(node); }
+
+    CGedIndiAttribute &SetFromNode(CGedNode *node);
+
+    // The attribute's whole value (an OCCU may run over CONT lines), tidied.
+    QStringList valueLines;
+};
+
+// A family event: the spouses' ages stand under HUSB and WIFE; the event
+// itself has no AGE.
+class CGedFamEventDetail : public CGedEventDetail
+{
+public:
+    CGedFamEventDetail() = default;
+    explicit CGedFamEventDetail(CGedNode *node) { SetFromNode(node); }
+
+    CGedFamEventDetail &SetFromNode(CGedNode *node);
+
+    CGedNode *husbandNode = nullptr;
+    QList<CGedNode *> husbandUnparsed;
+    TGedOwnedPtr<CGedAgeField> husbandAge;
+    CGedNode *wifeNode = nullptr;
+    QList<CGedNode *> wifeUnparsed;
+    TGedOwnedPtr<CGedAgeField> wifeAge;
+};
+
+// An LDS ordinance (BAPL, CONL, ENDL, SLGC) or spouse sealing (SLGS).
+class CGedLdsOrdinance : public CGedEventDetail
+{
+public:
+    CGedLdsOrdinance() = default;
+    explicit CGedLdsOrdinance(CGedNode *node) { SetFromNode(node); }
+
+    CGedLdsOrdinance &SetFromNode(CGedNode *node);
+
+    TGedOwnedPtr<CGedValue> temple;
+    TGedOwnedPtr<CGedValue> status;
+    CGedNode *statusNode = nullptr;
+    QList<CGedNode *> statusUnparsed;
+    // The DATE under STAT, kept only when it names exactly one day.
+    TGedOwnedPtr<CGedExactDateField> statusDate;
+};

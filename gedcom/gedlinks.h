@@ -1,0 +1,53 @@
+#pragma once
+// The links an individual record holds to other records: ASSO to an
+// associated person, FAMC to the family it is a child of, FAMS to a family it
+// is a spouse in.
+#include "gedcom/gedcitation.h"
+#include "gedcom/gednotes.h"
+#include "gedcom/gedvalues.h"
+
+class CGedAssociation
+{
+public:
+    CGedAssociation() = default;
+    explicit CGedAssociation(CGedNode *node) { SetFromNode(node); }
+
+    CGedAssociation &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    CGedXref xref;
+    TGedOwnedPtr<CGedValue> relation;
+    TGedOwnedList<CGedSourceCitation> citations;
+    TGedOwnedList<CGedNoteStructure> notes;
+};
+
+class CGedChildFamilyLink
+{
+public:
+    CGedChildFamilyLink() = default;
+    explicit CGedChildFamilyLink(CGedNode *node) { SetFromNode(node); }
+
+    CGedChildFamilyLink &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    CGedXref xref;
+    TGedOwnedPtr<CGedValue> pedigree;
+    TGedOwnedPtr<CGedValue> status;
+    TGedOwnedList<CGedNoteStructure> notes;
+};
+
+class CGedSpouseFamilyLink
+{
+public:
+    CGedSpouseFamilyLink() = default;
+    explicit CGedSpouseFamilyLink(CGedNode *node) { SetFromNode(node); }
+
+    CGedSpouseFamilyLink &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    CGedXref xref;
+    TGedOwnedList<CGedNoteStructure> notes;
+};

@@ -1,0 +1,82 @@
+#pragma once
+#include "gedcom/gedcitation.h"
+#include "gedcom/gednotes.h"
+#include "gedcom/gedvalues.h"
+
+// PERSONAL_NAME_PIECES: read from the list of the line they stand under (a
+// NAME, or its FONE or ROMN variant); the lines they do not claim stay in that
+// list.
+class CGedPersonalNamePieces
+{
+public:
+    CGedPersonalNamePieces() = default;
+    explicit CGedPersonalNamePieces(QList<CGedNode *> &nodes) { SetFromNodes(nodes); }
+
+    CGedPersonalNamePieces &SetFromNodes(QList<CGedNode *> &nodes);
+    // The new pieces have no source line; the others are kept.
+    void SetGivenAndSurname(const QString &given, const QString &surname);
+
+    TGedOwnedPtr<CGedValue> prefix;
+    TGedOwnedPtr<CGedValue> given;
+    TGedOwnedPtr<CGedValue> nickname;
+    TGedOwnedPtr<CGedValue> surnamePrefix;
+    TGedOwnedPtr<CGedValue> surname;
+    TGedOwnedPtr<CGedValue> suffix;
+    TGedOwnedList<CGedSourceCitation> citations;
+    TGedOwnedList<CGedNoteStructure> notes;
+};
+
+// A NAME with its pieces and its phonetic (FONE) and romanised (ROMN)
+// variants, and the display texts the name display derives from it.
+class CGedPersonalName
+{
+public:
+    // A display text of the name and the letter-case styles it was made with.
+    struct CCacheSlot
+    {
+        QString text;
+        int style = 0;
+        int surnameStyle = 0;
+    };
+
+    CGedPersonalName() = default;
+    explicit CGedPersonalName(CGedNode *node) { SetFromNode(node); }
+
+    CGedPersonalName &SetFromNode(CGedNode *node);
+    // Rewrites the name as "given /surname/" (an export privatizing a living
+    // person); TYPE, the other pieces and the variants are kept.
+    void SetGivenAndSurname(const QString &given, const QString &surname);
+    void ClearCache() const;
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    QString value;
+    TGedOwnedPtr<CGedValue> type;
+    CGedPersonalNamePieces pieces;
+
+    CGedNode *phoneticNode = nullptr;
+    TGedOwnedPtr<CGedValue> phonetic;
+    QList<CGedNode *> phoneticUnparsed;
+    TGedOwnedPtr<CGedValue> phoneticType;
+    // Present only when the name has a FONE line.
+    TGedOwnedPtr<CGedPersonalNamePieces> phoneticPieces;
+
+    CGedNode *romanizedNode = nullptr;
+    TGedOwnedPtr<CGedValue> romanized;
+    QList<CGedNode *> romanizedUnparsed;
+    TGedOwnedPtr<CGedValue> romanizedType;
+    TGedOwnedPtr<CGedPersonalNamePieces> romanizedPieces;
+
+    // Filled on first use by the name display; copies keep them.
+    mutable QString cachedSortKey;
+    mutable CCacheSlot cachedFullName;
+    mutable CCacheSlot cachedIndexName;
+    mutable CCacheSlot cachedForenames;
+    mutable CCacheSlot cachedSurname;
+    mutable CCacheSlot cachedFirstForename;
+    // The name index's surname and given texts share one pair of styles.
+    mutable QString cachedIndexSurnameText;
+    mutable QString cachedIndexGivenText;
+    mutable int cachedIndexGivenStyle = 0;
+    mutable int cachedIndexSurnameStyle = 0;
+};

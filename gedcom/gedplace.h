@@ -1,0 +1,35 @@
+#pragma once
+#include "gedcom/gednotes.h"
+#include "gedcom/gedvalues.h"
+
+// A PLACE_STRUCTURE: the place name with its jurisdiction FORM, any number
+// of phonetic (FONE) and romanised (ROMN) variants, and a MAP position.
+class CGedPlace
+{
+public:
+    CGedPlace() = default;
+    explicit CGedPlace(CGedNode *node) { SetFromNode(node); }
+
+    CGedPlace &SetFromNode(CGedNode *node);
+
+    QString tag;
+    QList<CGedNode *> unparsed;
+    QString name;
+    TGedOwnedPtr<CGedValue> form;
+    // One entry per FONE line in file order; the three lists run in parallel
+    // (a variant without TYPE has the empty type).
+    QList<CGedNode *> phoneticNodes;
+    QStringList phoneticValues;
+    QStringList phoneticTypes;
+    QList<CGedNode *> romanizedNodes;
+    QStringList romanizedValues;
+    QStringList romanizedTypes;
+    CGedNode *mapNode = nullptr;
+    QList<CGedNode *> mapUnparsed;
+    TGedOwnedPtr<CGedValue> latitude;
+    TGedOwnedPtr<CGedValue> longitude;
+    TGedOwnedList<CGedNoteStructure> notes;
+};
+
+// An event's PLAC: the place and the PLAC line.
+using CGedPlaceField = TGedStructField<CGedPlace>;

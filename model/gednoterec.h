@@ -1,0 +1,21 @@
+#pragma once
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gedcitation.h"
+#include "gedcom/gednotes.h"
+#include "model/gedrec.h"
+
+// A NOTE record: a text that other records point at.
+class CGedNoteRec : public CGedRec
+{
+public:
+    CGedNoteRec(CGedDocument *document, CGedNode *node);
+    CGedNoteRec(const CGedNoteRec &other) = default;
+    CGedRec *Clone() const override { return new CGedNoteRec(*this); }
+
+    // The NOTE line's own value with its CONT and CONC lines, tidied.
+    QStringList text;
+    TGedOwnedList<CGedUserReference> userReferences;
+    TGedOwnedPtr<CGedValue> recordId;
+    TGedOwnedList<CGedSourceCitation> citations;
+    TGedOwnedPtr<CGedChangeDateField> changeDate;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gedcitation.h"
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gednotes.h"
+#include "model/gedrec.h"
+
+// An OBJE record: multimedia files with their forms and titles.
+class CGedObjeRec : public CGedRec
+{
+public:
+    CGedObjeRec(CGedDocument *document, CGedNode *node);
+    CGedObjeRec(const CGedObjeRec &other) = default;
+    CGedRec *Clone() const override { return new CGedObjeRec(*this); }
+
+    // One entry per FILE line, paired with it: FORM, its TYPE and TITL are
+    // read from below FILE. The older layout (FORM and TITL beside FILE, or
+    // BLOB) is not read and stays unparsed.
+    TGedOwnedList<CGedMultimediaFile> files;
+    CGedNodeList fileNodes;
+    TGedOwnedList<CGedUserReference> userReferences;
+    TGedOwnedPtr<CGedValue> recordId;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedList<CGedSourceCitation> citations;
+    TGedOwnedPtr<CGedChangeDateField> changeDate;
+};

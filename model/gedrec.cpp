@@ -1,0 +1,98 @@
+#include "model/gedrec.h"
+
+#include "model/geddocument.h"
+
+#include <functional>
+
+CGedRec::CGedRec(CGedDocument *document, CGedNode *node, int type)
+    : document(document), node(node), type(type)
+{
+    recordTabs.SetAllIndeterminate();
+    if (node)
+        unparsed = node->Children();
+}
+
+CGedRec::CGedRec(const CGedRec &other)
+    : recordTabs(other.recordTabs), document(nullptr), node(other.node), type(other.type),
+      exportMark(other.exportMark), unparsed(other.unparsed)
+{
+}
+
+CGedRec::~CGedRec() = default;
+
+QString CGedRec::Title(int) const
+{
+    return QStringLiteral("?");
+}
+
+QString CGedRec::IndexSortText() const
+{
+    return QString();
+}
+
+QString CGedRec::IndexText() const
+{
+    return QString();
+}
+
+bool CGedRec::IsTaggable() const
+{
+    return false;
+}
+
+void CGedRec::SetTagged(bool)
+{
+}
+
+bool CGedRec::IsTagged() const
+{
+    return false;
+}
+
+void CGedRec::ResetDerivedData()
+{
+    // Footnote marks and gallery captions are rendered with display
+    // settings, so they go too.
+    attachmentMarkers.Clear();
+    markersBuilt = false;
+    gallery.Clear();
+    galleryBuilt = false;
+}
+
+bool CGedRec::LessThan(const CGedRec *other) const
+{
+    return std::less<const CGedRec *>()(this, other);
+}
+
+bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)
+{
+    if (tabs == recordTabs)
+        return false;
+    recordTabs = tabs;
+    return true;
+}
+
+QList<CGedRecordLink> CGedRec::TakeLinks(CGedNodeList &nodes, const QString &tag, int mask)
+{
+    QList<CGedRecordLink> links;
+    const CGedNodeList taken = GedTakeAll(nodes, tag);
+    links.reserve(taken.size());
+    for (CGedNode *line : taken)
+        links.append(CGedRecordLink(line, mask));
+    return links;
+}
+
+CGedNode *CGedRec::TakeWithChildren(CGedNodeList &nodes, const QString &tag, CGedNodeList &children)
+{
+    CGedNode *line = GedTakeFirst(nodes, tag);
+    if (line)
+        children = line->Children();
+    return line;
+}
+
+CGedRec *GedResolveXref(const CGedXref &xref, const CGedDocument *document)
+{
+    if (xref.id.isEmpty() || !document)
+        return nullptr;
+    return document->FindRecord(xref.id, int(xref.mask));
+}

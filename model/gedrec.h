@@ -1,0 +1,87 @@
+#pragma once
+// What every record of a document shares: its type bit, its level-0 line and
+// the lines below it that no member took, its own choice of page tabs and the
+// attachment and gallery caches. The nine record classes derive from CGedRec
+// directly.
+#include "app/recordtabssettings.h"
+#include "gedcom/gednode.h"
+#include "gedcom/gedvalues.h"
+#include "model/gedgallery.h"
+#include "pages/gedreferencelist.h"
+
+#include <QList>
+#include <QString>
+
+class CGedDocument;
+
+// Record type bits; each record has exactly one, masks combine them.
+namespace GedRecType {
+constexpr int Head = 1;
+constexpr int Fam = 2;
+constexpr int Indi = 4;
+constexpr int Note = 8;
+constexpr int Sour = 16;
+constexpr int Obje = 32;
+constexpr int Repo = 64;
+constexpr int Subm = 128;
+constexpr int Subn = 256;
+} // namespace GedRecType
+
+class CGedRec
+{
+public:
+    CGedRec(CGedDocument *document, CGedNode *node, int type);
+    // The copy belongs to no document until its copier sets one; the caches
+    // start empty.
+    CGedRec(const CGedRec &other);
+    CGedRec &operator=(const CGedRec &) = delete;
+    virtual ~CGedRec();
+
+    // A heap copy made by the class's own copy constructor.
+    virtual CGedRec *Clone() const = 0;
+    // The record's title in a style; "?" unless a class knows better.
+    virtual QString Title(int style) const;
+    // Sort and display texts as an index target; empty for records that are
+    // no index targets.
+    virtual QString IndexSortText() const;
+    virtual QString IndexText() const;
+    virtual bool IsTaggable() const;
+    virtual void SetTagged(bool tagged);
+    virtual bool IsTagged() const;
+    // Forgets what depends on display settings; rebuilt on first use.
+    virtual void ResetDerivedData();
+    // The order of records of one class; by object address unless a class
+    // knows better.
+    virtual bool LessThan(const CGedRec *other) const;
+
+    // Takes a new choice of page tabs; false when it equals the current one.
+    bool SetRecordTabs(const CRecordTabsSettings &tabs);
+
+    // The id of the level-0 line (empty for a record without one).
+    const QString &Xref() const { return node->Xref(); }
+    int Type() const { return type; }
+
+    CRecordTabsSettings recordTabs;
+    CGedDocument *document;
+    // The level-0 line; the tree belongs to the document.
+    CGedNode *node;
+    int type;
+    bool exportMark = false;
+    CGedMarkerSet attachmentMarkers;
+    bool markersBuilt = false;
+    bool galleryBuilt = false;
+    CGedGallery gallery;
+    // The level-1 lines no member took, in file order.
+    CGedNodeList unparsed;
+
+protected:
+    // Claims every line with the tag as a link with the mask, in order.
+    static QList<CGedRecordLink> TakeLinks(CGedNodeList &nodes, const QString &tag, int mask);
+    // Claims the first line with the tag; its children become the line's own
+    // list to claim from.
+    static CGedNode *TakeWithChildren(CGedNodeList &nodes, const QString &tag, CGedNodeList &children);
+};
+
+// The record a cross-reference names: null for an empty id, an unknown id, or
+// a record whose type is outside a non-zero mask.
+CGedRec *GedResolveXref(const CGedXref &xref, const CGedDocument *document);

@@ -1,0 +1,33 @@
+#pragma once
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gedcitation.h"
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gednotes.h"
+#include "model/gedrec.h"
+
+// A SOUR record: a source with the events it records and where it is kept.
+class CGedSourRec : public CGedRec
+{
+public:
+    CGedSourRec(CGedDocument *document, CGedNode *node);
+    CGedSourRec(const CGedSourRec &other) = default;
+    CGedRec *Clone() const override { return new CGedSourRec(*this); }
+
+    CGedNode *dataNode = nullptr;
+    CGedNodeList dataUnparsed;
+    TGedOwnedList<CGedSourceDataEvent> recordedEvents;
+    TGedOwnedPtr<CGedValue> agency;
+    // Present, possibly empty, whenever the record has a DATA line.
+    TGedOwnedPtr<TGedOwnedList<CGedNoteStructure>> dataNotes;
+    TGedOwnedPtr<CGedLinesValue> originator;
+    TGedOwnedPtr<CGedLinesValue> title;
+    TGedOwnedPtr<CGedValue> abbreviation;
+    TGedOwnedPtr<CGedLinesValue> publicationFacts;
+    TGedOwnedPtr<CGedLinesValue> text;
+    TGedOwnedList<CGedRepositoryCitation> repositoryCitations;
+    TGedOwnedList<CGedUserReference> userReferences;
+    TGedOwnedPtr<CGedValue> recordId;
+    TGedOwnedPtr<CGedChangeDateField> changeDate;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+};

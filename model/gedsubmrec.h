@@ -1,0 +1,27 @@
+#pragma once
+#include "gedcom/gedaddress.h"
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gednotes.h"
+#include "model/gedrec.h"
+
+// A SUBM record: who contributed the data.
+class CGedSubmRec : public CGedRec
+{
+public:
+    CGedSubmRec(CGedDocument *document, CGedNode *node);
+    CGedSubmRec(const CGedSubmRec &other) = default;
+    CGedRec *Clone() const override { return new CGedSubmRec(*this); }
+
+    TGedOwnedPtr<CGedValue> name;
+    CGedAddress address;
+    TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+    // The LANG values trimmed, empty ones left out; the nodes are all LANG
+    // lines.
+    QStringList languages;
+    CGedNodeList languageNodes;
+    TGedOwnedPtr<CGedValue> permanentRecordFileNumber;
+    TGedOwnedPtr<CGedValue> recordId;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedPtr<CGedChangeDateField> changeDate;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gednotes.h"
+#include "model/gedrec.h"
+
+// A SUBN record: an LDS submission's details.
+class CGedSubnRec : public CGedRec
+{
+public:
+    CGedSubnRec(CGedDocument *document, CGedNode *node);
+    CGedSubnRec(const CGedSubnRec &other) = default;
+    CGedRec *Clone() const override { return new CGedSubnRec(*this); }
+
+    TGedOwnedPtr<CGedRecordLink> submitter;
+    TGedOwnedPtr<CGedValue> familyFileName;
+    TGedOwnedPtr<CGedValue> templeCode;
+    TGedOwnedPtr<CGedValue> ancestorGenerations;
+    TGedOwnedPtr<CGedValue> descendantGenerations;
+    TGedOwnedPtr<CGedValue> ordinanceProcessFlag;
+    TGedOwnedPtr<CGedValue> recordId;
+    TGedOwnedList<CGedNoteStructure> notes;
+    TGedOwnedPtr<CGedChangeDateField> changeDate;
+};
