@@ -3,7 +3,6 @@
 #include "gedcom/gedansel.h"
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
-#include "foundation/cmncodecs.h"
 #include "model/geddocument.h"
 
 #include <QByteArray>
@@ -170,33 +169,19 @@ void checkTree(const CGedNode *root)
     }
 }
 
-// Until the document reads whole files itself: the bytes split into lines as
-// a file's are (8-bit text, CR, LF and CR LF endings), parsed, then the
-// values decoded with the codec the header names.
-void parseLines(const uint8_t *data, size_t size)
+// The bytes as the contents of a file: low-level encoding, lines, header
+// character set, records, marks.
+void loadDocument(const uint8_t *data, size_t size)
 {
     CGedDocument document;
-    document.ResetParseState();
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), int(size));
-    int start = 0;
-    for (int i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r')) {
-            if (i > start)
-                document.ParseLine(QStringView(text).mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    document.FinishParsing();
-    CGedNode *root = document.RootNode();
-    root->KeepRawValues();
-    QTextCodec *codec = CmnAnselCodec();
-    if (const CGedNode *head = root->FindChild(QStringLiteral("HEAD")))
-        if (const CGedNode *charset = head->FindChild(QStringLiteral("CHAR")))
-            if (QTextCodec *named = CmnCodecForName(charset->Value().toLatin1()))
-                codec = named;
-    root->DecodeValues(codec);
-    root->MarkNonStandardTags(false);
-    checkTree(root);
+    QString warnings;
+    const QString error = document.LoadData(QByteArray(reinterpret_cast<const char *>(data), int(size)),
+                                            QStringLiteral("/fuzz/input.ged"), &warnings);
+    // Even a failed load leaves a tree the document later deletes.
+    if (document.RootNode())
+        checkTree(document.RootNode());
+    if (!error.isEmpty())
+        return;
 }
 
 const Target kTargets[] = {
@@ -245,7 +230,7 @@ void Loader(const uint8_t *data, size_t size)
     Prepare();
     if (size > size_t(100000000))
         return;
-    parseLines(data, size);
+    loadDocument(data, size);
 }
 
 const Target *Targets()
