@@ -3,14 +3,33 @@
 #include "gedcom/gedtags.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QHash>
 #include <QTextCodec>
 
-// Everything a node needs only when it has CONT lines or CONC pieces. The
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
+// The sanitizers must see every node as a heap block of its own, or they
+// could not catch a node used after it was deleted.
+#if defined(__SANITIZE_ADDRESS__)
+#define GED_NODE_POOL 0
+#else
+#define GED_NODE_POOL 1
+#endif
+
+// Everything a node needs only when it has an xref, CONT lines or CONC
+// pieces. The
 // join lists run parallel to the value lines (one per line, first line
 // included, empty for a line without CONC) whenever this block exists.
 struct CGedNode::CExtra
 {
+    QString xref;
     QVector<QString> lines;    // value lines from the second on
     QVector<QVector<int>> joins;
     QVector<QString> rawLines; // raw value lines from the second on
@@ -113,6 +132,106 @@ void decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArra
 }
 } // namespace
 
+#if GED_NODE_POOL
+namespace {
+// Hands out node-sized slots from 2 MB blocks and keeps freed slots for
+// reuse; the blocks are never given back, so a closed file's nodes serve the
+// next file. Where the system allows, the blocks use huge pages, which spares
+// the many small page faults of first touching the memory of a large tree.
+// Used from the GUI thread only, like the rest of the model.
+class CNodePool
+{
+public:
+    explicit CNodePool(std::size_t slotSize)
+        : m_slotSize((slotSize + alignof(CGedNode) - 1) / alignof(CGedNode) * alignof(CGedNode))
+    {
+    }
+
+    void *Allocate(std::size_t size)
+    {
+        if (size > m_slotSize)
+            return ::operator new(size);
+        if (m_free) {
+            FreeSlot *slot = m_free;
+            m_free = slot->next;
+            return slot;
+        }
+        if (m_end - m_cursor < std::ptrdiff_t(m_slotSize))
+            NewBlock();
+        void *slot = m_cursor;
+        m_cursor += m_slotSize;
+        return slot;
+    }
+
+    void Free(void *pointer, std::size_t size)
+    {
+        if (!pointer)
+            return;
+        if (size > m_slotSize) {
+            ::operator delete(pointer);
+            return;
+        }
+        auto *slot = static_cast<FreeSlot *>(pointer);
+        slot->next = m_free;
+        m_free = slot;
+    }
+
+private:
+    struct FreeSlot
+    {
+        FreeSlot *next;
+    };
+    static constexpr std::size_t kBlockBytes = 2u << 20;
+
+    void NewBlock()
+    {
+        void *block = nullptr;
+        if (posix_memalign(&block, kBlockBytes, kBlockBytes) != 0)
+            throw std::bad_alloc();
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+        madvise(block, kBlockBytes, MADV_HUGEPAGE);
+#endif
+        m_blocks.push_back(block);
+        m_cursor = static_cast<char *>(block);
+        m_end = m_cursor + kBlockBytes;
+    }
+
+    const std::size_t m_slotSize;
+    FreeSlot *m_free = nullptr;
+    char *m_cursor = nullptr;
+    char *m_end = nullptr;
+    std::vector<void *> m_blocks;
+};
+
+CNodePool &nodePool()
+{
+    // Never destroyed: nodes may still be deleted while statics go away.
+    static CNodePool *const pool = new CNodePool(sizeof(CGedNode));
+    return *pool;
+}
+} // namespace
+
+void *CGedNode::operator new(std::size_t size)
+{
+    return nodePool().Allocate(size);
+}
+
+void CGedNode::operator delete(void *pointer, std::size_t size) noexcept
+{
+    nodePool().Free(pointer, size);
+}
+#else
+void *CGedNode::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void CGedNode::operator delete(void *pointer, std::size_t) noexcept
+{
+    ::operator delete(pointer);
+}
+#endif
+
 CGedNode::CGedNode() = default;
 
 CGedNode::CGedNode(const QString &tag)
@@ -121,8 +240,15 @@ CGedNode::CGedNode(const QString &tag)
 }
 
 CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value)
-    : m_tag(tag), m_xref(xref), m_value(value), m_hasValue(true)
+    : m_tag(tag), m_value(value), m_hasValue(true)
 {
+    if (!xref.isEmpty())
+        Extra().xref = xref;
+}
+
+const QString &CGedNode::Xref() const
+{
+    return m_extra ? m_extra->xref : noLine();
 }
 
 CGedNode::~CGedNode()

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstddef>
 #include <memory>
 
 class QTextCodec;
@@ -18,9 +19,10 @@ using CGedNodeList = QList<CGedNode *>;
 // set decoding, its owned children and the used and non-standard marks. The
 // level is not stored: it is the node's depth below the root.
 //
-// Most lines have a single value line and no CONC, so the first value line is
-// held inline and everything else (further lines, join positions) only exists
-// for the lines that need it; a file of millions of lines depends on that.
+// Most lines have a single value line, no CONC and no xref, so the first value
+// line is held inline and everything else (xref, further lines, join
+// positions) only exists for the lines that need it; a file of millions of
+// lines depends on that.
 class CGedNode
 {
 public:
@@ -33,8 +35,13 @@ public:
     CGedNode(const CGedNode &) = delete;
     CGedNode &operator=(const CGedNode &) = delete;
 
+    // Nodes come from a pool of large blocks: a file has millions of them,
+    // and one heap block each costs both time and memory.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer, std::size_t size) noexcept;
+
     const QString &Tag() const { return m_tag; }
-    const QString &Xref() const { return m_xref; }
+    const QString &Xref() const;
 
     // Value lines after decoding; join positions of a line are empty when no
     // CONC piece was joined into it.
@@ -83,7 +90,6 @@ private:
     void DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch);
 
     QString m_tag;
-    QString m_xref;
     QString m_value;    // first value line
     QString m_rawValue; // first raw value line
     std::unique_ptr<CExtra> m_extra;

@@ -205,6 +205,7 @@ void CGedDocument::ResetParseState()
     m_currentLevel = -1;
     std::fill(std::begin(m_lastNodeAtLevel), std::end(m_lastNodeAtLevel), nullptr);
     m_continued = nullptr;
+    m_skippedLevel = -1;
     m_tagTable.Clear();
     m_valuePool.Clear();
 }
@@ -238,15 +239,20 @@ void CGedDocument::ParseLine(QStringView line)
     if (i >= n || !s[i].isDigit())
         return; // not a GEDCOM line at all (stray text); it continues nothing
 
-    // From here on the line has a level: if it is skipped, lines that
-    // continue it must not land on whatever node came before.
-    const auto skip = [this] { m_continued = nullptr; };
-
     int level = s[i++].digitValue();
-    if (i >= n)
-        return skip();
-    if (s[i].isDigit())
+    if (i < n && s[i].isDigit())
         level = level * 10 + s[i++].digitValue();
+    // Lines below a skipped line belong to it and go with it.
+    if (m_skippedLevel >= 0 && level > m_skippedLevel)
+        return;
+    m_skippedLevel = -1;
+
+    // From here on a skipped line takes its continuation lines and the lines
+    // below it along, rather than leaving them to whatever node came before.
+    const auto skip = [this, level] {
+        m_continued = nullptr;
+        m_skippedLevel = level;
+    };
     if (i >= n || !s[i].isSpace())
         return skip();
     if (++i >= n)

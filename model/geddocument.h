@@ -248,6 +248,9 @@ private:
     // Where CONT and CONC lines go: the node created last, or null before the
     // first node and after a skipped line, whose continuations go with it.
     CGedNode *m_continued = nullptr;
+    // The level of the last line skipped, while the lines after it are
+    // deeper; -1 otherwise.
+    int m_skippedLevel = -1;
     CGedTagTable m_tagTable;
     CGedStringPool m_valuePool; // values short enough to be worth sharing
 

@@ -256,8 +256,8 @@ QString CGedDocument::SettleCharacterSet(CGedNode *head, QStringList &warnings)
     else if (value == QLatin1String("ANSI") || value == QLatin1String("WINDOWS")
              || value == QLatin1String("IBM WINDOWS"))
         name = QStringLiteral("Windows-1252");
-    else if (!value.isEmpty() && CodecForName(value))
-        name = value;
+    else if (!value.isEmpty() && value != QLatin1String("UNICODE") && CodecForName(value))
+        name = value; // UNICODE names no byte order; the file's own encoding tells
     else
         fromTable = false;
 

@@ -85,6 +85,8 @@ private slots:
             text("\u0080\u00A0¯»ÇÐüÿ"));
         row("long then short", "e2 61 e2 61 e2 61 e2 61 e2 61 e2 61 e2 61 e2 61", text("áááááááá"));
         row("short after long", "e8 6f", text("ö"));
+        row("grave O", "e1 4f", text("Ò"));
+        row("grave A", "e1 41", text("À"));
     }
     void decode()
     {

@@ -1,7 +1,11 @@
 #include "tests/support/testsupport.h"
 
+#include "foundation/cmncodecs.h"
 #include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
 #include "model/geddocument.h"
+
+#include <QDir>
 
 namespace {
 // One text line per node, depth first: level, tag, @xref@ when there is one,
@@ -24,6 +28,33 @@ void dumpTree(const CGedNode *node, int level, QStringList &out)
         }
         out << line;
         dumpTree(child, level + 1, out);
+    }
+}
+
+// The tree's invariants, checked on every node: a parsed line has a value
+// line, join lists run parallel to the value lines, their positions never go
+// back or past the end of the line, and the raw copy has as many lines.
+void checkInvariants(const CGedNode *node, int depth, int *nodes)
+{
+    for (const CGedNode *child : node->Children()) {
+        ++*nodes;
+        QVERIFY(depth < 100);
+        QVERIFY(!child->Tag().isEmpty());
+        QVERIFY(child->ValueLineCount() >= 1);
+        QCOMPARE(child->RawValueLineCount(), child->ValueLineCount());
+        for (int i = 0; i < child->ValueLineCount(); ++i) {
+            const QVector<int> &joins = child->JoinPositions(i);
+            QCOMPARE(joins.size(), child->RawJoinPositions(i).size());
+            int previous = 0;
+            for (int position : joins) {
+                QVERIFY(position >= previous);
+                QVERIFY(position <= child->ValueLine(i).size());
+                previous = position;
+            }
+        }
+        checkInvariants(child, depth + 1, nodes);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -65,12 +96,18 @@ private slots:
         rows("two-digit level", {"0 INDI", "01 NAME x"}, "0 INDI \"\"\n1 NAME \"x\"");
         rows("digits of another script", {"0 INDI", "\u0661 NAME x"}, "0 INDI \"\"\n1 NAME \"x\"");
         rows("malformed lines skipped",
-             {"0 INDI", "1  NAME two blanks", "100 NAME three digits", "1X NAME", "1", "1 ", "x 1 NAME",
-              "0 @I1@INDI", "0 @I1 INDI", "0 @I1@", "0 @I1@ ", "1 /x", "", "   ", "1 SEX M"},
+             {"0 INDI", "1  NAME two blanks", "100 NAME three digits", "1X NAME", "1", "1 ", "1 /x", "x 1 NAME",
+              "", "   ", "1 SEX M"},
              "0 INDI \"\"\n1 SEX \"M\"");
+        rows("malformed xrefs skipped", {"0 INDI", "0 @I1@INDI", "0 @I1 INDI", "0 @I1@", "0 @I1@ ", "0 FAM"},
+             "0 INDI \"\"\n0 FAM \"\"");
+        // The lines below a skipped record are its own, not the header's.
+        rows("lines below a malformed line",
+             {"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1 INDI", "1 NAME John", "2 GIVN John", "0 TRLR"},
+             "0 HEAD \"\"\n1 GEDC \"\"\n2 VERS \"5.5\"\n0 TRLR \"\"");
         rows("level jump skipped", {"0 HEAD", "1 CHAR ANSEL", "3 VERS 1", "2 VERS 2"},
              "0 HEAD \"\"\n1 CHAR \"ANSEL\"\n2 VERS \"2\"");
-        rows("deeper lines after a jump", {"0 INDI", "2 NOTE a", "3 DATE b", "1 SEX M"},
+        rows("deeper lines after a jump", {"0 INDI", "2 NOTE a", "3 DATE b", "2 DATE c", "1 SEX M"},
              "0 INDI \"\"\n1 SEX \"M\"");
         rows("first line not level 0", {"1 NAME x", "0 HEAD"}, "0 HEAD \"\"");
         rows("back to level 0", {"0 INDI", "1 BIRT", "2 DATE 1900", "0 FAM", "1 HUSB @I1@"},
@@ -118,6 +155,49 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, tree);
         QCOMPARE(parse(lines), tree);
+    }
+
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString folder = RmTest::sharedPath(QStringLiteral("gedcom"));
+        if (folder.isEmpty())
+            QSKIP("shared test data not found");
+        for (const QString &sub : {QString(), QStringLiteral("malformed")}) {
+            const QDir dir(folder + QLatin1Char('/') + sub);
+            for (const QString &name : dir.entryList({QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files))
+                QTest::newRow(qPrintable(sub + QLatin1Char('/') + name)) << dir.filePath(name);
+        }
+    }
+    void corpus()
+    {
+        // Every file of the corpus, malformed ones included, read as 8-bit
+        // lines and decoded with its declared character set.
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        CGedDocument document;
+        document.ResetParseState();
+        QByteArray bytes = file.readAll();
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3); // the loader's job: a byte-order mark is no part of the first line
+        bytes.replace('\r', '\n');
+        for (const QByteArray &line : bytes.split('\n'))
+            if (!line.isEmpty())
+                document.ParseLine(QString::fromLatin1(line));
+        document.FinishParsing();
+        CGedNode *root = document.RootNode();
+        root->KeepRawValues();
+        const CGedNode *head = root->FindChild(GedTag::HEAD);
+        const CGedNode *charset = head ? head->FindChild(GedTag::CHAR) : nullptr;
+        if (QTextCodec *codec = CmnCodecForName(charset ? charset->Value().toLatin1() : QByteArray("ASCII")))
+            root->DecodeValues(codec);
+        root->MarkNonStandardTags(false);
+        int nodes = 0;
+        checkInvariants(root, 0, &nodes);
+        // UTF-16 files hold no 8-bit line at all; every other file has a header.
+        if (!path.contains(QLatin1String("16")) && !path.contains(QLatin1String("missing-header")))
+            QVERIFY(head);
     }
 
     void resetStartsAFreshTree()
