@@ -32,7 +32,9 @@ class CGedNode;
 class CGedRec;
 class CGedReferenceList;
 class CGedStringIndex;
+class QSaveFile;
 class QTextCodec;
+class QWidget;
 
 // Whether a multimedia file is a picture the program can show: by its FORM
 // when given, else by the path's extension (JPG, JPEG, GIF, PNG, TIF, TIFF in
@@ -207,6 +209,22 @@ public:
     // The individuals behind the summary list kinds.
     enum { SummaryListCount = 9 };
     QList<CGedIndiRec *> *summaryLists[SummaryListCount] = {};
+
+    // ---- Export output files ----
+    // Opens the save file on path for an export in the named codec: gives
+    // back the codec, the line-ending kind (0 CR, 1 LF, 2 CR LF), the
+    // character-set name the file declares and, when a byte-order mark was
+    // asked for and could not be written whole, the write-error flag.
+    // Returns an error text, empty when the file is open.
+    QString OpenExportFile(const QString &path, const QString &codecName, bool writeBom,
+                           const QString &lineEndingName, QTextCodec **codec, int *lineEndingKind,
+                           QString *declaredName, bool *writeError, QSaveFile &file) const;
+    // Commits the file unless a write failed (then the file that was at the
+    // path, if any, stays as it was); on success optionally shows
+    // "%1 written to %2 (extra)" and gives that text in outcome. Returns an
+    // error text, empty on success.
+    static QString FinishExportFile(QWidget *parent, const QString &path, bool writeError, QSaveFile &file,
+                                    bool showOutcome, const QString &extra, QString *outcome = nullptr);
 
 private:
     // The text of a value as read: "@@" undone, shared with equal values.

@@ -5,6 +5,7 @@
 #include "foundation/cmncodecs.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
+#include "gedcom/gednodevisitor.h"
 #include "gedcom/gedtags.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
@@ -325,15 +326,11 @@ void CGedDocument::CreateRecords()
 
 void CGedDocument::MarkUnderstoodLines()
 {
-    // Until records re-emit themselves through the marker visitor: a record's
-    // own line and the lines it took are understood, with everything below
-    // them; the lines it left unparsed are not.
-    const auto mark = [](CGedRec *record) {
-        record->node->SetUsed(true, true);
-        for (CGedNode *line : qAsConst(record->unparsed))
-            line->SetUsed(false, true);
-    };
-    mark(m_header);
+    // Each record hands over the lines it understood, which get the used
+    // mark, and the lines it did not, which lose it with their subtrees.
+    CGedNodeMarkerVisitor marker;
+    if (m_header)
+        m_header->AcceptVisitor(&marker);
     for (CGedRec *record : qAsConst(m_records))
-        mark(record);
+        record->AcceptVisitor(&marker);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 class CGedDocument;
+class CGedNodeVisitor;
 
 // Record type bits; each record has exactly one, masks combine them.
 namespace GedRecType {
@@ -53,6 +54,10 @@ public:
     // The order of records of one class; by object address unless a class
     // knows better.
     virtual bool LessThan(const CGedRec *other) const;
+    // Hands the record's lines to the visitor in the fixed order of its
+    // record kind, structure by structure, the lines no member took last.
+    // The result is that of the final EndStructure and is not used.
+    virtual int AcceptVisitor(CGedNodeVisitor *visitor);
 
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);

@@ -1,0 +1,368 @@
+#include "gedcom/gednodevisitor.h"
+
+#include "foundation/cmntext.h"
+#include "gedcom/gednode.h"
+
+#include <QIODevice>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+// ---- Letter-case styles and NAME values ------------------------------------
+// These belong with the document model's name and place texts; they live here
+// until the model offers them.
+
+const QStringList &placeCodes()
+{
+    static const QStringList codes = [] {
+        QStringList list = CmnSplitAsciiAtCommas(
+            "AL,AK,AZ,AR,CA,CO,CT,DE,DC,FL,GA,HI,ID,IL,IN,IA,KS,KY,LA,ME,MD,MA,MI,MN,MS,MO,MT,NE,NV,NH,NJ,"
+            "NM,NY,NC,ND,OH,OK,OR,PA,RI,SC,SD,TN,TX,UT,VT,VA,WA,WV,WI,WY,GU,PR,VI,US,USA,UK,"
+            "AU,AT,NL,BE,CA,CH,DE,DK,ES,FI,FR,GB,IE,IT,NO,NZ,PL,PT,SE");
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return codes;
+}
+
+QString smartPlaceText(const QString &text)
+{
+    const QStringList &codes = placeCodes();
+    QString result;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString &part : parts) {
+        QStringList words;
+        for (const QString &word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString key;
+            for (QChar c : word)
+                if (c.isLetter())
+                    key += c.toUpper();
+            const auto found = std::lower_bound(codes.begin(), codes.end(), key);
+            words << ((found != codes.end() && *found == key) ? key : CmnTitleCase(word));
+        }
+        if (!result.isEmpty())
+            result += QLatin1String(", ");
+        result += words.join(QLatin1Char(' '));
+    }
+    return result;
+}
+
+// 0 none, 1 lower case, 2 upper case, 3 title case, 4 smart place names;
+// any other style leaves the text as it is.
+QString applyCaseStyle(int style, const QString &text)
+{
+    switch (style) {
+    case 1:
+        return text.toLower();
+    case 2:
+        return text.toUpper();
+    case 3:
+        return CmnTitleCase(text);
+    case 4:
+        return smartPlaceText(text);
+    default:
+        return text;
+    }
+}
+
+// A NAME value split at its first two slashes into given part, surname and
+// suffix, each trimmed.
+void splitNameValue(const QString &value, QString *given, QString *surname, QString *suffix)
+{
+    const int first = value.indexOf(QLatin1Char('/'));
+    if (first < 0) {
+        *given = value.trimmed();
+        surname->clear();
+        suffix->clear();
+        return;
+    }
+    *given = value.left(first).trimmed();
+    const int second = value.indexOf(QLatin1Char('/'), first + 1);
+    if (second < 0) {
+        *surname = value.mid(first + 1).trimmed();
+        suffix->clear();
+        return;
+    }
+    *surname = value.mid(first + 1, second - first - 1).trimmed();
+    *suffix = value.mid(second + 1).trimmed();
+}
+
+// ---- Line text ---------------------------------------------------------------
+
+// Raw text is an 8-bit file's bytes, one per character, where a byte such as
+// 0x85 or 0xA0 may be a letter of the file's character set: only ASCII blanks
+// count as white space there.
+bool isTrailingSpace(QChar c, bool raw)
+{
+    return raw ? (c == QLatin1Char(' ') || c == QLatin1Char('\t')) : c.isSpace();
+}
+
+int endWithoutTrailingSpace(const QString &text, bool raw)
+{
+    int end = text.size();
+    while (end > 0 && isTrailingSpace(text.at(end - 1), raw))
+        --end;
+    return end;
+}
+
+bool isPointer(const QString &value)
+{
+    return value.size() > 2 && value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@'))
+           && value.at(1) != QLatin1Char('#') && value.indexOf(QLatin1Char('@'), 1) == value.size() - 1;
+}
+
+} // namespace
+
+QString GedEscapeAtSigns(const QString &value, bool wholeValue)
+{
+    if (!value.contains(QLatin1Char('@')) || (wholeValue && isPointer(value)))
+        return value;
+    QString out;
+    out.reserve(value.size() + 4);
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != QLatin1Char('@')) {
+            out += c;
+            continue;
+        }
+        if (i + 1 < value.size() && value.at(i + 1) == QLatin1Char('#')) {
+            const int close = value.indexOf(QLatin1Char('@'), i + 2);
+            if (close > 0) {
+                out += value.midRef(i, close - i + 1);
+                i = close;
+                continue;
+            }
+        }
+        out += QLatin1String("@@");
+    }
+    return out;
+}
+
+// ---- Marker visitor ------------------------------------------------------------
+
+void CGedNodeMarkerVisitor::VisitNode(int, CGedNode *node, const QString &)
+{
+    node->SetUsed(true, false);
+}
+
+void CGedNodeMarkerVisitor::VisitNodeTree(int, CGedNode *node, const QString &)
+{
+    // Only the line itself: a child the model does not read (a SOUR under a
+    // NOTE, say) was not understood.
+    node->SetUsed(true, false);
+}
+
+int CGedNodeMarkerVisitor::VisitUnparsedNodes(int, const QList<CGedNode *> &nodes)
+{
+    for (CGedNode *node : nodes)
+        node->SetUsed(false, true);
+    return nodes.size();
+}
+
+int CGedNodeMarkerVisitor::EndStructure(int)
+{
+    return 0;
+}
+
+QString CGedNodeMarkerVisitor::PlaceText(const QString &)
+{
+    return QString();
+}
+
+QString CGedNodeMarkerVisitor::NameText(const QString &)
+{
+    return QString();
+}
+
+QString CGedNodeMarkerVisitor::GivenNameText(const QString &)
+{
+    return QString();
+}
+
+QString CGedNodeMarkerVisitor::SurnameText(const QString &)
+{
+    return QString();
+}
+
+QString CGedNodeMarkerVisitor::CharacterSetText()
+{
+    return QString();
+}
+
+bool CGedNodeMarkerVisitor::KeepCharacterSetVersion()
+{
+    return true;
+}
+
+// ---- Export visitor ------------------------------------------------------------
+
+void CGedNodeExportVisitor::VisitNode(int level, CGedNode *node, const QString &value)
+{
+    WriteNode(level, node, false, indent, value.isEmpty() ? nullptr : &value);
+}
+
+void CGedNodeExportVisitor::VisitNodeTree(int level, CGedNode *node, const QString &value)
+{
+    WriteNode(level, node, true, indent, value.isEmpty() ? nullptr : &value);
+}
+
+int CGedNodeExportVisitor::VisitUnparsedNodes(int level, const QList<CGedNode *> &nodes)
+{
+    for (CGedNode *node : nodes)
+        if (exportUnexpected || (exportNonStandard && node->IsNonStandard()))
+            WriteNode(level, node, true, indent, nullptr);
+    return nodes.size();
+}
+
+int CGedNodeExportVisitor::EndStructure(int)
+{
+    return 0;
+}
+
+QString CGedNodeExportVisitor::PlaceText(const QString &value)
+{
+    return placeStyle == 0 ? QString() : applyCaseStyle(placeStyle, value);
+}
+
+QString CGedNodeExportVisitor::NameText(const QString &value)
+{
+    if (givenNameStyle == 0 && surnameStyle == 0)
+        return QString();
+    QString given, surname, suffix;
+    splitNameValue(value, &given, &surname, &suffix);
+    QString out = applyCaseStyle(givenNameStyle, given);
+    if (!out.isEmpty())
+        out += QLatin1Char(' ');
+    out += QLatin1Char('/') + applyCaseStyle(surnameStyle, surname) + QLatin1Char('/');
+    if (!suffix.isEmpty())
+        out += QLatin1Char(' ') + suffix;
+    return out;
+}
+
+QString CGedNodeExportVisitor::GivenNameText(const QString &value)
+{
+    return givenNameStyle == 0 ? QString() : applyCaseStyle(givenNameStyle, value);
+}
+
+QString CGedNodeExportVisitor::SurnameText(const QString &value)
+{
+    return surnameStyle == 0 ? QString() : applyCaseStyle(surnameStyle, value);
+}
+
+QString CGedNodeExportVisitor::CharacterSetText()
+{
+    if (targetIsUtf16)
+        return QStringLiteral("UNICODE");
+    if (!preserve || targetIsUtf)
+        return declaredCharacterSet;
+    return QString();
+}
+
+bool CGedNodeExportVisitor::KeepCharacterSetVersion()
+{
+    return preserve && !targetIsUtf;
+}
+
+void CGedNodeExportVisitor::SetLineEnding(int kind)
+{
+    lineEndingKind = (kind == 0 || kind == 1) ? kind : 2;
+    lineEndingText = CmnLineEndText(lineEndingKind);
+}
+
+void CGedNodeExportVisitor::SetDeclaredCharacterSet(const QString &name)
+{
+    declaredCharacterSet = name;
+    targetIsUtf = name.startsWith(QLatin1String("UTF-"));
+    targetIsUtf16 = name.startsWith(QLatin1String("UTF-16"));
+}
+
+void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, bool indentLines,
+                                      const QString *replacement)
+{
+    const QString margin = indentLines ? QString(2 * level, QLatin1Char(' ')) : QString();
+    QString prefix = QString::number(level);
+    if (!node->Xref().isEmpty())
+        prefix += QLatin1String(" @") + node->Xref() + QLatin1Char('@');
+    prefix += QLatin1Char(' ') + node->Tag();
+
+    // An 8-bit input kept as it was is written from the bytes as read, so
+    // nothing passes through a decoder and back.
+    const bool encode = !preserve || targetIsUtf;
+    const bool raw = !encode;
+
+    if (replacement) {
+        // A replacement is text the program made, never bytes as read, so it
+        // always goes through the codec (for a kept 8-bit input, its own).
+        WriteLine(margin + prefix + QLatin1Char(' ') + GedEscapeAtSigns(*replacement, true), true);
+    } else {
+        const int count = raw ? node->RawValueLineCount() : node->ValueLineCount();
+        if (count == 0)
+            WriteLine(margin + prefix, encode);
+        const QString continuation = (indentLines ? QStringLiteral(" ") : QString()) + QString::number(level + 1);
+        const QString concPrefix = continuation + QLatin1String(" CONC");
+        const QString contPrefix = continuation + QLatin1String(" CONT");
+        QString linePrefix = prefix;
+        for (int i = 0; i < count; ++i) {
+            const QString &line = raw ? node->RawValueLine(i) : node->ValueLine(i);
+            const QVector<int> &joins = raw ? node->RawJoinPositions(i) : node->JoinPositions(i);
+            const bool wholeValue = count == 1 && joins.isEmpty();
+            const int end = endWithoutTrailingSpace(line, raw);
+            // One piece: the characters from..to, cut at the line's trailing
+            // white space. A piece followed by more text keeps its own
+            // trailing spaces, which a reader joins back verbatim.
+            auto writePiece = [&](int from, int to) {
+                const int stop = qMin(to, end);
+                const QString piece = from < stop ? line.mid(from, stop - from) : QString();
+                QString text = margin + linePrefix;
+                if (!piece.isEmpty())
+                    text += QLatin1Char(' ') + GedEscapeAtSigns(piece, wholeValue);
+                WriteLine(text, encode, to < end);
+                linePrefix = concPrefix;
+            };
+            int start = 0;
+            bool written = false;
+            for (int position : joins) {
+                // Pieces that hold only the line's trailing white space would
+                // carry nothing a reader keeps.
+                if (written && start >= end)
+                    break;
+                writePiece(start, position);
+                written = true;
+                start = position;
+            }
+            if (!written || start < end)
+                writePiece(start, line.size());
+            linePrefix = contPrefix;
+        }
+    }
+
+    if (children)
+        for (CGedNode *child : node->Children())
+            WriteNode(level + 1, child, true, indentLines, nullptr);
+}
+
+void CGedNodeExportVisitor::WriteLine(const QString &line, bool encode, bool keepTrailing)
+{
+    if (writeError)
+        return;
+    QString text = keepTrailing ? line : line.left(endWithoutTrailingSpace(line, !encode));
+    text += lineEndingText;
+    QByteArray bytes;
+    if (encode && codec) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+        unencodableCount += state.invalidChars;
+    } else if (encode) {
+        bytes = text.toUtf8();
+    } else {
+        bytes.resize(text.size());
+        for (int i = 0; i < text.size(); ++i)
+            bytes[i] = char(text.at(i).unicode() & 0xFF);
+    }
+    if (bytes.isEmpty() || !device)
+        return;
+    if (device->write(bytes) != bytes.size())
+        writeError = true;
+}

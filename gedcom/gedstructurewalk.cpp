@@ -1,0 +1,524 @@
+#include "gedcom/gedstructurewalk.h"
+
+#include "gedcom/gednode.h"
+#include "gedcom/gednodevisitor.h"
+#include "gedcom/gedtags.h"
+
+namespace {
+
+template <class Holder>
+void visitHeldTree(const TGedOwnedPtr<Holder> &value, int level, CGedNodeVisitor *visitor)
+{
+    if (value && value->node)
+        visitor->VisitNodeTree(level, value->node);
+}
+
+// A line the model holds a value for without a source line: written through
+// a node made for the moment, carrying the value.
+void visitMadeLine(const QString &tag, const QString &value, int level, CGedNodeVisitor *visitor)
+{
+    CGedNode made(tag);
+    visitor->VisitNode(level, &made, value);
+}
+
+// The tree of a piece with its replacement text; a piece the model made is
+// written with its text as it is.
+void visitPiece(const TGedOwnedPtr<CGedValue> &piece, const QString &tag, int level, CGedNodeVisitor *visitor,
+                QString (CGedNodeVisitor::*replace)(const QString &))
+{
+    if (!piece)
+        return;
+    if (!piece->node) {
+        if (replace)
+            visitMadeLine(tag, piece->value, level, visitor);
+        return;
+    }
+    const QString value = replace ? (visitor->*replace)(piece->node->Value()) : QString();
+    visitor->VisitNodeTree(level, piece->node, value);
+}
+
+// Takes the nodes from a working copy of a child list.
+void takeFrom(CGedNodeList &rest, const CGedNodeList &taken)
+{
+    RemoveNodes(rest, taken);
+}
+
+// Name variants (FONE, ROMN) under a NAME line.
+void visitNameVariant(CGedNode *node, const TGedOwnedPtr<CGedValue> &type,
+                      const TGedOwnedPtr<CGedPersonalNamePieces> &pieces, const CGedNodeList &unparsed, int level,
+                      CGedNodeVisitor *visitor)
+{
+    if (!node)
+        return;
+    visitor->VisitNode(level, node, visitor->NameText(node->Value()));
+    visitHeldTree(type, level + 1, visitor);
+    if (pieces)
+        GedAcceptVisitor(*pieces, level + 1, visitor);
+    visitor->VisitUnparsedNodes(level + 1, unparsed);
+    visitor->EndStructure(level);
+}
+
+// The FORM line of an inline multimedia file with its first MEDI.
+void visitLinkForm(CGedNode *form, int level, CGedNodeVisitor *visitor)
+{
+    visitor->VisitNode(level, form);
+    CGedNodeList rest = form->Children();
+    if (CGedNode *medium = FindNodeByTag(rest, GedTag::MEDI)) {
+        visitor->VisitNodeTree(level + 1, medium);
+        takeFrom(rest, {medium});
+    }
+    visitor->VisitUnparsedNodes(level + 1, rest);
+    visitor->EndStructure(level);
+}
+
+} // namespace
+
+void GedVisitTree(const TGedOwnedPtr<CGedValue> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedLinesValue> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedRecordLink> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedDateField> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedExactDateField> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedAgeField> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTree(const TGedOwnedPtr<CGedTimeField> &value, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(value, level, visitor);
+}
+
+void GedVisitTrees(const QList<CGedRecordLink> &links, int level, CGedNodeVisitor *visitor)
+{
+    for (const CGedRecordLink &link : links)
+        if (link.node)
+            visitor->VisitNodeTree(level, link.node);
+}
+
+void GedVisitTrees(const QList<CGedNode *> &nodes, int level, CGedNodeVisitor *visitor)
+{
+    for (CGedNode *node : nodes)
+        if (node)
+            visitor->VisitNodeTree(level, node);
+}
+
+// ---- Structures -------------------------------------------------------------
+
+void GedAcceptVisitor(const CGedAddress &address, int level, CGedNodeVisitor *visitor)
+{
+    if (address.addr && address.addr->node) {
+        visitor->VisitNode(level, address.addr->node);
+        for (const TGedOwnedPtr<CGedValue> *part : {&address.adr1, &address.adr2, &address.adr3, &address.city,
+                                                    &address.state, &address.postalCode, &address.country})
+            visitHeldTree(*part, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, address.addrUnparsed);
+        visitor->EndStructure(level);
+    }
+    GedVisitTrees(address.phoneNodes, level, visitor);
+    GedVisitTrees(address.emailNodes, level, visitor);
+    GedVisitTrees(address.faxNodes, level, visitor);
+    GedVisitTrees(address.wwwNodes, level, visitor);
+}
+
+void GedAcceptVisitor(const TGedOwnedPtr<CGedChangeDateField> &field, int level, CGedNodeVisitor *visitor)
+{
+    if (!field || !field->node)
+        return;
+    const CGedChangeDate &change = field->value;
+    visitor->VisitNode(level, field->node);
+    if (change.date && change.date->node) {
+        visitor->VisitNode(level + 1, change.date->node);
+        visitHeldTree(change.time, level + 2, visitor);
+        visitor->VisitUnparsedNodes(level + 2, change.dateUnparsed);
+        visitor->EndStructure(level + 1);
+    }
+    WriteNodeList(change.notes, level + 1, visitor);
+    visitor->VisitUnparsedNodes(level + 1, change.unparsed);
+    visitor->EndStructure(level);
+}
+
+void GedAcceptVisitor(const CGedEventDetail &detail, int level, CGedNodeVisitor *visitor)
+{
+    visitHeldTree(detail.type, level, visitor);
+    visitHeldTree(detail.date, level, visitor);
+    if (detail.place)
+        GedAcceptVisitor(*detail.place, level, visitor);
+    if (detail.address)
+        GedAcceptVisitor(*detail.address, level, visitor);
+    visitHeldTree(detail.agency, level, visitor);
+    visitHeldTree(detail.religion, level, visitor);
+    visitHeldTree(detail.cause, level, visitor);
+    visitHeldTree(detail.restriction, level, visitor);
+    if (detail.familyNode) {
+        visitor->VisitNode(level, detail.familyNode);
+        visitHeldTree(detail.adoptedBy, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, detail.familyUnparsed);
+        visitor->EndStructure(level);
+    }
+    WriteNodeList(detail.notes, level, visitor);
+    WriteSourceCitations(detail.citations, level, visitor);
+    WriteMultimediaLinks(detail.multimediaLinks, level, visitor);
+}
+
+void GedAcceptVisitor(const CGedFamEventDetail &detail, int level, CGedNodeVisitor *visitor)
+{
+    GedAcceptVisitor(static_cast<const CGedEventDetail &>(detail), level, visitor);
+    const auto spouse = [&](CGedNode *node, const TGedOwnedPtr<CGedAgeField> &age, const CGedNodeList &unparsed) {
+        if (!node)
+            return;
+        visitor->VisitNode(level, node);
+        visitHeldTree(age, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, unparsed);
+        visitor->EndStructure(level);
+    };
+    spouse(detail.husbandNode, detail.husbandAge, detail.husbandUnparsed);
+    spouse(detail.wifeNode, detail.wifeAge, detail.wifeUnparsed);
+}
+
+void GedAcceptVisitor(const CGedLdsOrdinance &ordinance, int level, CGedNodeVisitor *visitor)
+{
+    GedAcceptVisitor(static_cast<const CGedEventDetail &>(ordinance), level, visitor);
+    visitHeldTree(ordinance.temple, level, visitor);
+    if (ordinance.statusNode) {
+        visitor->VisitNode(level, ordinance.statusNode);
+        visitHeldTree(ordinance.statusDate, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, ordinance.statusUnparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void GedAcceptVisitor(const CGedPlaceField &field, int level, CGedNodeVisitor *visitor)
+{
+    CGedNode *node = field.node;
+    if (!node)
+        return;
+    const CGedPlace &place = field.value;
+    CGedNodeList rest = node->Children();
+    visitor->VisitNode(level, node, visitor->PlaceText(node->Value()));
+    if (place.form && place.form->node) {
+        visitor->VisitNodeTree(level + 1, place.form->node);
+        takeFrom(rest, {place.form->node});
+    }
+    for (const CGedNodeList *variants : {&place.phoneticNodes, &place.romanizedNodes}) {
+        for (CGedNode *variant : *variants) {
+            visitor->VisitNode(level + 1, variant);
+            CGedNodeList variantRest = variant->Children();
+            const CGedNodeList types = NodesWithTag(variantRest, GedTag::TYPE);
+            GedVisitTrees(types, level + 2, visitor);
+            takeFrom(variantRest, types);
+            visitor->VisitUnparsedNodes(level + 2, variantRest);
+            visitor->EndStructure(level + 1);
+        }
+        takeFrom(rest, *variants);
+    }
+    if (place.mapNode) {
+        visitor->VisitNode(level + 1, place.mapNode);
+        visitHeldTree(place.latitude, level + 2, visitor);
+        visitHeldTree(place.longitude, level + 2, visitor);
+        visitor->VisitUnparsedNodes(level + 2, place.mapUnparsed);
+        visitor->EndStructure(level + 1);
+        takeFrom(rest, {place.mapNode});
+    }
+    WriteNodeList(place.notes, level + 1, visitor);
+    for (const auto &pair : place.notes.pairs())
+        takeFrom(rest, {pair.second});
+    visitor->VisitUnparsedNodes(level + 1, rest);
+    visitor->EndStructure(level);
+}
+
+void GedAcceptVisitor(const CGedPersonalNamePieces &pieces, int level, CGedNodeVisitor *visitor)
+{
+    visitPiece(pieces.prefix, GedTag::NPFX, level, visitor, &CGedNodeVisitor::GivenNameText);
+    visitPiece(pieces.given, GedTag::GIVN, level, visitor, &CGedNodeVisitor::GivenNameText);
+    visitPiece(pieces.nickname, GedTag::NICK, level, visitor, nullptr);
+    visitPiece(pieces.surnamePrefix, GedTag::SPFX, level, visitor, nullptr);
+    visitPiece(pieces.surname, GedTag::SURN, level, visitor, &CGedNodeVisitor::SurnameText);
+    visitPiece(pieces.suffix, GedTag::NSFX, level, visitor, nullptr);
+    WriteSourceCitations(pieces.citations, level, visitor);
+    WriteNodeList(pieces.notes, level, visitor);
+}
+
+void GedAcceptVisitor(const CGedMultimediaLink &link, CGedNode *node, int level, CGedNodeVisitor *visitor)
+{
+    if (!node)
+        return;
+    visitor->VisitNode(level, node);
+    CGedNodeList rest = node->Children();
+    if (link.xref.IsEmpty()) {
+        if (CGedNode *form = FindNodeByTag(rest, GedTag::FORM)) {
+            // The older layout: FILE, FORM and TITL side by side.
+            if (CGedNode *file = FindNodeByTag(rest, GedTag::FILE)) {
+                visitor->VisitNodeTree(level + 1, file);
+                takeFrom(rest, {file});
+            }
+            visitLinkForm(form, level + 1, visitor);
+            takeFrom(rest, {form});
+        } else {
+            for (CGedNode *file : NodesWithTag(rest, GedTag::FILE)) {
+                visitor->VisitNode(level + 1, file);
+                CGedNodeList fileRest = file->Children();
+                if (CGedNode *fileForm = FindNodeByTag(fileRest, GedTag::FORM)) {
+                    visitLinkForm(fileForm, level + 2, visitor);
+                    takeFrom(fileRest, {fileForm});
+                }
+                visitor->VisitUnparsedNodes(level + 2, fileRest);
+                visitor->EndStructure(level + 1);
+                takeFrom(rest, {file});
+            }
+        }
+        if (CGedNode *title = FindNodeByTag(rest, GedTag::TITL)) {
+            visitor->VisitNodeTree(level + 1, title);
+            takeFrom(rest, {title});
+        }
+    }
+    visitor->VisitUnparsedNodes(level + 1, rest);
+    visitor->EndStructure(level);
+}
+
+// ---- Lists -------------------------------------------------------------------
+
+void WriteAssociations(const TGedOwnedList<CGedAssociation> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const CGedAssociation &association = list.at(i);
+        visitor->VisitNode(level, node);
+        visitHeldTree(association.relation, level + 1, visitor);
+        WriteSourceCitations(association.citations, level + 1, visitor);
+        WriteNodeList(association.notes, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, association.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteChildFamilyLinks(const TGedOwnedList<CGedChildFamilyLink> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const CGedChildFamilyLink &link = list.at(i);
+        visitor->VisitNode(level, node);
+        visitHeldTree(link.pedigree, level + 1, visitor);
+        visitHeldTree(link.status, level + 1, visitor);
+        WriteNodeList(link.notes, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, link.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteSpouseFamilyLinks(const TGedOwnedList<CGedSpouseFamilyLink> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        visitor->VisitNode(level, node);
+        WriteNodeList(list.at(i).notes, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteFamilyEvents(const TGedOwnedList<CGedFamEventDetail> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        visitor->VisitNode(level, node);
+        GedAcceptVisitor(list.at(i), level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+namespace {
+template <class Event>
+void writeIndiEvents(const TGedOwnedList<Event> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const Event &event = list.at(i);
+        visitor->VisitNode(level, node);
+        GedAcceptVisitor(static_cast<const CGedEventDetail &>(event), level + 1, visitor);
+        visitHeldTree(event.age, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+} // namespace
+
+void WriteIndiEvents(const TGedOwnedList<CGedIndiEventDetail> &list, int level, CGedNodeVisitor *visitor)
+{
+    writeIndiEvents(list, level, visitor);
+}
+
+void WriteIndiEvents(const TGedOwnedList<CGedIndiAttribute> &list, int level, CGedNodeVisitor *visitor)
+{
+    writeIndiEvents(list, level, visitor);
+}
+
+void WriteLdsOrdinances(const TGedOwnedList<CGedLdsOrdinance> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        visitor->VisitNode(level, node);
+        GedAcceptVisitor(list.at(i), level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteMultimediaLinks(const TGedOwnedList<CGedMultimediaLink> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i)
+        GedAcceptVisitor(list.at(i), list.nodeAt(i), level, visitor);
+}
+
+void WriteNodeList(const TGedOwnedList<CGedNoteStructure> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (CGedNode *node = list.nodeAt(i))
+            visitor->VisitNodeTree(level, node);
+}
+
+void WritePersonalNames(const TGedOwnedList<CGedPersonalName> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const CGedPersonalName &name = list.at(i);
+        CGedNode *node = list.nodeAt(i);
+        if (!node) {
+            visitMadeLine(GedTag::NAME, name.value, level, visitor);
+            GedAcceptVisitor(name.pieces, level + 1, visitor);
+            visitor->EndStructure(level);
+            continue;
+        }
+        visitor->VisitNode(level, node, visitor->NameText(node->Value()));
+        visitHeldTree(name.type, level + 1, visitor);
+        GedAcceptVisitor(name.pieces, level + 1, visitor);
+        visitNameVariant(name.phoneticNode, name.phoneticType, name.phoneticPieces, name.phoneticUnparsed,
+                         level + 1, visitor);
+        visitNameVariant(name.romanizedNode, name.romanizedType, name.romanizedPieces, name.romanizedUnparsed,
+                         level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, name.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteRepositoryCitations(const TGedOwnedList<CGedRepositoryCitation> &list, int level,
+                              CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const CGedRepositoryCitation &citation = list.at(i);
+        visitor->VisitNode(level, node);
+        CGedNodeList rest = node->Children();
+        WriteNodeList(citation.notes, level + 1, visitor);
+        for (const auto &pair : citation.notes.pairs())
+            takeFrom(rest, {pair.second});
+        for (CGedNode *callNumber : NodesWithTag(rest, GedTag::CALN)) {
+            visitor->VisitNode(level + 1, callNumber);
+            CGedNodeList callRest = callNumber->Children();
+            const CGedNodeList media = NodesWithTag(callRest, GedTag::MEDI);
+            GedVisitTrees(media, level + 2, visitor);
+            takeFrom(callRest, media);
+            visitor->VisitUnparsedNodes(level + 2, callRest);
+            visitor->EndStructure(level + 1);
+            takeFrom(rest, {callNumber});
+        }
+        visitor->VisitUnparsedNodes(level + 1, rest);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const CGedSourceCitation &citation = list.at(i);
+        visitor->VisitNode(level, node);
+        if (!citation.IsInline()) {
+            visitHeldTree(citation.page, level + 1, visitor);
+            if (citation.event && citation.event->node) {
+                visitor->VisitNode(level + 1, citation.event->node);
+                visitHeldTree(citation.role, level + 2, visitor);
+                visitor->VisitUnparsedNodes(level + 2, citation.eventUnparsed);
+                visitor->EndStructure(level + 1);
+            }
+            if (citation.data && citation.data->node) {
+                visitor->VisitNode(level + 1, citation.data->node);
+                visitHeldTree(citation.dataDate, level + 2, visitor);
+                visitHeldTree(citation.dataText, level + 2, visitor);
+                visitor->VisitUnparsedNodes(level + 2, citation.dataUnparsed);
+                visitor->EndStructure(level + 1);
+            }
+        } else {
+            visitHeldTree(citation.text, level + 1, visitor);
+        }
+        WriteMultimediaLinks(citation.multimediaLinks, level + 1, visitor);
+        WriteNodeList(citation.notes, level + 1, visitor);
+        visitHeldTree(citation.quality, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, citation.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteSourceDataEvents(const TGedOwnedList<CGedSourceDataEvent> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const CGedSourceDataEvent &event = list.at(i);
+        visitor->VisitNode(level, node);
+        visitHeldTree(event.date, level + 1, visitor);
+        if (event.place && event.place->node)
+            visitor->VisitNodeTree(level + 1, event.place->node, visitor->PlaceText(event.place->node->Value()));
+        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
+void WriteUserReferences(const TGedOwnedList<CGedUserReference> &list, int level, CGedNodeVisitor *visitor)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        visitor->VisitNode(level, node);
+        visitHeldTree(list.at(i).type, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
+        visitor->EndStructure(level);
+    }
+}

@@ -1,0 +1,207 @@
+#include "tests/support/testsupport.h"
+
+#include "export/exportgedcomsettings.h"
+#include "foundation/cmnappdescriptor.h"
+#include "foundation/cmnsettingsaccessor.h"
+#include "gedcom/gedansel.h"
+#include "model/geddocument.h"
+#include "ui/cmnmessagebox.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+class TestGedExportFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CmnAnselCodec();
+        QVERIFY(m_dir.isValid());
+        CmnSetMessageBoxAnswerer([this](QMessageBox &box) -> QAbstractButton * {
+            m_shownTitle = box.windowTitle();
+            m_shownText = box.text();
+            return nullptr;
+        });
+    }
+    void cleanupTestCase() { CmnSetMessageBoxAnswerer(); }
+
+    void openExportFile_data()
+    {
+        QTest::addColumn<QString>("codecName");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<QString>("lineEnding");
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("utf-8 with mark") << "UTF-8" << true << "LOCALE" << "UTF-8" << QByteArray("\xEF\xBB\xBF") << 2;
+        QTest::newRow("utf-8 without mark") << "utf8" << false << "lf" << "UTF-8" << QByteArray() << 1;
+        QTest::newRow("utf-16 names little-endian")
+            << "UTF-16" << true << "cr" << "UTF-16LE" << QByteArray("\xFF\xFE") << 0;
+        QTest::newRow("utf-16be") << "UTF-16BE" << true << "CRLF" << "UTF-16BE" << QByteArray("\xFE\xFF") << 2;
+        QTest::newRow("ansel has no mark") << "ansel" << true << "" << "ANSEL" << QByteArray() << 2;
+        QTest::newRow("apple roman") << "Apple Roman" << true << "PRESERVE" << "MACINTOSH" << QByteArray() << 2;
+    }
+    void openExportFile()
+    {
+        QFETCH(QString, codecName);
+        QFETCH(bool, bom);
+        QFETCH(QString, lineEnding);
+        QFETCH(QString, declared);
+        QFETCH(QByteArray, written);
+        QFETCH(int, kind);
+        const QString path = m_dir.filePath(QStringLiteral("open.ged"));
+        QSaveFile file;
+        QTextCodec *codec = nullptr;
+        int lineEndingKind = -1;
+        QString declaredName;
+        bool writeError = false;
+        QCOMPARE(CGedDocument().OpenExportFile(path, codecName, bom, lineEnding, &codec, &lineEndingKind,
+                                              &declaredName, &writeError, file),
+                 QString());
+        QVERIFY(codec);
+        QCOMPARE(declaredName, declared);
+        QCOMPARE(lineEndingKind, kind);
+        QVERIFY(!writeError);
+        QCOMPARE(CGedDocument::FinishExportFile(nullptr, path, writeError, file, false, QString()), QString());
+        QFile result(path);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), written);
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<QString>("codecName");
+        QTest::addColumn<QString>("errorStart");
+        QTest::newRow("unknown codec") << "x.ged" << "NO-SUCH-SET"
+                                       << "internal error - could not locate codec 'NO-SUCH-SET'";
+        QTest::newRow("missing folder") << "missing/x.ged" << "UTF-8" << "cannot open file '%1' for writing: ";
+    }
+    void openFailures()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(QString, codecName);
+        QFETCH(QString, errorStart);
+        const QString path = m_dir.filePath(relativePath);
+        QSaveFile file;
+        QTextCodec *codec = nullptr;
+        int kind = 0;
+        QString declared;
+        bool writeError = false;
+        const QString error =
+            CGedDocument().OpenExportFile(path, codecName, true, QString(), &codec, &kind, &declared, &writeError, file);
+        QVERIFY2(error.startsWith(errorStart.arg(path)), qPrintable(error));
+        QVERIFY(!file.isOpen());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A failed export leaves the file that was there before untouched; a good
+    // one replaces it and says how much was written.
+    void finishExportFile_data()
+    {
+        QTest::addColumn<bool>("writeError");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("written") << false << QByteArray("0 HEAD\n0 TRLR\n") << "14 bytes written to %1 (2 records)";
+        QTest::newRow("write error") << true << QByteArray("old content") << "";
+    }
+    void finishExportFile()
+    {
+        QFETCH(bool, writeError);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(QStringLiteral("finish.ged"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("old content");
+        }
+        QSaveFile file;
+        QTextCodec *codec = nullptr;
+        int kind = 0;
+        QString declared;
+        bool error = false;
+        QCOMPARE(CGedDocument().OpenExportFile(path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &codec,
+                                              &kind, &declared, &error, file),
+                 QString());
+        file.write("0 HEAD\n0 TRLR\n");
+        m_shownText.clear();
+        QString outcome;
+        const QString result = CGedDocument::FinishExportFile(nullptr, path, writeError, file, true,
+                                                              QStringLiteral("2 records"), &outcome);
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), content);
+        if (writeError) {
+            QVERIFY2(result.startsWith(QStringLiteral("error writing to '%1': ").arg(path)), qPrintable(result));
+            QVERIFY(m_shownText.isEmpty());
+        } else {
+            QCOMPARE(result, QString());
+            QCOMPARE(outcome, message.arg(path));
+            QCOMPARE(m_shownText, outcome);
+            QCOMPARE(m_shownTitle, CmnGetAppDescriptor().productName);
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("finish")),
+                 QStringList{QStringLiteral("finish.ged")});
+    }
+
+    void settingsRecords()
+    {
+        const QString store = m_dir.filePath(QStringLiteral("settings.ini"));
+        auto open = [&] { return std::make_shared<QSettings>(store, QSettings::IniFormat); };
+        // Nothing stored: the defaults.
+        CExportGEDCOMFormat format;
+        CExportGEDCOMFields fields;
+        format.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomformat"), open()),
+                         CExportGEDCOMFormat());
+        fields.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomfields"), open()),
+                         CExportGEDCOMFields());
+        QCOMPARE(format.codec, QStringLiteral("UTF-8"));
+        QCOMPARE(format.lineending, QStringLiteral("LOCALE"));
+        QVERIFY(format.writebom && !format.withindentation && !format.exportunexpectedtags
+                && !format.exportnonstandardtags);
+        QVERIFY(fields.includealldata && !fields.includenotestructures && !fields.includesourcecitations
+                && !fields.includemultimedialinks);
+        QCOMPARE(fields.includeevents, 1);
+        QCOMPARE(fields.caseconversion_forenames + fields.caseconversion_surnames + fields.caseconversion_placenames,
+                 0);
+
+        // Every field goes to its key and comes back; an empty codec stays empty.
+        format.codec.clear();
+        format.lineending = QStringLiteral("PRESERVE");
+        format.writebom = false;
+        format.exportnonstandardtags = true;
+        fields.includealldata = false;
+        fields.includeevents = 2;
+        fields.caseconversion_placenames = 4;
+        format.Serialize(CCmnSettingsAccessor(true, QStringLiteral("exportgedcomformat"), open()),
+                         CExportGEDCOMFormat());
+        fields.Serialize(CCmnSettingsAccessor(true, QStringLiteral("exportgedcomfields"), open()),
+                         CExportGEDCOMFields());
+        QSettings raw(store, QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("exportgedcomformat/lineending")).toString(), QStringLiteral("PRESERVE"));
+        QCOMPARE(raw.value(QStringLiteral("exportgedcomfields/caseconversion_placenames")).toInt(), 4);
+        CExportGEDCOMFormat loadedFormat;
+        CExportGEDCOMFields loadedFields;
+        loadedFormat.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomformat"), open()),
+                               CExportGEDCOMFormat());
+        loadedFields.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomfields"), open()),
+                               CExportGEDCOMFields());
+        QCOMPARE(loadedFormat.codec, QString());
+        QCOMPARE(loadedFormat.lineending, QStringLiteral("PRESERVE"));
+        QVERIFY(!loadedFormat.writebom && loadedFormat.exportnonstandardtags);
+        QVERIFY(!loadedFields.includealldata);
+        QCOMPARE(loadedFields.includeevents, 2);
+        QCOMPARE(loadedFields.caseconversion_placenames, 4);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_shownTitle;
+    QString m_shownText;
+};
+
+RM_TEST(TestGedExportFile);
+#include "tst_gedexportfile.moc"
