@@ -32,6 +32,8 @@ class CGedNode;
 class CGedRec;
 class CGedReferenceList;
 class CGedStringIndex;
+class CExportGEDCOMFields;
+class CExportGEDCOMFormat;
 class QSaveFile;
 class QTextCodec;
 class QWidget;
@@ -209,6 +211,26 @@ public:
     // The individuals behind the summary list kinds.
     enum { SummaryListCount = 9 };
     QList<CGedIndiRec *> *summaryLists[SummaryListCount] = {};
+
+    // ---- Exports ----------------------------------------------------------
+
+    // A copy for an export to change freely: it shares this document's node
+    // tree (and never deletes it) and owns copies of the header, the records
+    // (under the same keys, in the same order), the settings and the load
+    // facts; caches start empty. The caller owns the copy.
+    CGedDocument *Clone() const;
+
+    // Writes the document as a GEDCOM file: the header, every record in the
+    // table's order, then "0 TRLR", in the format's codec ("PRESERVE" keeps
+    // the input's character set, bytes included for an 8-bit input) and line
+    // ending, with the fields' letter-case styles. Returns "" on success
+    // (after showing "%1 written to %2 (%3 records)" when showOutcome is
+    // set, that text also given in outcome), else the error text. Characters
+    // the codec could not hold are written as substitutes and reported in
+    // the outcome.
+    QString ExportGedcom(QWidget *parent, const QString &path, const CExportGEDCOMFields &fields,
+                         const CExportGEDCOMFormat &format, bool showOutcome = true,
+                         QString *outcome = nullptr) const;
 
     // ---- Export output files ----
     // Opens the save file on path for an export in the named codec: gives

@@ -1,0 +1,282 @@
+#include "tests/support/testsupport.h"
+
+#include "export/exportgedcomsettings.h"
+#include "gedcom/gednode.h"
+#include "model/geddocument.h"
+#include "model/gedheadrec.h"
+#include "model/gedrec.h"
+
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <memory>
+
+namespace {
+
+// One small file with the orders that matter: an individual's lines out of
+// order, a family event with a spouse age, an inline 5.5 multimedia link, a
+// linked one with a custom child, custom and misplaced lines, an ANSEL
+// letter, a doubled at sign and a CONC piece that starts with a blank.
+const QByteArray kInput = "0 HEAD\n"
+                          "1 CHAR ANSEL\n"
+                          "2 VERS 1.0\n"
+                          "1 GEDC\n"
+                          "2 VERS 5.5\n"
+                          "2 FORM LINEAGE-LINKED\n"
+                          "1 SOUR TEST\n"
+                          "0 @I1@ INDI\n"
+                          "1 BIRT\n"
+                          "2 DATE 1 JAN 1900\n"
+                          "2 PLAC london, england\n"
+                          "1 NAME john /smith/\n"
+                          "2 GIVN john\n"
+                          "2 SURN smith\n"
+                          "1 OCCU Smith\n"
+                          "1 DEAT Y\n"
+                          "1 _UID 42\n"
+                          "2 _X y\n"
+                          "1 DATE 1800\n"
+                          "1 OBJE\n"
+                          "2 FORM jpg\n"
+                          "2 TITL Photo\n"
+                          "2 FILE a.jpg\n"
+                          "1 OBJE @M1@\n"
+                          "2 _PRIM Y\n"
+                          "1 NOTE mail me@@home caf\xE2"
+                          "e\n"
+                          "2 CONC  tail\n"
+                          "0 @F1@ FAM\n"
+                          "1 MARR\n"
+                          "2 HUSB\n"
+                          "3 AGE 25\n"
+                          "2 DATE 1900\n"
+                          "1 HUSB @I1@\n"
+                          "0 @M1@ OBJE\n"
+                          "1 FILE b.jpg\n"
+                          "2 FORM jpg\n"
+                          "0 _LOC Springfield\n"
+                          "1 _X z\n"
+                          "0 TRLR\n";
+
+// The export of kInput in UTF-8 with non-standard lines kept, LF endings.
+const QStringList kExpected{
+    "0 HEAD", "1 SOUR TEST", "1 GEDC", "2 VERS 5.5", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8",
+    // The loader creates families first, then individuals, then objects.
+    "0 @F1@ FAM", "1 MARR", "2 DATE 1900", "2 HUSB", "3 AGE 25", "1 HUSB @I1@",
+    "0 @I1@ INDI", "1 NAME john /smith/", "2 GIVN john", "2 SURN smith", "1 BIRT", "2 DATE 1 JAN 1900",
+    "2 PLAC london, england", "1 DEAT Y", "1 OCCU Smith", "1 NOTE mail me@@home caf\u00E9", "2 CONC  tail",
+    "1 OBJE", "2 FILE a.jpg", "2 FORM jpg", "2 TITL Photo", "1 OBJE @M1@", "2 _PRIM Y", "1 _UID 42", "2 _X y",
+    "0 @M1@ OBJE", "1 FILE b.jpg", "2 FORM jpg",
+    // A program's own level-0 lines follow the records.
+    "0 _LOC Springfield", "1 _X z", "0 TRLR"};
+
+QStringList replaced(QStringList lines, const QList<QPair<QString, QString>> &changes)
+{
+    for (const auto &change : changes) {
+        const int at = lines.indexOf(change.first);
+        if (at >= 0)
+            lines[at] = change.second;
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestGedExportWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_input = m_dir.filePath(QStringLiteral("input.ged"));
+        QFile file(m_input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kInput);
+    }
+
+    void exportGedcom_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("lineEnding");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<int>("caseStyle"); // for given names, surnames and, plus 2, places
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QByteArray>("expected"); // after the mark, in the output codec
+
+        const QByteArray utf8 = kExpected.join(QLatin1Char('\n')).toUtf8() + '\n';
+        QTest::newRow("utf-8") << "UTF-8" << "LF" << false << 0 << QByteArray() << utf8;
+        QTest::newRow("utf-8 with mark, CR LF") << "UTF-8" << "CRLF" << true << 0 << QByteArray("\xEF\xBB\xBF")
+                                                << kExpected.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+        const QString utf16 = replaced(kExpected, {{"1 CHAR UTF-8", "1 CHAR UNICODE"}}).join(QLatin1Char('\n')) + '\n';
+        QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+        QTest::newRow("utf-16le with mark")
+            << "UTF-16LE" << "LF" << true << 0 << QByteArray("\xFF\xFE")
+            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(utf16.constData(), utf16.size(), &noMark);
+        QTest::newRow("upper-case names, smart places")
+            << "UTF-8" << "LF" << false << 2 << QByteArray()
+            << replaced(kExpected, {{"1 NAME john /smith/", "1 NAME JOHN /SMITH/"},
+                                    {"2 GIVN john", "2 GIVN JOHN"},
+                                    {"2 SURN smith", "2 SURN SMITH"},
+                                    {"2 PLAC london, england", "2 PLAC London, England"}})
+                       .join(QLatin1Char('\n'))
+                   .toUtf8()
+                   + '\n';
+        // The input's own bytes, CHAR line and VERS, and its line ending.
+        QByteArray preserved = "0 HEAD\n1 SOUR TEST\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 CHAR ANSEL\n"
+                               "2 VERS 1.0\n";
+        const QByteArray records = utf8.mid(utf8.indexOf("0 @F1@"));
+        preserved += QByteArray(records).replace("caf\xC3\xA9", "caf\xE2" "e");
+        QTest::newRow("preserve") << "preserve" << "PRESERVE" << true << 0 << QByteArray() << preserved;
+    }
+    void exportGedcom()
+    {
+        QFETCH(QString, codec);
+        QFETCH(QString, lineEnding);
+        QFETCH(bool, bom);
+        QFETCH(int, caseStyle);
+        QFETCH(QByteArray, mark);
+        QFETCH(QByteArray, expected);
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        CExportGEDCOMFields fields;
+        fields.caseconversion_forenames = caseStyle;
+        fields.caseconversion_surnames = caseStyle;
+        fields.caseconversion_placenames = caseStyle ? caseStyle + 2 : 0;
+        CExportGEDCOMFormat format;
+        format.codec = codec;
+        format.lineending = lineEnding;
+        format.writebom = bom;
+        format.exportnonstandardtags = true;
+        const QString output = m_dir.filePath(QStringLiteral("output.ged"));
+        QString outcome;
+        QCOMPARE(document.ExportGedcom(nullptr, output, fields, format, false, &outcome), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.left(mark.size()), mark);
+        QCOMPARE(bytes.mid(mark.size()), expected);
+        QVERIFY(outcome.endsWith(QStringLiteral("written to %1 (4 records)").arg(output)));
+    }
+
+    void unexpectedLinesAndSubstitutes()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        // Every line the model did not understand is written, after the
+        // record's own lines.
+        CExportGEDCOMFormat format;
+        format.codec = QStringLiteral("ASCII");
+        format.lineending = QStringLiteral("LF");
+        format.exportunexpectedtags = true;
+        const QString output = m_dir.filePath(QStringLiteral("unexpected.ged"));
+        QString outcome;
+        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false, &outcome), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("1 _UID 42\n2 _X y\n1 DATE 1800\n0 @M1@ OBJE"));
+        QVERIFY(bytes.endsWith("0 _LOC Springfield\n1 _X z\n0 TRLR\n"));
+        QVERIFY(bytes.contains("1 CHAR ASCII\n"));
+        QVERIFY(bytes.contains("caf\xE9\n2 CONC  tail\n"));
+        QVERIFY(!outcome.contains(QStringLiteral("cannot hold")));
+
+        // A character set that cannot hold a letter says so.
+        CGedDocument eastern;
+        const QString input = m_dir.filePath(QStringLiteral("eastern.ged"));
+        QFile written(input);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE \xE4\xB8\xAD\xE6\x96\x87\n0 TRLR\n");
+        written.close();
+        QCOMPARE(eastern.Load(input, 0, nullptr), QString());
+        format.codec = QStringLiteral("ANSEL");
+        QCOMPARE(eastern.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false, &outcome), QString());
+        QVERIFY2(outcome.contains(QStringLiteral("(2 records; 2 characters that ANSEL cannot hold")),
+                 qPrintable(outcome));
+    }
+
+    void failures()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        CExportGEDCOMFormat format;
+        format.codec = QStringLiteral("NO-SUCH-SET");
+        const QString output = m_dir.filePath(QStringLiteral("never.ged"));
+        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false),
+                 QStringLiteral("internal error - could not locate codec 'NO-SUCH-SET'"));
+        format.codec = QStringLiteral("UTF-8");
+        const QString folder = m_dir.filePath(QStringLiteral("missing/out.ged"));
+        QVERIFY(document.ExportGedcom(nullptr, folder, CExportGEDCOMFields(), format, false)
+                    .startsWith(QStringLiteral("cannot open file '%1' for writing: ").arg(folder)));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // The loader's marks: exactly the lines the records understood.
+    void understoodLines()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        QStringList unmarked;
+        std::function<void(const CGedNode *, const QString &)> walk = [&](const CGedNode *node, const QString &path) {
+            for (const CGedNode *child : node->Children()) {
+                const QString childPath = path.isEmpty() ? child->Tag() : path + QLatin1Char('.') + child->Tag();
+                if (!child->IsUsed())
+                    unmarked << childPath;
+                walk(child, childPath);
+            }
+        };
+        walk(document.RootNode(), QString());
+        QCOMPARE(unmarked, (QStringList{"INDI._UID", "INDI._UID._X", "INDI.DATE", "INDI.OBJE._PRIM", "_LOC", "_LOC._X"}));
+    }
+
+    // A copy shares the tree and owns everything else: deleting it after
+    // changing it leaves the open document as it was.
+    void clone()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(m_input, 0, nullptr), QString());
+        document.tagSet.insert(QStringLiteral("I1"), true);
+        document.SetTitle(QStringLiteral("Title"));
+        std::unique_ptr<CGedDocument> copy(document.Clone());
+        QCOMPARE(copy->RootNode(), document.RootNode());
+        QCOMPARE(copy->Records().size(), document.Records().size());
+        for (int i = 0; i < copy->Records().size(); ++i) {
+            const CGedRec *original = document.Records().at(i);
+            const CGedRec *copied = copy->Records().at(i);
+            QVERIFY(copied != original);
+            QCOMPARE(copied->node, original->node);
+            QCOMPARE(copied->document, copy.get());
+            QCOMPARE(copy->RecordKey(copied), document.RecordKey(original));
+            QCOMPARE(copy->FindRecord(copy->RecordKey(copied), 0), copied);
+        }
+        QVERIFY(copy->Header() != document.Header());
+        QCOMPARE(copy->Header()->document, copy.get());
+        QCOMPARE(copy->Title(), QStringLiteral("Title"));
+        QCOMPARE(copy->HeaderCharsetName(), document.HeaderCharsetName());
+        QCOMPARE(copy->FilePath(), document.FilePath());
+        QVERIFY(copy->tagSet.contains(QStringLiteral("I1")));
+
+        copy->tagSet.clear();
+        copy->SetTitle(QStringLiteral("Other"));
+        copy.reset();
+        QVERIFY(document.tagSet.contains(QStringLiteral("I1")));
+        QCOMPARE(document.Title(), QStringLiteral("Title"));
+        // The tree and the records still work: the export walks all of them.
+        CExportGEDCOMFormat format;
+        format.lineending = QStringLiteral("LF");
+        format.writebom = false;
+        format.exportnonstandardtags = true;
+        const QString output = m_dir.filePath(QStringLiteral("after-copy.ged"));
+        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kExpected.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_input;
+};
+
+RM_TEST(TestGedExportWriter);
+#include "tst_gedexportwriter.moc"
