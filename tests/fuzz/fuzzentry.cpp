@@ -3,15 +3,19 @@
 #include "gedcom/gedansel.h"
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
+#include "export/exportgedcomsettings.h"
 #include "model/geddocument.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextCodec>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -169,6 +173,28 @@ void checkTree(const CGedNode *root)
     }
 }
 
+// The document exported as the program does it (a copy, every line kept),
+// read back from the written file.
+QByteArray exportDocument(const CGedDocument &document, const QString &codec)
+{
+    static QTemporaryDir folder;
+    RM_FUZZ_CHECK(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("export.ged"));
+    CExportGEDCOMFormat format;
+    format.codec = codec;
+    format.lineending = QStringLiteral("PRESERVE");
+    format.exportunexpectedtags = true;
+    format.exportnonstandardtags = true;
+    const std::unique_ptr<CGedDocument> copy(document.Clone());
+    const QString error = copy->ExportGedcom(nullptr, path, CExportGEDCOMFields(), format, false);
+    if (!error.isEmpty())
+        std::fprintf(stderr, "export in %s failed: %s\n", qPrintable(codec), qPrintable(error));
+    RM_FUZZ_CHECK(error.isEmpty());
+    QFile file(path);
+    RM_FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 // The bytes as the contents of a file: low-level encoding, lines, header
 // character set, records, marks.
 void loadDocument(const uint8_t *data, size_t size)
@@ -182,6 +208,23 @@ void loadDocument(const uint8_t *data, size_t size)
         checkTree(document.RootNode());
     if (!error.isEmpty())
         return;
+
+    // Written back out as the program exports it, the document must read
+    // again, with the same records: whatever the input was, the output is
+    // GEDCOM of our own making. One character set per input, picked by the
+    // input, keeps a large input within the time limit: the input's own,
+    // UTF-8 or ANSEL, which every text must pass.
+    static const char *const codecs[] = {"PRESERVE", "UTF-8", "ANSEL"};
+    {
+        const char *codec = codecs[data[size / 2] % 3];
+        const QByteArray written = exportDocument(document, QString::fromLatin1(codec));
+        CGedDocument again;
+        const QString againError = again.LoadData(written, QStringLiteral("/fuzz/export.ged"), nullptr);
+        if (!againError.isEmpty())
+            std::fprintf(stderr, "export in %s does not load again: %s\n", codec, qPrintable(againError));
+        RM_FUZZ_CHECK(againError.isEmpty());
+        RM_FUZZ_CHECK(again.Records().size() == document.Records().size());
+    }
 }
 
 const Target kTargets[] = {

@@ -28,7 +28,8 @@ void Ansel(const uint8_t *data, size_t size);
 // The DATE, AGE and TIME value parsers on the bytes read as UTF-8 text, each
 // result shown in every display form.
 void DateValues(const uint8_t *data, size_t size);
-// A whole GEDCOM file: the bytes loaded as a file's contents.
+// A whole GEDCOM file: the bytes loaded as a file's contents, then exported
+// and loaded again.
 void Loader(const uint8_t *data, size_t size);
 
 // Every target, in a fixed order; null-terminated.

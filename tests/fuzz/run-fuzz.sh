@@ -22,10 +22,14 @@ shift
 build=${ROOTMERE_FUZZ_BUILD:-$root/build/fuzz}
 shared=${ROOTMERE_SHARED_TESTDATA:-$root/../shared/testdata}/gedcom
 
+# -timeout: no input of the allowed size may take more than a few seconds in
+# a release build; sanitizers and coverage make a run about ten times slower,
+# and a whole file is loaded, exported and loaded again.
+timeout=10
 case $target in
 ansel) max_len=4096 ;;
 datevalues) max_len=4096 ;;
-loader) max_len=1048576 ;;
+loader) max_len=1048576 timeout=30 ;;
 *) echo "unknown target: $target (ansel, datevalues, loader)" >&2; exit 2 ;;
 esac
 
@@ -53,10 +57,9 @@ if [ -d "$shared" ]; then
     esac
 fi
 
-# -timeout: no input of the allowed size may take more than a few seconds.
 # shellcheck disable=SC2086
 exec env LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$build/tests/fuzz/fuzz_$target" "$corpus" $seeds \
-    -dict="$root/tests/fuzz/gedcom.dict" -max_len=$max_len -timeout=10 -max_total_time="$seconds" \
+    -dict="$root/tests/fuzz/gedcom.dict" -max_len=$max_len -timeout=$timeout -max_total_time="$seconds" \
     -artifact_prefix="$build/artifacts/$target/" -print_final_stats=1 "$@"
