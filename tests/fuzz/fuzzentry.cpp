@@ -223,6 +223,10 @@ void loadDocument(const uint8_t *data, size_t size)
         if (!againError.isEmpty())
             std::fprintf(stderr, "export in %s does not load again: %s\n", codec, qPrintable(againError));
         RM_FUZZ_CHECK(againError.isEmpty());
+        if (again.Records().size() != document.Records().size()) {
+            std::fprintf(stderr, "export in %s: %d records read, %d read again from:\n%s\n", codec,
+                         int(document.Records().size()), int(again.Records().size()), written.toHex(' ').constData());
+        }
         RM_FUZZ_CHECK(again.Records().size() == document.Records().size());
     }
 }
