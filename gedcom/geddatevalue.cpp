@@ -348,10 +348,12 @@ CGedAge &CGedAge::Parse(const QString &text)
             newKind = Years;
         }
     }
-    if (newKind == NoAge || m >= 100 || d >= 1000)
+    // Years are bounded before they are packed: the product itself must not
+    // overflow.
+    if (newKind == NoAge || m >= 100 || d >= 1000 || y > INT_MAX / 100000)
         return *this;
     const long long packed = y * 100000 + m * 1000 + d;
-    if (y > (INT_MAX / 100000) || packed > INT_MAX)
+    if (packed > INT_MAX)
         return *this;
     value = int(packed);
     kind = newKind;

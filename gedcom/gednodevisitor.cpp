@@ -201,6 +201,30 @@ void CGedNodeExportVisitor::SetDeclaredCharacterSet(const QString &name)
     targetIsUtf16 = name.startsWith(QLatin1String("UTF-16"));
 }
 
+namespace {
+// Readers of an 8-bit file split the line into tag and value before any
+// decoding, so every byte the codec writes for a tag character must read as
+// a tag character again. A character it cannot write so becomes "_": a
+// substitute such as "?" would end the tag early on reading ("INDI?" reads as
+// INDI), turning an unknown line into a record.
+QString writableTag(const QString &tag, QTextCodec *codec)
+{
+    QString tagText = tag;
+    for (int i = 0; i < tagText.size(); ++i) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QByteArray bytes = codec->fromUnicode(tagText.constData() + i, 1, &state);
+        bool readsBack = !bytes.isEmpty() && state.invalidChars == 0;
+        for (const char byte : bytes) {
+            const QChar c = QLatin1Char(byte);
+            readsBack = readsBack && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+        }
+        if (!readsBack)
+            tagText[i] = QLatin1Char('_');
+    }
+    return tagText;
+}
+} // namespace
+
 void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, bool indentLines,
                                       const QString *replacement)
 {
@@ -208,12 +232,11 @@ void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, 
     QString prefix = QString::number(level);
     if (!node->Xref().isEmpty())
         prefix += QLatin1String(" @") + node->Xref() + QLatin1Char('@');
-    prefix += QLatin1Char(' ') + node->Tag();
-
     // An 8-bit input kept as it was is written from the bytes as read, so
     // nothing passes through a decoder and back.
     const bool encode = !preserve || targetIsUtf;
     const bool raw = !encode;
+    prefix += QLatin1Char(' ') + (codec && !targetIsUtf ? writableTag(node->Tag(), codec) : node->Tag());
 
     if (replacement) {
         // A replacement is text the program made, never bytes as read, so it
