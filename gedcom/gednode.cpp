@@ -442,7 +442,7 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
 CGedNode *FindNodeByTag(const CGedNodeList &list, const QString &tag)
 {
     for (CGedNode *node : list)
-        if (node->Tag() == tag)
+        if (GedSameTag(node->Tag(), tag))
             return node;
     return nullptr;
 }
@@ -451,7 +451,7 @@ CGedNodeList NodesWithTag(const CGedNodeList &list, const QString &tag)
 {
     CGedNodeList found;
     for (CGedNode *node : list)
-        if (node->Tag() == tag)
+        if (GedSameTag(node->Tag(), tag))
             found.append(node);
     return found;
 }
