@@ -362,6 +362,15 @@ void CGedNode::AddChild(CGedNode *child)
     m_children.append(child);
 }
 
+void CGedNode::AddChildren(CGedNode *const *children, int count)
+{
+    if (count <= 0)
+        return;
+    m_children.reserve(m_children.size() + count);
+    for (int i = 0; i < count; ++i)
+        m_children.append(children[i]);
+}
+
 CGedNodeList CGedNode::ChildrenWithTag(const QString &tag) const
 {
     return NodesWithTag(m_children, tag);
