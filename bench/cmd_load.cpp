@@ -7,6 +7,7 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
+#include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
 
 #include <QFileInfo>
@@ -17,17 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The FILE values of every multimedia object (records and links alike).
-void collectMediaFiles(const CGedNode *node, QSet<QString> &files)
-{
-    const bool isObject = node->Tag() == GedTag::OBJE;
-    for (const CGedNode *child : node->Children()) {
-        if (isObject && child->Tag() == GedTag::FILE && !child->Value().isEmpty())
-            files.insert(child->Value());
-        collectMediaFiles(child, files);
-    }
-}
 
 QJsonObject recordCounts(const CGedDocument &document)
 {
@@ -84,7 +74,7 @@ int runLoad(const QStringList &args)
         }
         QSet<QString> media;
         if (document->RootNode())
-            collectMediaFiles(document->RootNode(), media);
+            GedCollectMediaFiles(document->RootNode(), media);
         int resolved = 0;
         for (const QString &file : qAsConst(media))
             if (QFileInfo::exists(document->ResolveMediaPath(file)))

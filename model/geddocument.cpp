@@ -53,7 +53,6 @@ CGedDocument::CGedDocument()
     : captions(new CGedCaptions), gallery(new CGedGallery), m_anselCodec(CmnAnselCodec()),
       m_asciiCodec(CmnAsciiCodec())
 {
-    // The event phrase maps are filled here once their tables exist.
 }
 
 CGedDocument::~CGedDocument()

@@ -7,6 +7,7 @@
 #include "export/exportweboptions.h"
 #include "foundation/cmnhtml.h"
 #include "gedcom/gedtags.h"
+#include "model/gedphrases.h"
 #include "prefs/prefsettings.h"
 #include "ui/cmncolorscheme.h"
 #include "ui/cmnstackelt.h"
@@ -120,6 +121,15 @@ public:
     // "np1", "np2", ... for the elements of the page being built.
     QString NextElementId();
     bool HasTaggedRecords() const { return !tagSet.isEmpty(); }
+    void UntagAll() { tagSet.clear(); }
+    // The tagged ids in plain text order: I1, I10, I2.
+    QStringList TaggedRecordIds() const { return tagSet.keys(); }
+
+    // Fill an index with the entries of every record whose type is in the
+    // mask and which passes the summary filter (0 every record), then
+    // finalise it.
+    void CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask);
+    void CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask);
 
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
@@ -175,12 +185,8 @@ public:
     CGedStringIndex *marriagePlaceIndex = nullptr;
     CGedStringIndex *allPlacesIndex = nullptr;
 
-    // Event phrases by tag.
-    QMap<QString, QString> eventPhrases;
-    QMap<QString, QString> negativeEventPhrases;
-    QMap<QString, QString> knownEventPhrases;
-    QMap<QString, QString> familyEventPhrases;
-    QMap<QString, QString> attributePhrases;
+    // The words for events and attributes, by tag.
+    CGedEventPhrases phrases;
 
     // Ids of the tagged individuals.
     QMap<QString, bool> tagSet;
@@ -196,8 +202,8 @@ public:
     QMap<QString, QString> reportAnchors;
     bool reportPage = false;
     bool selfContainedReport = false;
-    quint32 phraseW = 9874;
-    quint32 phraseZ = 987;
+    // Picks among equivalent wordings; the page dispatcher reseeds it.
+    CGedPhraseGenerator phraseGenerator;
 
     // A copy being written by the web-site export.
     bool webExport = false;

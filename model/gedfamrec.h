@@ -41,6 +41,17 @@ public:
     const QList<CGedSubmRec *> &Submitters() const;
     const QList<const CGedUserReference *> &SortedUserReferences() const;
 
+    // Index entries under each partner's name, naming the other partner.
+    void DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStringList &displayTexts, QStringList &sortKeys,
+                          QList<CIndexTarget *> &targets) override;
+    void StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
+                            QList<CIndexTarget *> &targets) override;
+
+    // The partners and their ancestors; the children and their
+    // descendants (the children are switched whatever the generations).
+    int TagAncestors(int generations, bool withFamilies, bool state);
+    int TagDescendants(int generations, bool withSpouses, bool state);
+
     TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedFamEventDetail> events;
     TGedOwnedPtr<CGedRecordLink> husband;

@@ -1,15 +1,175 @@
 #pragma once
-// The cached index objects behind the STRING- and DATE- pages, and the
-// caption texts of the home page rows and pages. The document owns them and
-// drops the indexes whenever display settings change.
-#include <QString>
+// The cached index objects behind the STRING- and DATE- pages, the targets
+// their entries point at, and the caption texts of the home page rows and
+// pages. The document owns the indexes and drops them whenever display
+// settings change.
+#include "foundation/cmndate.h"
 
-class CGedStringIndex
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <utility>
+
+class CGedDateIndexPage;
+class CGedDocument;
+class CGedFamRec;
+class CGedIndiRec;
+class CGedRec;
+class CGedStringIndexPage;
+
+// Index kinds: what a record contributes to an index, by the page it feeds.
+namespace GedIndexKind {
+constexpr int Names = 0;         // "STRING-NAME"
+constexpr int Births = 1;        // "DATE-BIRTH"
+constexpr int BirthPlaces = 2;   // "STRING-BIRTHPLACE"
+constexpr int Deaths = 3;        // "DATE-DEATH"
+constexpr int AllDates = 4;      // "DATE-ALL"
+constexpr int Marriages = 5;     // "DATE-MARRIAGE"
+constexpr int MarriagePlaces = 6; // "STRING-MARRIAGEPLACE"
+constexpr int AllPlaces = 7;     // "STRING-ALLPLACES"
+} // namespace GedIndexKind
+
+// A main-menu item's index options; the index and its page keep copies.
+class CIndexOptions
 {
+public:
+    QString styleName;
+    bool hasCounts = true;
+    bool includeMissingStems = true;
+    bool targetsBeneathEntries = true;
+    int numColumns = 3;
+    QString targetSingular;
+    QString targetPlural;
+    QString entrySingular;
+    QString entryPlural;
 };
 
-class CGedDateIndex
+// What an index entry points at; renders the link shown for the entry.
+class CIndexTarget
 {
+public:
+    CIndexTarget() = default;
+    CIndexTarget(const CIndexTarget &) = delete;
+    CIndexTarget &operator=(const CIndexTarget &) = delete;
+    virtual ~CIndexTarget();
+    virtual QString RenderHtml(CGedDocument *document, const QString &displayText) const = 0;
+};
+
+// A record, optionally followed by words, a partner, more words and a
+// family: "John Smith, spouse Mary Brown [Family]". The records are not
+// owned.
+class CRecordIndexTarget : public CIndexTarget
+{
+public:
+    CRecordIndexTarget(CGedRec *record, const QString &text);
+    QString RenderHtml(CGedDocument *document, const QString &displayText) const override;
+
+    CGedRec *record;
+    QString text;
+    CGedIndiRec *secondRecord = nullptr;
+    int secondReferenceForm = 0;
+    int secondReferenceStyle = 1;
+    QString extraText;
+    CGedFamRec *family = nullptr;
+    int familyReferenceForm = 4;
+    int familyReferenceStyle = 2;
+};
+
+// One target filed under a key. The target belongs to the index.
+class CGedIndexEntry
+{
+public:
+    QString displayText;
+    CIndexTarget *target = nullptr;
+    QString sortKey;
+};
+
+// Everything filed under one key: a date in a date index, a text in a
+// string index.
+class CGedIndexBucket
+{
+public:
+    void AddEntry(const QString &displayText, CIndexTarget *target, const QString &sortKey);
+    int TargetCount() const { return entries.size(); }
+
+    CCmnDate date;
+    QString key;
+    // Date index: 0 a whole date value, 1 the first and 2 the second date of
+    // a range or period, from the entry that created the bucket.
+    int part = 0;
+    QVector<CGedIndexEntry> entries;
+};
+
+// What date and string indexes share. Filled once, then finalised into a
+// page model; no entry can be added after that.
+class CGedIndex
+{
+public:
+    CGedIndex(const QString &pageId, int styleNumber, const CIndexOptions &options, const QString &caption);
+    CGedIndex(const CGedIndex &) = delete;
+    CGedIndex &operator=(const CGedIndex &) = delete;
+    virtual ~CGedIndex();
+
+    // Takes ownership of an entry's target.
+    void TakeTarget(CIndexTarget *target) { targets.append(target); }
+    int BucketCount() const { return buckets.size(); }
+
+    QString pageId;
+    // The heading of the page, from the menu item.
+    QString title;
+    int styleNumber;
+    // Heading of the entries without a key ("No Surname").
+    QString caption;
+    CIndexOptions options;
+    int total = 0;
+    QList<CIndexTarget *> targets;
+    // In the order their keys were first met.
+    QVector<CGedIndexBucket *> buckets;
+
+protected:
+    // Totals the entries and sorts each bucket's entries by sort key.
+    void SortBuckets();
+    bool finalised = false;
+};
+
+class CGedDateIndex : public CGedIndex
+{
+public:
+    using CGedIndex::CGedIndex;
+    ~CGedDateIndex() override;
+
+    // Files an entry under the bucket of the date, made with part when new.
+    void AddEntry(const CCmnDate &date, int part, const QString &displayText, const QString &sortKey,
+                  CIndexTarget *target);
+    // Frees the key map, totals and sorts, and builds the page model.
+    void Finalise();
+
+    // Null until finalised.
+    CGedDateIndexPage *page = nullptr;
+
+private:
+    // First and last day; the calendar a date was written in does not count.
+    std::map<std::pair<quint32, quint32>, int> m_keyMap;
+};
+
+class CGedStringIndex : public CGedIndex
+{
+public:
+    using CGedIndex::CGedIndex;
+    ~CGedStringIndex() override;
+
+    // Keys match exactly: "smith" and "Smith" are two buckets.
+    void AddEntry(const QString &key, int part, const QString &displayText, const QString &sortKey,
+                  CIndexTarget *target);
+    void Finalise();
+
+    CGedStringIndexPage *page = nullptr;
+
+private:
+    QMap<QString, int> m_keyMap;
 };
 
 class CGedCaptions

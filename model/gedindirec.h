@@ -93,6 +93,31 @@ public:
     QString FirstForename(int style) const;
     QString Surname(int style) const;
 
+    // ---- Index entries ----------------------------------------------------
+
+    // "SMITH,JOHN, 1820-1895" and "SMITH, John, 1820-1895": the sort name
+    // and the index name, with the life span of index targets.
+    QString IndexSortText() const override;
+    QString IndexText() const override;
+    void DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStringList &displayTexts, QStringList &sortKeys,
+                          QList<CIndexTarget *> &targets) override;
+    void StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
+                            QList<CIndexTarget *> &targets) override;
+
+    // ---- Tags -------------------------------------------------------------
+
+    // Tagged under the id of the INDI line; individuals without an id share
+    // the empty id.
+    bool IsTaggable() const override;
+    void SetTagged(bool tagged) override;
+    bool IsTagged() const override;
+    // Switch the ancestors (descendants) up to a number of generations to
+    // the wanted state, never this individual itself; with families also the
+    // ancestors' partners and children (with spouses the descendants'
+    // partners). Result: how many individuals changed state.
+    int TagAncestors(int generations, bool withFamilies, bool state);
+    int TagDescendants(int generations, bool withSpouses, bool state);
+
     // Export preparation's marks.
     bool privatize = false;
     bool descendantWalkVisited = false;

@@ -1,6 +1,7 @@
 #include "model/gedmodelhelpers.h"
 
 #include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
 
 CmnHtmlAttributes MakePageParams(const QString &name, const QString &value)
 {
@@ -34,4 +35,14 @@ QStringList NodeValues(const QList<CGedNode *> &nodes)
     for (const CGedNode *node : nodes)
         values.append(node->Value());
     return values;
+}
+
+void GedCollectMediaFiles(const CGedNode *node, QSet<QString> &files)
+{
+    const bool isObject = node->Tag() == GedTag::OBJE;
+    for (const CGedNode *child : node->Children()) {
+        if (isObject && child->Tag() == GedTag::FILE && !child->Value().isEmpty())
+            files.insert(child->Value());
+        GedCollectMediaFiles(child, files);
+    }
 }

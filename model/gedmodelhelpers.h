@@ -3,6 +3,7 @@
 #include "foundation/cmnhtml.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,7 @@ QString PageParamValue(const CmnHtmlAttributes &params, const QString &name);
 
 // Each node's first value line, trimmed; empty for a node without one.
 QStringList NodeValues(const QList<CGedNode *> &nodes);
+
+// The FILE values of every multimedia object below a node (records and links
+// alike), as written in the file.
+void GedCollectMediaFiles(const CGedNode *node, QSet<QString> &files);

@@ -13,8 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+class CGedDateIndex;
+class CGedDateValue;
 class CGedDocument;
 class CGedNodeVisitor;
+class CGedStringIndex;
+class CIndexTarget;
 
 // Record type bits; each record has exactly one, masks combine them.
 namespace GedRecType {
@@ -59,6 +63,17 @@ public:
     // record kind, structure by structure, the lines no member took last.
     // The result is that of the final EndStructure and is not used.
     virtual int AcceptVisitor(CGedNodeVisitor *visitor);
+    // The record's entries for an index kind (GedIndexKind) as parallel
+    // lists; every target is a new object handed to the caller. Only
+    // individuals and families have entries.
+    virtual void DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStringList &displayTexts,
+                                  QStringList &sortKeys, QList<CIndexTarget *> &targets);
+    virtual void StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
+                                    QList<CIndexTarget *> &targets);
+    // Files the record's entries in an index; entries without display text,
+    // sort key or (for dates) a first date are dropped with their targets.
+    void AddDateIndexEntries(int kind, CGedDateIndex *index);
+    void AddStringIndexEntries(int kind, CGedStringIndex *index);
 
     // The index texts of a place, from the whole place down to its last
     // jurisdiction ("A, B, C", "B, C", "C"), or the place alone when the

@@ -115,11 +115,11 @@ QString exportCopy(const CGedDocument &document, const QString &path, const QStr
 void addCorpusRows()
 {
     QTest::addColumn<QString>("path");
+    // The built-in sample is ours, and must survive as well as any other file.
+    QTest::newRow("built-in sample") << QStringLiteral(":/rtm/inbuiltsample/kestrel.ged");
     const QString folder = RmTest::sharedPath(QStringLiteral("gedcom"));
-    if (folder.isEmpty()) {
-        QTest::newRow("no shared corpus") << QString();
+    if (folder.isEmpty())
         return;
-    }
     const QStringList names = QDir(folder).entryList({"*.ged", "*.GED"}, QDir::Files, QDir::Name);
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << QDir(folder).filePath(name);

@@ -400,8 +400,8 @@ void TestGedDocument::mediaPaths()
 void TestGedDocument::resetDerivedData()
 {
     const auto document = load("0 @I1@ INDI\n0 @F1@ FAM\n");
-    document->nameIndex = new CGedStringIndex;
-    document->marriageDateIndex = new CGedDateIndex;
+    document->nameIndex = new CGedStringIndex(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
+    document->marriageDateIndex = new CGedDateIndex(QStringLiteral("DATE-MARRIAGE"), 10, CIndexOptions(), QString());
     document->referenceList = new CGedReferenceList;
     document->summaryLists[4] = new QList<CGedIndiRec *>;
     document->notesPage = {QStringLiteral("<p>body</p>"), 7, true};

@@ -1,0 +1,73 @@
+#pragma once
+// A row of an individual's or a family's chronology: a small value pointing
+// at the fact it shows (an event, an attribute, a family event, an LDS
+// ordinance or a whole individual), able to name its kind and origin.
+#include "gedcom/geddatevalue.h"
+
+#include <QString>
+
+class CGedDocument;
+class CGedFamEventDetail;
+class CGedIndiAttribute;
+class CGedIndiEventDetail;
+class CGedIndiRec;
+class CGedLdsOrdinance;
+
+class CGedChronItem
+{
+public:
+    // Exactly one pointer is set; none is owned: they point into records
+    // of the document, which outlive the chronology lists.
+    CGedChronItem(const CGedFamEventDetail *familyEvent, const QString &caption);
+    CGedChronItem(const CGedIndiAttribute *attribute, const QString &caption);
+    CGedChronItem(const CGedIndiEventDetail *event, const QString &caption);
+    CGedChronItem(const CGedIndiRec *individual, const QString &caption);
+    CGedChronItem(const CGedLdsOrdinance *lds, const QString &caption);
+    CGedChronItem(const CGedChronItem &) = default;
+    CGedChronItem &operator=(const CGedChronItem &) = default;
+    virtual ~CGedChronItem();
+
+    // The "Kind" column.
+    virtual QString KindText(const CGedDocument *document) const = 0;
+    // The "Origin" column: the caption of the fact's tag ("Unknown" for a
+    // tag without one), or for a child listed as a whole "Son", "Daughter"
+    // or "Child".
+    QString OriginText(const CGedDocument *document) const;
+
+    QString caption;
+    // The item's date once computed; travels with every copy.
+    bool dateComputed = false;
+    CGedDateValue date;
+    const CGedIndiEventDetail *event = nullptr;
+    const CGedIndiAttribute *attribute = nullptr;
+    const CGedFamEventDetail *familyEvent = nullptr;
+    const CGedLdsOrdinance *lds = nullptr;
+    const CGedIndiRec *individual = nullptr;
+
+protected:
+    // "Spouse" or "Child" when the item shows a relative's own fact.
+    static QString RelativeWord(const CGedIndiRec *relative, bool relativeIsSpouse);
+};
+
+// A row of a family's chronology.
+class CGedFamChronItem : public CGedChronItem
+{
+public:
+    using CGedChronItem::CGedChronItem;
+    QString KindText(const CGedDocument *document) const override;
+
+    bool relativeIsSpouse = false;
+    // The relative whose own fact the row shows; null for the family's own.
+    const CGedIndiRec *relative = nullptr;
+};
+
+// A row of an individual's chronology.
+class CGedIndiChronItem : public CGedChronItem
+{
+public:
+    using CGedChronItem::CGedChronItem;
+    QString KindText(const CGedDocument *document) const override;
+
+    bool relativeIsSpouse = false;
+    const CGedIndiRec *relative = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "model/gedindex.h"
+
+#include "foundation/cmnfold.h"
+#include "foundation/cmnhtml.h"
+#include "model/gedfamrec.h"
+#include "model/gedindirec.h"
+#include "render/indexes/gedindexpage.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+// A link to a record's page around a label (the escaped title in the form
+// when no label is given); flag 0x2 puts the reference in brackets.
+// Stands in for the records' own reference rendering.
+QString recordReference(const CGedRec *record, int form, int style, const QString &label)
+{
+    if (!record)
+        return QString();
+    QString text = label.isEmpty() ? CmnHtmlEscape(record->Title(form)) : label;
+    if (text.isEmpty())
+        return QString();
+    const QString href = QStringLiteral("myp:REC?id=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(record->Xref()));
+    QString link = QStringLiteral("<a href=\"%1\">%2</a>").arg(CmnHtmlEscape(href), text);
+    if (style & 0x2)
+        link = QLatin1Char('[') + link + QLatin1Char(']');
+    return link;
+}
+
+// Adds a part after a blank, without a blank at the very start.
+void appendPart(QString &html, const QString &part)
+{
+    if (part.isEmpty())
+        return;
+    if (!html.isEmpty())
+        html += QLatin1Char(' ');
+    html += part;
+}
+
+bool lessByEntrySortKey(const CGedIndexEntry &a, const CGedIndexEntry &b)
+{
+    return CmnCompareFolded(a.sortKey, b.sortKey) < 0;
+}
+} // namespace
+
+CIndexTarget::~CIndexTarget() = default;
+
+CRecordIndexTarget::CRecordIndexTarget(CGedRec *record, const QString &text) : record(record), text(text)
+{
+}
+
+QString CRecordIndexTarget::RenderHtml(CGedDocument *, const QString &displayText) const
+{
+    QString html = recordReference(record, 2, 1, CmnHtmlEscape(displayText));
+    if (!text.isEmpty() || secondRecord)
+        html += QLatin1Char(',');
+    appendPart(html, CmnHtmlEscape(text));
+    if (secondRecord)
+        appendPart(html, recordReference(secondRecord, secondReferenceForm, secondReferenceStyle, QString()));
+    appendPart(html, CmnHtmlEscape(extraText));
+    if (family)
+        appendPart(html, recordReference(family, familyReferenceForm, familyReferenceStyle, QString()));
+    return html;
+}
+
+void CGedIndexBucket::AddEntry(const QString &displayText, CIndexTarget *target, const QString &sortKey)
+{
+    entries.append(CGedIndexEntry{displayText, target, sortKey});
+}
+
+CGedIndex::CGedIndex(const QString &pageId, int styleNumber, const CIndexOptions &options, const QString &caption)
+    : pageId(pageId), styleNumber(styleNumber), caption(caption), options(options)
+{
+}
+
+// The derived classes delete their page models first: the models point at
+// the buckets, never at the targets.
+CGedIndex::~CGedIndex()
+{
+    qDeleteAll(targets);
+    qDeleteAll(buckets);
+}
+
+void CGedIndex::SortBuckets()
+{
+    finalised = true;
+    total = 0;
+    for (CGedIndexBucket *bucket : qAsConst(buckets)) {
+        total += bucket->TargetCount();
+        std::stable_sort(bucket->entries.begin(), bucket->entries.end(), lessByEntrySortKey);
+    }
+}
+
+CGedDateIndex::~CGedDateIndex()
+{
+    delete page;
+}
+
+void CGedDateIndex::AddEntry(const CCmnDate &date, int part, const QString &displayText, const QString &sortKey,
+                             CIndexTarget *target)
+{
+    Q_ASSERT(!finalised);
+    const auto key = std::make_pair(date.FirstDay(), date.LastDay());
+    auto it = m_keyMap.find(key);
+    if (it == m_keyMap.end()) {
+        auto *bucket = new CGedIndexBucket;
+        bucket->date = date;
+        bucket->part = part;
+        it = m_keyMap.emplace(key, buckets.size()).first;
+        buckets.append(bucket);
+    }
+    buckets[it->second]->AddEntry(displayText, target, sortKey);
+}
+
+void CGedDateIndex::Finalise()
+{
+    std::map<std::pair<quint32, quint32>, int>().swap(m_keyMap);
+    SortBuckets();
+    delete page;
+    page = new CGedDateIndexPage(title, styleNumber, options, caption);
+    page->entries = buckets;
+    page->BuildDateGroups();
+}
+
+CGedStringIndex::~CGedStringIndex()
+{
+    delete page;
+}
+
+void CGedStringIndex::AddEntry(const QString &key, int part, const QString &displayText, const QString &sortKey,
+                               CIndexTarget *target)
+{
+    Q_ASSERT(!finalised);
+    auto it = m_keyMap.constFind(key);
+    if (it == m_keyMap.constEnd()) {
+        auto *bucket = new CGedIndexBucket;
+        bucket->key = key;
+        bucket->part = part;
+        it = m_keyMap.insert(key, buckets.size());
+        buckets.append(bucket);
+    }
+    buckets[it.value()]->AddEntry(displayText, target, sortKey);
+}
+
+void CGedStringIndex::Finalise()
+{
+    m_keyMap.clear();
+    SortBuckets();
+    delete page;
+    page = new CGedStringIndexPage(title, styleNumber, options, caption);
+    for (CGedIndexBucket *bucket : qAsConst(buckets))
+        page->AddLetterBucket(bucket);
+    page->SortStringSections();
+}
