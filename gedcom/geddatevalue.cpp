@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -9,6 +10,37 @@ namespace {
 QStringList SplitAtSpaces(const QString &text)
 {
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The same split into a list kept from call to call: a large file has a
+// date on every other event, and a token string whose storage is not shared
+// any more is refilled in place rather than allocated again.
+const QStringList &SplitAtSpacesReusing(const QString &text, QStringList &tokens)
+{
+    const QChar *s = text.constData();
+    const int n = text.size();
+    int count = 0;
+    int i = 0;
+    while (i < n) {
+        while (i < n && s[i] == QLatin1Char(' '))
+            ++i;
+        if (i >= n)
+            break;
+        const int start = i;
+        while (i < n && s[i] != QLatin1Char(' '))
+            ++i;
+        if (count < tokens.size()) {
+            QString &token = tokens[count];
+            token.resize(i - start);
+            std::copy(s + start, s + i, token.data());
+        } else {
+            tokens.append(QString(s + start, i - start));
+        }
+        ++count;
+    }
+    while (tokens.size() > count)
+        tokens.removeLast();
+    return tokens;
 }
 
 bool IsOneOf(const QString &token, const char *a, const char *b, const char *c)
@@ -33,7 +65,8 @@ CGedDateValue &CGedDateValue::Parse(const QString &text)
 {
     *this = CGedDateValue();
 
-    const QStringList tokens = SplitAtSpaces(text.toUpper());
+    thread_local QStringList scratch;
+    const QStringList &tokens = SplitAtSpacesReusing(text.toUpper(), scratch);
     const int count = tokens.size();
     int next = 0;
 

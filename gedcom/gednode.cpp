@@ -362,6 +362,15 @@ void CGedNode::AddChild(CGedNode *child)
     m_children.append(child);
 }
 
+void CGedNode::AddChildren(CGedNode *const *children, int count)
+{
+    if (count <= 0)
+        return;
+    m_children.reserve(m_children.size() + count);
+    for (int i = 0; i < count; ++i)
+        m_children.append(children[i]);
+}
+
 CGedNodeList CGedNode::ChildrenWithTag(const QString &tag) const
 {
     return NodesWithTag(m_children, tag);
@@ -442,7 +451,7 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
 CGedNode *FindNodeByTag(const CGedNodeList &list, const QString &tag)
 {
     for (CGedNode *node : list)
-        if (node->Tag() == tag)
+        if (GedSameTag(node->Tag(), tag))
             return node;
     return nullptr;
 }
@@ -451,7 +460,7 @@ CGedNodeList NodesWithTag(const CGedNodeList &list, const QString &tag)
 {
     CGedNodeList found;
     for (CGedNode *node : list)
-        if (node->Tag() == tag)
+        if (GedSameTag(node->Tag(), tag))
             found.append(node);
     return found;
 }

@@ -61,6 +61,9 @@ public:
 
     // Takes ownership of child and appends it.
     void AddChild(CGedNode *child);
+    // Takes ownership of count children and appends them, growing the list
+    // once.
+    void AddChildren(CGedNode *const *children, int count);
     const CGedNodeList &Children() const { return m_children; }
     CGedNodeList ChildrenWithTag(const QString &tag) const;
     CGedNode *FindChild(const QString &tag) const;

@@ -160,6 +160,24 @@ bool IsStandard(const QString &tag);
 // Turns the tags the line parser reads into upper-case tag strings without a
 // new allocation for tags seen before: standard tags give the shared constant,
 // other tags an interned copy kept for the life of this table.
+// Tag equality for the structure readers' hot loops. Parsed tags share the
+// storage of the constants above, so most matches are decided by the data
+// pointer; anything else falls back to comparing the text.
+inline bool GedSameTag(const QString &a, const QString &b)
+{
+    const int size = a.size();
+    if (size != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    if (x == y)
+        return true;
+    for (int i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
 class CGedTagTable
 {
 public:

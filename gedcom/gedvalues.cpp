@@ -2,6 +2,7 @@
 
 #include "foundation/cmntext.h"
 #include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
 
 CGedXref &CGedXref::Parse(const QString &value, int newMask)
 {
@@ -70,31 +71,65 @@ QStringList GedNodeTidiedLines(const CGedNode *node)
 CGedNode *GedTakeFirst(QList<CGedNode *> &nodes, const QString &tag)
 {
     for (int i = 0; i < nodes.size(); ++i) {
-        if (GedNodeTag(nodes.at(i)) == tag)
+        if (GedSameTag(nodes.at(i)->Tag(), tag)) {
+            if (nodes.size() == 1) {
+                // Frees the list rather than keep an empty copy of it.
+                CGedNode *node = nodes.first();
+                nodes.clear();
+                return node;
+            }
             return nodes.takeAt(i);
+        }
     }
     return nullptr;
 }
 
+namespace {
+// Moves the nodes that match out of nodes, keeping the order of both. Most
+// calls match nothing (a record has no LDS ordinances, an event no media),
+// so nothing is allocated or copied until the first match.
+template <class Match>
+QList<CGedNode *> takeMatching(QList<CGedNode *> &nodes, Match matches)
+{
+    const int count = nodes.size();
+    int first = 0;
+    while (first < count && !matches(nodes.at(first)))
+        ++first;
+    if (first == count)
+        return QList<CGedNode *>();
+    QList<CGedNode *> taken;
+    int kept = first;
+    for (int i = first; i < count; ++i) {
+        CGedNode *node = nodes.at(i);
+        if (matches(node))
+            taken.append(node);
+        else
+            nodes[kept++] = node;
+    }
+    if (kept == 0)
+        nodes.clear(); // frees the list rather than keep an empty copy of it
+    else
+        nodes.erase(nodes.begin() + kept, nodes.end());
+    return taken;
+}
+} // namespace
+
 QList<CGedNode *> GedTakeAll(QList<CGedNode *> &nodes, const QString &tag)
 {
-    return GedTakeAllIn(nodes, QStringList(tag));
+    return takeMatching(nodes, [&tag](const CGedNode *node) { return GedSameTag(node->Tag(), tag); });
 }
 
 QList<CGedNode *> GedTakeAllIn(QList<CGedNode *> &nodes, const QStringList &tags)
 {
-    QList<CGedNode *> taken;
-    QList<CGedNode *> kept;
-    kept.reserve(nodes.size());
-    for (CGedNode *node : qAsConst(nodes)) {
-        if (tags.contains(GedNodeTag(node)))
-            taken.append(node);
-        else
-            kept.append(node);
-    }
-    if (!taken.isEmpty())
-        nodes = kept;
-    return taken;
+    if (tags.size() == 1)
+        return GedTakeAll(nodes, tags.first());
+    return takeMatching(nodes, [&tags](const CGedNode *node) {
+        const QString &tag = node->Tag();
+        for (const QString &wanted : tags)
+            if (GedSameTag(tag, wanted))
+                return true;
+        return false;
+    });
 }
 
 QString GedJoinSignatureLines(const QStringList &lines)
@@ -129,9 +164,15 @@ CGedNode *GedClaimLink(TGedOwnedPtr<CGedRecordLink> &field, QList<CGedNode *> &n
 
 namespace {
 
+// Through a tag table, so that the list shares the tag constants' storage
+// and matches are mostly decided by comparing pointers.
 QStringList SplitTags(const char *list)
 {
-    return QString::fromLatin1(list).split(QLatin1Char(','));
+    CGedTagTable table;
+    QStringList tags;
+    for (const QString &tag : QString::fromLatin1(list).split(QLatin1Char(',')))
+        tags.append(table.Intern(QStringView(tag)));
+    return tags;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <utility>
 
@@ -258,7 +259,7 @@ public:
     class const_iterator
     {
     public:
-        explicit const_iterator(typename QList<Pair>::const_iterator it) : m_it(it) {}
+        explicit const_iterator(typename QVector<Pair>::const_iterator it) : m_it(it) {}
         const T &operator*() const { return *m_it->first; }
         const T *operator->() const { return m_it->first; }
         const_iterator &operator++()
@@ -270,7 +271,7 @@ public:
         bool operator==(const const_iterator &other) const { return m_it == other.m_it; }
 
     private:
-        typename QList<Pair>::const_iterator m_it;
+        typename QVector<Pair>::const_iterator m_it;
     };
 
     TGedOwnedList() = default;
@@ -303,7 +304,7 @@ public:
     T &operator[](int i) { return *m_items[i].first; }
     const T &operator[](int i) const { return *m_items.at(i).first; }
     CGedNode *nodeAt(int i) const { return m_items.at(i).second; }
-    const QList<Pair> &pairs() const { return m_items; }
+    const QVector<Pair> &pairs() const { return m_items; }
     const_iterator begin() const { return const_iterator(m_items.constBegin()); }
     const_iterator end() const { return const_iterator(m_items.constEnd()); }
 
@@ -325,6 +326,9 @@ public:
     TGedOwnedList &ReadTagged(QList<CGedNode *> &nodes, const QStringList &tags, Prepare prepare)
     {
         const QList<CGedNode *> selected = GedTakeAllIn(nodes, tags);
+        if (selected.isEmpty())
+            return *this;
+        m_items.reserve(m_items.size() + selected.size());
         for (CGedNode *node : selected) {
             T *element = new T;
             element->SetFromNode(node);
@@ -386,5 +390,5 @@ private:
             m_items.append(Pair(new T(*pair.first), pair.second));
     }
 
-    QList<Pair> m_items;
+    QVector<Pair> m_items;
 };

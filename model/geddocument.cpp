@@ -57,6 +57,7 @@ CGedDocument::CGedDocument()
 
 CGedDocument::~CGedDocument()
 {
+    FlushPendingChildren();
     if (m_ownsTree)
         delete m_rootNode;
     m_rootNode = nullptr;
@@ -197,6 +198,7 @@ bool IsImageFile(const QString &form, const QString &path)
 
 void CGedDocument::ResetParseState()
 {
+    FlushPendingChildren(); // the tree owns them, and frees them with it
     if (m_ownsTree)
         delete m_rootNode;
     m_rootNode = new CGedNode;
@@ -209,8 +211,20 @@ void CGedDocument::ResetParseState()
     m_valuePool.Clear();
 }
 
+void CGedDocument::FlushPendingChildren() const
+{
+    for (int level = m_currentLevel; level >= 0; --level) {
+        std::vector<CGedNode *> &pending = m_pendingChildren[level];
+        if (pending.empty())
+            continue;
+        m_lastNodeAtLevel[level]->AddChildren(pending.data(), int(pending.size()));
+        pending.clear();
+    }
+}
+
 void CGedDocument::FinishParsing()
 {
+    FlushPendingChildren();
     m_tagTable.Clear();
     m_valuePool.Clear();
 }
@@ -289,9 +303,19 @@ void CGedDocument::ParseLine(QStringView line)
     if (level > m_currentLevel + 1)
         return skip();
 
-    CGedNode *parent = level == 0 ? m_rootNode : m_lastNodeAtLevel[level - 1];
+    // The lines at this level and deeper are complete.
+    for (int open = m_currentLevel; open >= level; --open) {
+        std::vector<CGedNode *> &pending = m_pendingChildren[open];
+        if (!pending.empty()) {
+            m_lastNodeAtLevel[open]->AddChildren(pending.data(), int(pending.size()));
+            pending.clear();
+        }
+    }
     auto *node = new CGedNode(m_tagTable.Intern(tag), xref.toString(), ValueText(value));
-    parent->AddChild(node);
+    if (level == 0)
+        m_rootNode->AddChild(node);
+    else
+        m_pendingChildren[level - 1].push_back(node);
     m_lastNodeAtLevel[level] = node;
     m_currentLevel = level;
     m_continued = node;

@@ -21,6 +21,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <vector>
+
 class CCmnAnselCodec;
 class CCmnAsciiCodec;
 class CGedCaptions;
@@ -70,7 +72,11 @@ public:
     QTextCodec *CodecForName(const QString &name) const;
 
     // The root of the parsed tree: empty tag, the level-0 lines as children.
-    CGedNode *RootNode() const { return m_rootNode; }
+    CGedNode *RootNode() const
+    {
+        FlushPendingChildren();
+        return m_rootNode;
+    }
     CCmnAnselCodec *AnselCodec() const { return m_anselCodec; }
     CCmnAsciiCodec *AsciiCodec() const { return m_asciiCodec; }
 
@@ -80,7 +86,8 @@ public:
     // not fit the grammar are skipped without a message.
     void ParseLine(const QString &line) { ParseLine(QStringView(line)); }
     void ParseLine(QStringView line);
-    // Frees what only parsing needs (the string pools); the tree stays.
+    // Completes the tree and frees what only parsing needs (the string
+    // pools); the tree stays.
     // Parsing may go on afterwards, merely without sharing earlier strings.
     void FinishParsing();
 
@@ -291,6 +298,12 @@ private:
     // Parse state.
     int m_currentLevel = -1;
     CGedNode *m_lastNodeAtLevel[MaxLevels] = {};
+    // The children read so far of each open node below the root, handed to
+    // the node in one exactly sized list when it closes: growing millions of
+    // child lists line by line costs an allocation each time one fills up,
+    // and leaves them with room they never use.
+    mutable std::vector<CGedNode *> m_pendingChildren[MaxLevels];
+    void FlushPendingChildren() const;
     // Where CONT and CONC lines go: the node created last, or null before the
     // first node and after a skipped line, whose continuations go with it.
     CGedNode *m_continued = nullptr;
