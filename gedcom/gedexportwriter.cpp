@@ -2,6 +2,7 @@
 #include "model/geddocument.h"
 
 #include "export/exportgedcomsettings.h"
+#include "foundation/cmntext.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gednodevisitor.h"
 #include "gedcom/gedtags.h"
@@ -47,6 +48,7 @@ QString CGedDocument::ExportGedcom(QWidget *parent, const QString &path, const C
     visitor.device = &file;
     visitor.codec = codec;
     visitor.writeError = writeError;
+    visitor.byteOrderMark = writeBom && !CmnByteOrderMark(declaredName).isEmpty();
     visitor.SetLineEnding(lineEndingKind);
     visitor.SetDeclaredCharacterSet(declaredName);
 

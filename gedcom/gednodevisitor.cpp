@@ -223,19 +223,109 @@ QString writableTag(const QString &tag, QTextCodec *codec)
     }
     return tagText;
 }
+
+// Ids are what records are told apart and found by, so an id must come back
+// from the file exactly as it went in: a substitute ("?", a base letter, a
+// dropped NUL) could give two records one id, and a reader keeps only one of
+// them. Characters the file would not give back are written as "%" and four
+// hex digits of the UTF-16 unit; "%" itself is written so too, which keeps
+// the escape one-to-one. Definitions and pointers go through the same
+// function, so every pointer still names its record.
+const QChar kIdEscape = QLatin1Char('%');
+
+bool isIdSpecial(QChar c)
+{
+    return c == kIdEscape || c == QLatin1Char('@') || c.category() == QChar::Other_Control;
+}
+
+// Whether the codec writes the text so that a reader gets it back as it is.
+// A file that a reader recognises as UTF from its first bytes (UTF-16, or
+// UTF-8 after a byte-order mark) is decoded before it is split into lines.
+// Any other file is split first and its ids are never decoded, so there each
+// character must be the one byte of its own code (its pointers are decoded,
+// so that byte must also decode to the character).
+bool writesExactly(const QChar *text, int size, QTextCodec *codec, bool decodedWhole)
+{
+    if (!codec) {
+        // Written as UTF-8, without a mark.
+        return std::all_of(text, text + size, [](QChar c) { return c.unicode() < 0x80; });
+    }
+    QTextCodec::ConverterState out(QTextCodec::IgnoreHeader);
+    const QByteArray bytes = codec->fromUnicode(text, size, &out);
+    if (out.invalidChars != 0 || out.remainingChars != 0 || bytes.isEmpty())
+        return false;
+    if (!decodedWhole) {
+        if (bytes.size() != size)
+            return false;
+        for (int i = 0; i < size; ++i)
+            if (text[i].unicode() != uchar(bytes.at(i)))
+                return false;
+    }
+    QTextCodec::ConverterState in(QTextCodec::IgnoreHeader);
+    return codec->toUnicode(bytes.constData(), bytes.size(), &in) == QString(text, size);
+}
+
+void appendIdEscape(QString &out, QChar c)
+{
+    out += kIdEscape;
+    out += QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
 } // namespace
+
+QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole)
+{
+    if (std::none_of(id.begin(), id.end(), isIdSpecial)
+        && writesExactly(id.constData(), id.size(), codec, decodedWhole))
+        return id;
+    QString out;
+    out.reserve(id.size() + 8);
+    for (int i = 0; i < id.size(); ++i) {
+        const QChar c = id.at(i);
+        // A surrogate pair is one character to the codec.
+        const int units = c.isHighSurrogate() && i + 1 < id.size() && id.at(i + 1).isLowSurrogate() ? 2 : 1;
+        if (!isIdSpecial(c) && writesExactly(id.constData() + i, units, codec, decodedWhole)) {
+            out += id.midRef(i, units);
+        } else {
+            for (int k = 0; k < units; ++k)
+                appendIdEscape(out, id.at(i + k));
+        }
+        i += units - 1;
+    }
+    return out;
+}
+
+QString GedWritablePointer(const QString &value, QTextCodec *codec, bool decodedWhole)
+{
+    // Where the model finds a pointer: the trimmed value between at signs.
+    int first = 0;
+    int last = value.size();
+    while (first < last && value.at(first).isSpace())
+        ++first;
+    while (last > first && value.at(last - 1).isSpace())
+        --last;
+    if (last - first <= 2 || value.at(first) != QLatin1Char('@') || value.at(last - 1) != QLatin1Char('@'))
+        return value;
+    const QString id = value.mid(first + 1, last - first - 2);
+    // No id holds an at sign, so such a value names no record.
+    if (id.contains(QLatin1Char('@')))
+        return value;
+    return value.left(first) + QLatin1Char('@') + GedWritableXref(id, codec, decodedWhole) + QLatin1Char('@')
+           + value.mid(last);
+}
 
 void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, bool indentLines,
                                       const QString *replacement)
 {
     const QString margin = indentLines ? QString(2 * level, QLatin1Char(' ')) : QString();
     QString prefix = QString::number(level);
-    if (!node->Xref().isEmpty())
-        prefix += QLatin1String(" @") + node->Xref() + QLatin1Char('@');
     // An 8-bit input kept as it was is written from the bytes as read, so
     // nothing passes through a decoder and back.
     const bool encode = !preserve || targetIsUtf;
     const bool raw = !encode;
+    const bool decodedWhole = codec && (targetIsUtf16 || (targetIsUtf && byteOrderMark));
+    if (!node->Xref().isEmpty())
+        prefix += QLatin1String(" @") + (encode ? GedWritableXref(node->Xref(), codec, decodedWhole) : node->Xref())
+                  + QLatin1Char('@');
     prefix += QLatin1Char(' ') + (codec && !targetIsUtf ? writableTag(node->Tag(), codec) : node->Tag());
 
     if (replacement) {
@@ -260,7 +350,9 @@ void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, 
             // trailing spaces, which a reader joins back verbatim.
             auto writePiece = [&](int from, int to) {
                 const int stop = qMin(to, end);
-                const QString piece = from < stop ? line.mid(from, stop - from) : QString();
+                QString piece = from < stop ? line.mid(from, stop - from) : QString();
+                if (wholeValue && encode)
+                    piece = GedWritablePointer(piece, codec, decodedWhole);
                 QString text = margin + linePrefix;
                 if (!piece.isEmpty())
                     text += QLatin1Char(' ') + GedEscapeAtSigns(piece, wholeValue);

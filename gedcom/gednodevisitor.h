@@ -102,6 +102,7 @@ public:
     QString declaredCharacterSet;
     bool targetIsUtf = false;
     bool targetIsUtf16 = false;
+    bool byteOrderMark = false;   // the file starts with a byte-order mark
     bool indent = false;
     bool exportUnexpected = false;
     bool exportNonStandard = false;
@@ -115,3 +116,14 @@ public:
 // "@" doubled in a GEDCOM text value, except in a whole-value pointer
 // ("@I1@") and in escape sequences ("@#DJULIAN@"), which readers take as is.
 QString GedEscapeAtSigns(const QString &value, bool wholeValue);
+
+// An id as written through the codec: itself when the file gives every
+// character back exactly, else with each other character, and every "%",
+// written as "%" and four hex digits. decodedWhole: a reader decodes the
+// file before splitting it into lines (else it reads ids as bytes).
+// One-to-one, so ids that differ stay different.
+QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole);
+// A whole value that the model reads as a pointer, with its id written as
+// GedWritableXref writes the id on the record's own line; other values as
+// they are.
+QString GedWritablePointer(const QString &value, QTextCodec *codec, bool decodedWhole);

@@ -3,6 +3,7 @@
 #include "export/exportgedcomsettings.h"
 #include "gedcom/gednode.h"
 #include "model/geddocument.h"
+#include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
 #include "model/gedindirec.h"
 #include "model/gedrec.h"
@@ -194,6 +195,81 @@ private slots:
         QCOMPARE(eastern.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false, &outcome), QString());
         QVERIFY2(outcome.contains(QStringLiteral("(2 records; 2 characters that ANSEL cannot hold")),
                  qPrintable(outcome));
+    }
+
+    // Ids that differ only in characters the file's character set cannot
+    // hold must stay apart, and every pointer must still name its record:
+    // a shared substitute would merge two people into one.
+    void idsStayDistinct_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<QStringList>("ids"); // as written: Ann's, Bob's, Cy's
+        // Both CJK letters have no ANSEL or ASCII form; "%" must not let a
+        // written escape pass for an id that was spelt that way. A file
+        // without a mark is split into lines before it is decoded, so its
+        // ids are read as bytes: UTF-8 letters would not match the decoded
+        // pointers.
+        const QStringList escaped{"I%4E2D", "I%6587", "I%00254E2D"};
+        const QStringList kept{"I\u4E2D", "I\u6587", "I%00254E2D"};
+        QTest::newRow("ansel") << "ANSEL" << false << escaped;
+        QTest::newRow("ascii") << "ASCII" << false << escaped;
+        QTest::newRow("utf-8") << "UTF-8" << false << escaped;
+        QTest::newRow("utf-8 with mark") << "UTF-8" << true << kept;
+        QTest::newRow("utf-16le") << "UTF-16LE" << false << kept;
+    }
+    void idsStayDistinct()
+    {
+        QFETCH(QString, codec);
+        QFETCH(bool, bom);
+        QFETCH(QStringList, ids);
+        const QString input = m_dir.filePath(QStringLiteral("ids.ged"));
+        QFile written(input);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("\xEF\xBB\xBF"
+                      "0 HEAD\n1 CHAR UTF-8\n"
+                      "0 @I\xE4\xB8\xAD@ INDI\n1 NAME Ann\n1 FAMS @F1@\n"
+                      "0 @I\xE6\x96\x87@ INDI\n1 NAME Bob\n1 FAMS @F1@\n"
+                      "0 @I%4E2D@ INDI\n1 NAME Cy\n"
+                      "0 @F1@ FAM\n1 HUSB @I\xE6\x96\x87@\n1 WIFE @I\xE4\xB8\xAD@\n"
+                      "0 TRLR\n");
+        written.close();
+        CGedDocument document;
+        QCOMPARE(document.Load(input, 0, nullptr), QString());
+        QCOMPARE(document.Records().size(), 4);
+
+        CExportGEDCOMFormat format;
+        format.codec = codec;
+        format.lineending = QStringLiteral("LF");
+        format.writebom = bom;
+        const QString output = m_dir.filePath(QStringLiteral("ids-out.ged"));
+        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString text = codec.startsWith(QLatin1String("UTF-16"))
+                                 ? QTextCodec::codecForName(codec.toLatin1())->toUnicode(bytes)
+                                 : QString::fromUtf8(bytes);
+        QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Ann\n").arg(ids.at(0))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Bob\n").arg(ids.at(1))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Cy\n").arg(ids.at(2))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1 HUSB @%1@\n1 WIFE @%2@\n").arg(ids.at(1), ids.at(0))),
+                 qPrintable(text));
+
+        CGedDocument again;
+        QCOMPARE(again.Load(output, 0, nullptr), QString());
+        QCOMPARE(again.Records().size(), 4);
+        const auto nameOf = [&again](const QString &id) {
+            const auto *person = static_cast<const CGedIndiRec *>(again.FindRecord(id, 0));
+            return person && !person->names.isEmpty() ? person->names.at(0).value : QString();
+        };
+        QCOMPARE(nameOf(ids.at(0)), QStringLiteral("Ann"));
+        QCOMPARE(nameOf(ids.at(1)), QStringLiteral("Bob"));
+        QCOMPARE(nameOf(ids.at(2)), QStringLiteral("Cy"));
+        const auto *family = static_cast<const CGedFamRec *>(again.FindRecord(QStringLiteral("F1"), 0));
+        QVERIFY(family && family->husband && family->wife);
+        QCOMPARE(nameOf(family->husband->value.id), QStringLiteral("Bob"));
+        QCOMPARE(nameOf(family->wife->value.id), QStringLiteral("Ann"));
     }
 
     void failures()
