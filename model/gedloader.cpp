@@ -91,6 +91,10 @@ QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *w
     if (bytes.size() < 2)
         return QStringLiteral("File appears truncated");
     m_fileSize = bytes.size();
+    // Files seen hold about one distinct short value per 100 to 150 bytes;
+    // sizing the pool for that up front spares the rebuilds as it fills,
+    // and ends at the size it would have grown to anyway.
+    m_valuePool.Reserve(bytes.size() / 128);
 
     const int start = DetectLowLevelEncoding(bytes);
     const QString error = ParseBytes(bytes, start);
