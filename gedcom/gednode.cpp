@@ -242,6 +242,7 @@ CGedNode::CGedNode(const QString &tag)
 CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value)
     : m_tag(tag), m_value(value), m_hasValue(true)
 {
+    NoteFirstLineChanged();
     if (!xref.isEmpty())
         Extra().xref = xref;
 }
@@ -341,6 +342,7 @@ void CGedNode::AddValue(const QString &text, bool join)
         if (!m_hasValue) {
             m_value = first;
             m_hasValue = true;
+            NoteFirstLineChanged();
             if (m_extra)
                 m_extra->joins.append(QVector<int>());
         } else {
@@ -355,6 +357,8 @@ void CGedNode::AddValue(const QString &text, bool join)
     QString &last = extra.lines.isEmpty() ? m_value : extra.lines.last();
     extra.joins.last().append(last.size());
     last += text;
+    if (extra.lines.isEmpty())
+        NoteFirstLineChanged();
 }
 
 void CGedNode::AddChild(CGedNode *child)
@@ -381,9 +385,12 @@ CGedNode *CGedNode::FindChild(const QString &tag) const
     return FindNodeByTag(m_children, tag);
 }
 
+
 QString CGedNode::Value() const
 {
-    return m_hasValue ? m_value.trimmed() : QString();
+    if (!m_hasValue)
+        return QString();
+    return m_valueNeedsTrim ? m_value.trimmed() : m_value;
 }
 
 void CGedNode::SetUsed(bool used, bool recursive)
@@ -434,6 +441,7 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
                 if (needsDecoding(line))
                     decodeLine(codec, line, &m_extra->joins[i], scratch.bytes);
             }
+            NoteFirstLineChanged();
         } else if (needsDecoding(m_value)) {
             auto cached = scratch.decoded.find(m_value.constData());
             if (cached == scratch.decoded.end()) {
@@ -442,6 +450,7 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
                 cached = scratch.decoded.insert(raw.constData(), std::make_pair(raw, m_value));
             }
             m_value = cached->second;
+            NoteFirstLineChanged();
         }
     }
     for (CGedNode *child : qAsConst(m_children))

@@ -91,6 +91,8 @@ private:
     struct CDecodeScratch;
     CExtra &Extra();
     void DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch);
+    // Called whenever the first value line changes.
+    void NoteFirstLineChanged();
 
     QString m_tag;
     QString m_value;    // first value line
@@ -101,7 +103,24 @@ private:
     bool m_hasRaw = false;   // the first raw value line exists
     bool m_used = false;
     bool m_nonStandard = false;
+    // The first value line has white space at an end. Value() is read for
+    // nearly every line while records are built; most lines need no
+    // trimming, and then the stored line is handed out as it is.
+    bool m_valueNeedsTrim = false;
 };
+
+inline void CGedNode::NoteFirstLineChanged()
+{
+    // Runs once for every line of a file, so printable ASCII, the usual
+    // case, is decided without a call; anything else may be white space and
+    // is left to trimmed() to judge.
+    const auto mayBeSpace = [](QChar c) {
+        const ushort code = c.unicode();
+        return code <= 0x20 || (code >= 0x7f && c.isSpace());
+    };
+    const int size = m_value.size();
+    m_valueNeedsTrim = size > 0 && (mayBeSpace(m_value.at(0)) || mayBeSpace(m_value.at(size - 1)));
+}
 
 // Helpers on node lists, for parsers that pick the children they understand.
 CGedNode *FindNodeByTag(const CGedNodeList &list, const QString &tag);

@@ -73,11 +73,26 @@ void CGedStringPool::Clear()
     m_count = 0;
 }
 
+void CGedStringPool::Reserve(int count)
+{
+    // The table is kept at most half full and its size a power of two.
+    int capacity = m_capacity ? m_capacity : 256;
+    while (capacity / 2 < count && capacity < (1 << 29))
+        capacity *= 2;
+    if (capacity > m_capacity)
+        Rehash(capacity);
+}
+
 void CGedStringPool::Grow()
+{
+    Rehash(m_capacity ? m_capacity * 2 : 256);
+}
+
+void CGedStringPool::Rehash(int capacity)
 {
     CSlot *old = m_slots;
     const int oldCapacity = m_capacity;
-    m_capacity = m_capacity ? m_capacity * 2 : 256;
+    m_capacity = capacity;
     m_slots = new CSlot[m_capacity];
     const uint mask = uint(m_capacity - 1);
     for (int i = 0; i < oldCapacity; ++i) {

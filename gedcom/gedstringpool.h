@@ -21,6 +21,9 @@ public:
     QString Intern(QStringView text);
     // Adds an existing string so that Intern hands out this very string.
     void Add(const QString &text) { Intern(QStringView(text), &text); }
+    // Makes room for count strings at once, so that filling the pool does
+    // not rebuild the table again and again.
+    void Reserve(int count);
     // Forgets every string and frees the table.
     void Clear();
     int Count() const { return m_count; }
@@ -29,6 +32,7 @@ private:
     struct CSlot;
     QString Intern(QStringView text, const QString *existing);
     void Grow();
+    void Rehash(int capacity);
 
     CSlot *m_slots = nullptr;
     int m_capacity = 0;

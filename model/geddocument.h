@@ -62,8 +62,10 @@ public:
     // receives the warnings joined with single blanks.
     QString Load(const QString &path, int forcedEncoding, QString *warnings);
     // The same for a file's bytes already in memory; path names the file (the
-    // folder of relative media paths, the title).
-    QString LoadData(const QByteArray &bytes, const QString &path, QString *warnings);
+    // folder of relative media paths, the title). The bytes are taken by
+    // value and let go once parsed: a caller that moves them in frees the
+    // file's copy before the records are built.
+    QString LoadData(QByteArray bytes, const QString &path, QString *warnings);
 
     // The codec of a character-set name: "LOCALE" the platform's locale
     // codec, "ANSEL" and "ASCII" the program's own, anything else whatever

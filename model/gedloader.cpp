@@ -2,6 +2,8 @@
 // node tree, header character set, records, marks.
 #include "model/geddocument.h"
 
+#include <utility>
+
 #include "foundation/cmncodecs.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
@@ -76,12 +78,12 @@ QString CGedDocument::Load(const QString &path, int /*forcedEncoding*/, QString 
         return QStringLiteral("Unable to open file, %1").arg(file.errorString());
     }
     // The whole file, however large.
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
-    return LoadData(bytes, path, warnings);
+    return LoadData(std::move(bytes), path, warnings);
 }
 
-QString CGedDocument::LoadData(const QByteArray &bytes, const QString &path, QString *warnings)
+QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *warnings)
 {
     SetPathFacts(path);
     ResetParseState();
@@ -89,9 +91,16 @@ QString CGedDocument::LoadData(const QByteArray &bytes, const QString &path, QSt
     if (bytes.size() < 2)
         return QStringLiteral("File appears truncated");
     m_fileSize = bytes.size();
+    // Files seen hold about one distinct short value per 100 to 150 bytes;
+    // sizing the pool for that up front spares the rebuilds as it fills,
+    // and ends at the size it would have grown to anyway.
+    m_valuePool.Reserve(bytes.size() / 128);
 
     const int start = DetectLowLevelEncoding(bytes);
     const QString error = ParseBytes(bytes, start);
+    // Everything from here on works on the nodes; for a large file the bytes
+    // are a good share of the peak memory.
+    bytes = QByteArray();
     FinishParsing();
     if (!error.isEmpty())
         return error;

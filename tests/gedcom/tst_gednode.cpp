@@ -69,11 +69,33 @@ private slots:
         QCOMPARE(node->ValueLines().size(), lines.size());
     }
 
+    void valueIsTheTrimmedFirstLine_data()
+    {
+        // The first line as parsed, then pieces as in addValue; the value
+        // must follow every change of the first line, whichever end gains or
+        // loses white space.
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("both ends") << "  Smith  " << QStringList{"more"} << "Smith";
+        QTest::newRow("nothing to trim") << "Smith" << QStringList{" more "} << "Smith";
+        QTest::newRow("tab at the end") << "Smith\t" << QStringList{} << "Smith";
+        QTest::newRow("conc adds a space") << "John" << QStringList{"+ "} << "John";
+        QTest::newRow("conc ends the space") << "John " << QStringList{"+Smith"} << "John Smith";
+        QTest::newRow("conc after a cont") << "John" << QStringList{"x", "+ "} << "John";
+        QTest::newRow("blank") << "   " << QStringList{} << "";
+    }
     void valueIsTheTrimmedFirstLine()
     {
-        CGedNode name(GedTag::NAME, QString(), QStringLiteral("  Smith  "));
-        name.AddValue(QStringLiteral("more"), false);
-        QCOMPARE(name.Value(), QStringLiteral("Smith"));
+        QFETCH(QString, first);
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, value);
+        CGedNode name(GedTag::NAME, QString(), first);
+        for (const QString &piece : pieces) {
+            const bool join = piece.startsWith(QLatin1Char('+'));
+            name.AddValue(join ? piece.mid(1) : piece, join);
+        }
+        QCOMPARE(name.Value(), value);
         QCOMPARE(CGedNode().Value(), QString());
         QCOMPARE(CGedNode(GedTag::NAME).ValueLine(3), QString());
     }
@@ -133,6 +155,7 @@ private slots:
         row("ansel two marks split", "ANSEL", "\xE1|\xE3""A", {"Ầ{0}"});
         row("ansel mark at the end of a line", "ANSEL", "abc|\xE8\nnext", {"abc¨{3}", "next"});
         row("utf-8 split sequence", "UTF-8", "caf\xC3|\xA9 ok", {"café ok{3}"});
+        row("utf-8 space made by decoding", "UTF-8", "A\xE2\x80\x83", {"A\u2003"});
         row("utf-8 cont lines", "UTF-8", "J\xC3\xB8rgen\n\xC3\xA9t\xC3\xA9", {"Jørgen", "été"});
         row("ascii is latin-1", "ASCII", "Ren\xE9|e", {"Renée{4}"});
         row("windows-1252", "Windows-1252", "\x80 5", {"€ 5"});
@@ -163,6 +186,7 @@ private slots:
 
         QCOMPARE(describe(*node, false), decoded);
         QCOMPARE(describe(*node, true), before);
+        QCOMPARE(node->Value(), node->ValueLine(0).trimmed());
     }
 
     void decodingLeavesUnchangedLinesShared()

@@ -78,8 +78,15 @@ private slots:
         // still come back as the very string stored first.
         CGedStringPool pool;
         QVector<QString> first;
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < 3000; ++i) {
+            // Reserving halfway rebuilds a filled table; a smaller request
+            // changes nothing.
+            if (i == 1500) {
+                pool.Reserve(20000);
+                pool.Reserve(10);
+            }
             first.append(pool.Intern(QStringLiteral("value %1").arg(i)));
+        }
         for (int i = 0; i < 3000; ++i) {
             const QString again = pool.Intern(QStringLiteral("value %1").arg(i));
             QCOMPARE(again, QStringLiteral("value %1").arg(i));
