@@ -4,7 +4,6 @@
 #include "bench/benchsupport.h"
 
 #include "export/exportgedcomsettings.h"
-#include "foundation/cmnappdescriptor.h"
 #include "model/geddocument.h"
 
 #include <QJsonObject>
@@ -47,7 +46,6 @@ int runExportGedcom(const QStringList &args)
         std::fputs(kUsage, stderr);
         return 2;
     }
-    CmnInitResources();
 
     QJsonObject result;
     result.insert(QStringLiteral("command"), QStringLiteral("export-gedcom"));

@@ -3,8 +3,6 @@
 // and children), one JSON line per individual.
 #include "bench/benchsupport.h"
 
-#include "foundation/cmnappdescriptor.h"
-#include "foundation/cmnlocale.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
@@ -70,12 +68,7 @@ int runIndi(const QStringList &args)
         std::fprintf(stderr, "usage: rootmere-bench indi FILE ID...\n");
         return 2;
     }
-    CmnInitResources();
     CGedDocument document;
-    // The pattern the program picks at start-up from the system locale.
-    if (document.miscStyles.dateFormat.isEmpty())
-        document.miscStyles.dateFormat =
-            CmnDateFormatForShortFormat(CmnSystemLocale().dateFormat(QLocale::ShortFormat));
     QString warnings;
     const QString error = document.Load(args.first(), 0, &warnings);
     if (!error.isEmpty()) {

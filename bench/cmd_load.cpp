@@ -3,7 +3,6 @@
 // files the records name. A path starting with ":/" is a compiled-in file.
 #include "bench/benchsupport.h"
 
-#include "foundation/cmnappdescriptor.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
@@ -55,7 +54,6 @@ int runLoad(const QStringList &args)
         std::fprintf(stderr, "usage: rootmere-bench load [--repeat N] FILE...\n");
         return 2;
     }
-    CmnInitResources();
 
     int status = 0;
     for (const QString &path : qAsConst(files)) {

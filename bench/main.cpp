@@ -1,6 +1,8 @@
 // rootmere-bench: runs the program's real code paths and prints figures as JSON lines.
 #include "bench/benchsupport.h"
 
+#include "app/rtmdescriptor.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -19,6 +21,9 @@ int main(int argc, char *argv[])
     // Page and image code needs a GUI application, but never a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started as the program starts, so every command sees its identity,
+    // its date format and its compiled-in resources.
+    CmnInitApplication(RtmAppDescriptor());
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
