@@ -4,6 +4,7 @@
 #include "bench/benchsupport.h"
 
 #include "export/exportgedcomsettings.h"
+#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 
 #include <QJsonObject>
@@ -62,7 +63,7 @@ int runExportGedcom(const QStringList &args)
         // As the program does: the export works on a copy, deleted after.
         std::unique_ptr<CGedDocument> copy(document.Clone());
         QString outcome;
-        message = copy->ExportGedcom(nullptr, paths.at(1), fields, format, false, &outcome);
+        message = ExportGedcom(nullptr, *copy, paths.at(1), fields, format, false, &outcome);
         copy.reset();
         seconds = RmBench::nowSeconds() - start;
         result.insert(QStringLiteral("ok"), message.isEmpty());

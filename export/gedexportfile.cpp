@@ -1,65 +1,36 @@
 // The output file of the CSV and GEDCOM exports.
-#include "model/geddocument.h"
+#include "export/gedexportfile.h"
 
+#include "export/exportgedcomsettings.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmntext.h"
+#include "model/geddocument.h"
 #include "ui/cmnmessagebox.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 
-namespace {
-
-// The name a file in this codec declares in its header.
-QString declaredCodecName(QTextCodec *codec)
+QString OpenExportFile(const CGedDocument &document, const QString &path, const QString &codecName, bool writeBom,
+                       const QString &lineEndingName, CGedExportEncoding *encoding, bool *writeError,
+                       QSaveFile &file)
 {
-    const QString name = QString::fromLatin1(codec->name());
-    switch (codec->mibEnum()) {
-    case 106:
-        return QStringLiteral("UTF-8");
-    case 1013:
-        return QStringLiteral("UTF-16BE");
-    case 1014:
-        return QStringLiteral("UTF-16LE");
-    case 2027:
-        return QStringLiteral("MACINTOSH");
-    default:
-        break;
-    }
-    if (name.compare(QLatin1String("APPLE ROMAN"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("MACINTOSH");
-    return CmnNormaliseCodecName(name);
-}
-
-} // namespace
-
-QString CGedDocument::OpenExportFile(const QString &path, const QString &codecName, bool writeBom,
-                                     const QString &lineEndingName, QTextCodec **codec, int *lineEndingKind,
-                                     QString *declaredName, bool *writeError, QSaveFile &file) const
-{
-    QTextCodec *found = CodecForName(codecName);
-    if (!found)
-        return QStringLiteral("internal error - could not locate codec '%1'").arg(codecName);
-    *codec = found;
-    *declaredName = declaredCodecName(found);
-    const QString ending = lineEndingName.toUpper();
-    *lineEndingKind = ending == QLatin1String("CR") ? 0 : ending == QLatin1String("LF") ? 1 : 2;
-
-    // A save file: whatever was at the path stays until the export commits.
+    const QString error = document.ExportEncoding(codecName, lineEndingName, encoding);
+    if (!error.isEmpty())
+        return error;
     file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(path, file.errorString());
     if (writeBom) {
-        const QByteArray mark = CmnByteOrderMark(*declaredName);
+        const QByteArray mark = CmnByteOrderMark(encoding->declaredName);
         if (!mark.isEmpty() && file.write(mark) != mark.size())
             *writeError = true;
     }
     return QString();
 }
 
-QString CGedDocument::FinishExportFile(QWidget *parent, const QString &path, bool writeError, QSaveFile &file,
-                                       bool showOutcome, const QString &extra, QString *outcome)
+QString FinishExportFile(QWidget *parent, const QString &path, bool writeError, QSaveFile &file, bool showOutcome,
+                         const QString &extra, QString *outcome)
 {
     if (writeError || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
@@ -77,4 +48,29 @@ QString CGedDocument::FinishExportFile(QWidget *parent, const QString &path, boo
     if (showOutcome)
         CmnShowMessage(QMessageBox::Information, parent, CmnGetAppDescriptor().productName, text);
     return QString();
+}
+
+QString ExportGedcom(QWidget *parent, const CGedDocument &document, const QString &path,
+                     const CExportGEDCOMFields &fields, const CExportGEDCOMFormat &format, bool showOutcome,
+                     QString *outcome)
+{
+    // The codec is checked before the file is touched, so an unknown one
+    // leaves nothing behind.
+    CGedExportEncoding encoding;
+    bool writeBom = false;
+    const QString codecError =
+        document.ExportEncoding(document.GedcomExportCodec(format, &writeBom), QString(), &encoding);
+    if (!codecError.isEmpty())
+        return codecError;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot open file '%1' for writing: %2").arg(path, file.errorString());
+    const CGedExportOutcome written = document.WriteGedcom(&file, fields, format);
+    QString extra = QStringLiteral("%1 records").arg(written.records);
+    if (written.substitutions > 0)
+        extra += QStringLiteral("; %1 characters that %2 cannot hold were written as their base letter or \"?\"")
+                     .arg(written.substitutions)
+                     .arg(written.declaredName);
+    return FinishExportFile(parent, path, !written.error.isEmpty(), file, showOutcome, extra, outcome);
 }

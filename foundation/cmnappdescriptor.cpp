@@ -3,7 +3,7 @@
 
 #include "foundation/cmndate.h"
 #include "foundation/cmnlocale.h"
-#include "ui/cmnhighlight.h"
+#include "foundation/cmnhighlight.h"
 
 #include <QCoreApplication>
 #include <QMetaType>

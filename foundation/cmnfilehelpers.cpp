@@ -1,9 +1,6 @@
 #include "foundation/cmnfilehelpers.h"
 #include "foundation/cmnappdescriptor.h"
 
-#include "ui/cmnmessagebox.h"
-
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -162,22 +159,19 @@ QList<CmnFileFilter> CmnPdfFileFilters()
     return {CmnFileFilter{QStringLiteral("PDF files (*.pdf)"), QStringLiteral("PDF files"), QStringLiteral("pdf")}};
 }
 
-bool CmnCheckFileNameExtension(const QString &extension, const QString &filter, QWidget *parent)
+QString CmnFileNameExtensionProblem(const QString &extension, const QString &filter)
 {
     const QStringList extensions = filterExtensions(filter);
     if (extensions.isEmpty())
-        return true;
+        return QString();
     QString message;
     if (extension.isEmpty())
         message = QStringLiteral("The filename has no extension.");
     else if (!extensions.contains(extension, Qt::CaseInsensitive))
         message = QStringLiteral("The filename does not have a valid extension.");
     if (message.isEmpty())
-        return true;
-    // An empty title gives the product name.
-    CmnShowMessage(QMessageBox::Warning, parent, QString(),
-                   message + QLatin1Char(' ') + extensionHint(extensions));
-    return false;
+        return QString();
+    return message + QLatin1Char(' ') + extensionHint(extensions);
 }
 
 QString CmnFileErrorText(int code)
@@ -278,21 +272,6 @@ QString CmnFileDrop(QDropEvent *event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return path;
-}
-
-void CmnOfferToOpenFile(QWidget *parent, const QString &path, int rememberedAnswerId, const QPoint &position)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    CmnMessageBoxOptions options;
-    options.rememberedAnswerId = rememberedAnswerId;
-    options.position = position;
-    const QString question = QStringLiteral("Would you like to view the file you just created?");
-    const int answer = rememberedAnswerId > 0
-                           ? CmnAskYesNoCancel(QMessageBox::Question, 1, parent, QString(), question, options)
-                           : CmnAskYesNo(QMessageBox::Question, 1, parent, QString(), question, options);
-    if (answer == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QDate CmnParseDateStamp(const QString &text)

@@ -32,9 +32,9 @@ QList<CmnFileFilter> CmnImageFileFilters();
 // The same for a given list of writable image formats.
 QList<CmnFileFilter> CmnImageFileFilters(const QStringList &writableFormats);
 QList<CmnFileFilter> CmnPdfFileFilters();
-// True when the extension is one of the filter's; otherwise warns the user
-// and returns false.
-bool CmnCheckFileNameExtension(const QString &extension, const QString &filter, QWidget *parent);
+// Empty when the extension is one of the filter's (or the filter names
+// none); otherwise the warning for the user, naming the extensions allowed.
+QString CmnFileNameExtensionProblem(const QString &extension, const QString &filter);
 // The text of a QFileDevice error code.
 QString CmnFileErrorText(int code);
 // The first existing one of the Pictures and Documents folders, else home.
@@ -48,10 +48,7 @@ void CmnFileDragLeave(QDragLeaveEvent *event);
 // The dropped document's path with the drop accepted, or empty.
 QString CmnFileDrop(QDropEvent *event);
 
-// Asks whether to view a file just written, and opens it with the desktop's
-// viewer on Yes. An id above 0 lets the user make the answer stick.
-void CmnOfferToOpenFile(QWidget *parent, const QString &path, int rememberedAnswerId,
-                        const QPoint &position = QPoint(-1, -1));
+
 // "yyyymmdd", "yyyy:mm:dd" or "yyyy/mm/dd"; an invalid date otherwise.
 QDate CmnParseDateStamp(const QString &text);
 // A warning about a chosen path; there is none to give.

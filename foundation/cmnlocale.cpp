@@ -25,3 +25,20 @@ void CmnSetSystemLocaleOverride(const QLocale *locale)
     else
         cachedLocale().reset();
 }
+
+QString CmnLocaleWord(const QString &northAmerican, const QString &elsewhere)
+{
+    switch (CmnSystemLocale().country()) {
+    case QLocale::Canada:
+    case QLocale::UnitedStates:
+    case QLocale::UnitedStatesMinorOutlyingIslands:
+        return northAmerican;
+    default:
+        return elsewhere;
+    }
+}
+
+QString CmnColourWord()
+{
+    return CmnLocaleWord(QStringLiteral("Color"), QStringLiteral("Colour"));
+}

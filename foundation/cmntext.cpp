@@ -240,16 +240,17 @@ QByteArray CmnByteOrderMark(const QString &codecName)
     return QByteArray();
 }
 
-QString CmnLineEndText(int kind)
+QString CmnLineEndText(CmnLineEnd kind)
 {
     switch (kind) {
-    case 0:
+    case CmnLineEnd::CR:
         return QStringLiteral("\r");
-    case 2:
+    case CmnLineEnd::CRLF:
         return QStringLiteral("\r\n");
-    default:
-        return QStringLiteral("\n");
+    case CmnLineEnd::LF:
+        break;
     }
+    return QStringLiteral("\n");
 }
 
 QString CmnBytesToHex(const QByteArray &bytes)

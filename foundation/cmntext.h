@@ -58,8 +58,10 @@ int CmnFindCharPair(const QString &text, QChar first, QChar second);
 QString CmnNormaliseCodecName(const QString &codecName);
 // The byte-order mark written for an exactly spelled codec name, or no bytes.
 QByteArray CmnByteOrderMark(const QString &codecName);
-// Line-end kinds: 0 CR, 1 LF (also every unknown kind), 2 CR LF.
-QString CmnLineEndText(int kind);
+// The line ends a written text file can use; the numbers are the ones settings
+// and callers have always used.
+enum class CmnLineEnd { CR = 0, LF = 1, CRLF = 2 };
+QString CmnLineEndText(CmnLineEnd kind);
 // Two lower-case hexadecimal digits per byte.
 QString CmnBytesToHex(const QByteArray &bytes);
 // One byte per pair of hexadecimal digits; an unpaired last digit is ignored.

@@ -32,14 +32,14 @@ QString deviceErrorText(QIODevice *device, const QString &fallback)
 
 } // namespace
 
-int CmnLineEndKind(const QString &name)
+CmnLineEnd CmnLineEndKind(const QString &name)
 {
     const QString upper = name.toUpper();
     if (upper == QLatin1String("CR"))
-        return 0;
+        return CmnLineEnd::CR;
     if (upper == QLatin1String("LF"))
-        return 1;
-    return 2;
+        return CmnLineEnd::LF;
+    return CmnLineEnd::CRLF;
 }
 
 QTextCodec *CmnTextFileCodec(const QString &codecName)
@@ -229,14 +229,14 @@ QString CmnTextReader::ReadLine()
             break;
         const QChar c = buffer.at(position++);
         if (c == QLatin1Char('\r')) {
-            if (lineEndKind == 0)
+            if (lineEndKind == CmnLineEnd::CR)
                 break;
-            if (lineEndKind == 2) {
+            if (lineEndKind == CmnLineEnd::CRLF) {
                 crPending = true;
                 continue;
             }
         } else if (c == QLatin1Char('\n')) {
-            if (lineEndKind == 1 || (lineEndKind == 2 && crPending))
+            if (lineEndKind == CmnLineEnd::LF || (lineEndKind == CmnLineEnd::CRLF && crPending))
                 break;
         }
         crPending = false;

@@ -25,8 +25,9 @@ struct CmnTextFormat
     bool byteOrderMark = true;
 };
 
-// Line-end kinds: 0 CR, 1 LF, 2 CR LF.
-int CmnLineEndKind(const QString &name);
+// "CR" and "LF" in any case name theirs; every other name ("CRLF",
+// "LOCALE", "") is CR LF.
+CmnLineEnd CmnLineEndKind(const QString &name);
 // The codec a text-file codec name stands for: "LOCALE" and "UTF-16" are the
 // file format's own names; every other name goes through CmnCodecForName, so
 // the program's own codecs win. Null when unknown.
@@ -69,7 +70,7 @@ public:
 
     QTextCodec *codec = nullptr;
     std::shared_ptr<QTextDecoder> decoder;
-    int lineEndKind = 2;
+    CmnLineEnd lineEndKind = CmnLineEnd::CRLF;
     QIODevice *device = nullptr;
     QByteArray markToSkip;
     QString buffer;
@@ -88,6 +89,6 @@ public:
 
     QTextCodec *codec = nullptr;
     QIODevice *device = nullptr;
-    int lineEndKind = 2;
+    CmnLineEnd lineEndKind = CmnLineEnd::CRLF;
     QString lineEndText = QStringLiteral("\r\n");
 };

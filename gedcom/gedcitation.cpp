@@ -7,7 +7,7 @@ CGedSourceCitation &CGedSourceCitation::SetFromNode(CGedNode *node)
     *this = CGedSourceCitation();
     tag = GedNodeTag(node);
     unparsed = GedNodeChildren(node);
-    xref.Parse(GedNodeValue(node), GedXrefMask::Sour);
+    xref.Parse(GedNodeValue(node), GedRecType::Sour);
 
     if (!xref.IsEmpty()) {
         GedClaim(page, unparsed, GedTag::PAGE);
@@ -70,7 +70,7 @@ CGedRepositoryCitation &CGedRepositoryCitation::SetFromNode(CGedNode *node)
     *this = CGedRepositoryCitation();
     tag = GedNodeTag(node);
     unparsed = GedNodeChildren(node);
-    xref.Parse(GedNodeValue(node), GedXrefMask::Repo);
+    xref.Parse(GedNodeValue(node), GedRecType::Repo);
     notes.ReadNoteStructures(unparsed);
     for (CGedNode *callNumber : GedTakeAll(unparsed, GedTag::CALN)) {
         callNumberNodes.append(callNumber);

@@ -18,7 +18,7 @@ CGedEventDetail &CGedEventDetail::SetFromNode(CGedNode *node)
     GedClaim(religion, unparsed, GedTag::RELI);
     GedClaim(cause, unparsed, GedTag::CAUS);
     GedClaim(restriction, unparsed, GedTag::RESN);
-    familyNode = GedClaimLink(familyLink, unparsed, GedTag::FAMC, GedXrefMask::Fam);
+    familyNode = GedClaimLink(familyLink, unparsed, GedTag::FAMC, GedRecType::Fam);
     if (familyNode) {
         familyUnparsed = GedNodeChildren(familyNode);
         GedClaim(adoptedBy, familyUnparsed, GedTag::ADOP);

@@ -21,7 +21,7 @@ CGedMultimediaLink &CGedMultimediaLink::SetFromNode(CGedNode *node)
 {
     *this = CGedMultimediaLink();
     tag = GedNodeTag(node);
-    xref.Parse(GedFirstValueLine(node), GedXrefMask::Obje);
+    xref.Parse(GedFirstValueLine(node), GedRecType::Obje);
     if (!xref.IsEmpty())
         return *this;
 

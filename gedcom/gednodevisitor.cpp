@@ -2,8 +2,8 @@
 
 #include "foundation/cmntext.h"
 #include "gedcom/gednode.h"
-#include "model/gedcasestyle.h"
-#include "model/gednamedisplay.h"
+#include "gedcom/gedcasestyle.h"
+#include "gedcom/gednamedisplay.h"
 
 #include <QIODevice>
 #include <QTextCodec>
@@ -188,9 +188,9 @@ bool CGedNodeExportVisitor::KeepCharacterSetVersion()
     return preserve && !targetIsUtf;
 }
 
-void CGedNodeExportVisitor::SetLineEnding(int kind)
+void CGedNodeExportVisitor::SetLineEnding(CmnLineEnd kind)
 {
-    lineEndingKind = (kind == 0 || kind == 1) ? kind : 2;
+    lineEndingKind = kind;
     lineEndingText = CmnLineEndText(lineEndingKind);
 }
 

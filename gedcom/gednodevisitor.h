@@ -2,6 +2,8 @@
 // Visitors to which records hand their lines, structure by structure: the
 // marker visitor flags the lines the model understood, the export visitor
 // writes them as GEDCOM text.
+#include "foundation/cmntext.h"
+
 #include <QList>
 #include <QString>
 
@@ -89,14 +91,14 @@ public:
     void WriteLine(const QString &line, bool encode, bool keepTrailing = false);
 
     // Sets the line-ending kind (0 CR, 1 LF, 2 CR LF) and its text.
-    void SetLineEnding(int kind);
+    void SetLineEnding(CmnLineEnd kind);
     // Sets the declared name and the two flags that derive from it.
     void SetDeclaredCharacterSet(const QString &name);
 
     bool preserve = false;        // the export keeps the input's character set
     QIODevice *device = nullptr;  // not owned
     QTextCodec *codec = nullptr;  // not owned
-    int lineEndingKind = 2;
+    CmnLineEnd lineEndingKind = CmnLineEnd::CRLF;
     QString lineEndingText = QStringLiteral("\r\n");
     bool writeError = false;
     QString declaredCharacterSet;

@@ -6,7 +6,7 @@ CGedNoteStructure &CGedNoteStructure::SetFromNode(CGedNode *node)
 {
     *this = CGedNoteStructure();
     tag = GedNodeTag(node);
-    xref.Parse(GedNodeValue(node), GedXrefMask::Note);
+    xref.Parse(GedNodeValue(node), GedRecType::Note);
     if (xref.IsEmpty())
         lines = GedNodeTidiedLines(node);
     return *this;

@@ -11,7 +11,7 @@ CGedXref &CGedXref::Parse(const QString &value, int newMask)
     const QString text = value.trimmed();
     if (text.size() > 2 && text.startsWith(QLatin1Char('@')) && text.endsWith(QLatin1Char('@'))) {
         id = text.mid(1, text.size() - 2);
-        mask = quint32(newMask);
+        mask = newMask;
     }
     return *this;
 }

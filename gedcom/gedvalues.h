@@ -15,22 +15,26 @@
 
 class CGedNode;
 
-// Record-type masks expected by the cross-references of structures.
-namespace GedXrefMask {
-constexpr quint32 Fam = 2;
-constexpr quint32 Indi = 4;
-constexpr quint32 Note = 8;
-constexpr quint32 Sour = 16;
-constexpr quint32 Obje = 32;
-constexpr quint32 Repo = 64;
-} // namespace GedXrefMask
+// Record kinds as bits: a record's type, and the kinds a cross-reference may
+// name (masks combine them).
+namespace GedRecType {
+constexpr int Head = 1;
+constexpr int Fam = 2;
+constexpr int Indi = 4;
+constexpr int Note = 8;
+constexpr int Sour = 16;
+constexpr int Obje = 32;
+constexpr int Repo = 64;
+constexpr int Subm = 128;
+constexpr int Subn = 256;
+} // namespace GedRecType
 
 // A cross-reference id (without the at signs) and the record types it may name.
 class CGedXref
 {
 public:
     CGedXref() = default;
-    CGedXref(const QString &id, quint32 mask) : id(id), mask(mask) {}
+    CGedXref(const QString &id, int mask) : id(id), mask(mask) {}
 
     // "@I1@" gives id "I1" with the mask; anything else gives an empty id and
     // mask 0, so the caller reads the structure in its inline form.
@@ -38,7 +42,7 @@ public:
     bool IsEmpty() const { return id.isEmpty(); }
 
     QString id;
-    quint32 mask = 0;
+    int mask = 0;
 };
 
 // ---- Node access shared by the structure parsers -------------------------

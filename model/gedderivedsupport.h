@@ -4,7 +4,7 @@
 // building. Internal to the model.
 #include "gedcom/gedevent.h"
 #include "gedcom/gedplace.h"
-#include "model/gedcasestyle.h"
+#include "gedcom/gedcasestyle.h"
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 #include "prefs/prefsettings.h"

@@ -5,85 +5,52 @@
 #include "model/gedgallery.h"
 #include "model/gedheadrec.h"
 #include "model/gedindex.h"
-#include "pages/gedreferencelist.h"
+#include "model/gedreferencelist.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-// Longer values are nearly always unique text (notes), not worth a look-up.
-const int kPooledValueLength = 64;
 
-// The continuation tags as read, case and all: "cont" is a node of its own.
-inline bool isContinuationTag(QStringView tag, bool *join)
-{
-    if (tag.size() != 4 || tag[0] != QLatin1Char('C') || tag[1] != QLatin1Char('O') || tag[2] != QLatin1Char('N'))
-        return false;
-    *join = tag[3] == QLatin1Char('C');
-    return *join || tag[3] == QLatin1Char('T');
-}
-
-// The value with every "@@" turned into "@", scanning left to right.
-QString unescapeValue(QStringView value)
-{
-    const QChar *data = value.data();
-    const int size = int(value.size());
-    int first = -1;
-    for (int i = 0; i + 1 < size; ++i) {
-        if (data[i] == QLatin1Char('@') && data[i + 1] == QLatin1Char('@')) {
-            first = i;
-            break;
-        }
-    }
-    if (first < 0)
-        return value.toString();
-    QString result;
-    result.reserve(size - 1);
-    result.append(data, first);
-    for (int i = first; i < size; ++i) {
-        result.append(data[i]);
-        if (data[i] == QLatin1Char('@') && i + 1 < size && data[i + 1] == QLatin1Char('@'))
-            ++i;
-    }
-    return result;
-}
-} // namespace
 
 CGedDocument::CGedDocument()
-    : captions(new CGedCaptions), gallery(new CGedGallery), m_anselCodec(CmnAnselCodec()),
-      m_asciiCodec(CmnAsciiCodec())
 {
+    gallery = std::make_unique<CGedGallery>();
 }
 
 CGedDocument::~CGedDocument()
 {
-    FlushPendingChildren();
+    m_parser.Flush(); // the tree owns the pending children, and frees them with it
     if (m_ownsTree)
         delete m_rootNode;
     m_rootNode = nullptr;
     delete m_header;
     qDeleteAll(m_records);
-    DeleteDerivedData();
-    delete captions;
-    delete gallery;
+}
+
+CCmnAnselCodec *CGedDocument::AnselCodec() const
+{
+    return CmnAnselCodec();
+}
+
+CCmnAsciiCodec *CGedDocument::AsciiCodec() const
+{
+    return CmnAsciiCodec();
+}
+
+QTextCodec *CGedDocument::CodecForName(const QString &name) const
+{
+    return GedCodecForName(name);
 }
 
 void CGedDocument::DeleteDerivedData()
 {
-    for (CGedDateIndex **index : {&birthDateIndex, &allDatesIndex, &deathDateIndex, &marriageDateIndex}) {
-        delete *index;
-        *index = nullptr;
-    }
-    for (CGedStringIndex **index : {&nameIndex, &birthPlaceIndex, &marriagePlaceIndex, &allPlacesIndex}) {
-        delete *index;
-        *index = nullptr;
-    }
-    delete referenceList;
-    referenceList = nullptr;
-    for (QList<CGedIndiRec *> *&list : summaryLists) {
-        delete list;
-        list = nullptr;
-    }
+    for (auto *index : {&birthDateIndex, &allDatesIndex, &deathDateIndex, &marriageDateIndex})
+        index->reset();
+    for (auto *index : {&nameIndex, &birthPlaceIndex, &marriagePlaceIndex, &allPlacesIndex})
+        index->reset();
+    referenceList.reset();
+    for (auto &list : summaryLists)
+        list.reset();
 }
 
 void CGedDocument::ResetDerivedData()
@@ -98,8 +65,7 @@ void CGedDocument::ResetDerivedData()
         page->built = false;
         page->body.clear();
     }
-    delete gallery;
-    gallery = new CGedGallery;
+    gallery = std::make_unique<CGedGallery>();
 }
 
 bool CGedDocument::AddRecord(CGedRec *record)
@@ -138,7 +104,7 @@ QString CGedDocument::Title() const
         return webExportOptions.title;
     if (!m_titleOverride.isEmpty())
         return m_titleOverride;
-    return m_filePath;
+    return m_facts.filePath;
 }
 
 QString CGedDocument::NextElementId()
@@ -162,19 +128,19 @@ QString CGedDocument::ResolveMediaPath(const QString &path) const
     normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool foreign = isForeignAbsolute(normalised);
     if (!foreign && !QDir::isAbsolutePath(normalised))
-        return m_folder + normalised;
+        return m_facts.folder + normalised;
     if (!foreign && QFileInfo::exists(normalised))
         return normalised;
     // Files that travelled with the GEDCOM file from another machine: look
     // for the file name beside it, then for its trailing folders.
-    if (!m_folder.isEmpty()) {
+    if (!m_facts.folder.isEmpty()) {
         const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString tail;
         for (int i = parts.size() - 1; i >= 0; --i) {
             if (i == 0 && foreign && parts.at(0).endsWith(QLatin1Char(':')))
                 break; // the drive letter is no folder
             tail = tail.isEmpty() ? parts.at(i) : parts.at(i) + QLatin1Char('/') + tail;
-            const QString candidate = m_folder + tail;
+            const QString candidate = m_facts.folder + tail;
             if (QFileInfo::exists(candidate))
                 return candidate;
         }
@@ -194,129 +160,4 @@ bool IsImageFile(const QString &form, const QString &path)
     static const QStringList images = {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("GIF"),
                                        QStringLiteral("PNG"), QStringLiteral("TIF"), QStringLiteral("TIFF")};
     return images.contains(kind, Qt::CaseInsensitive);
-}
-
-void CGedDocument::ResetParseState()
-{
-    FlushPendingChildren(); // the tree owns them, and frees them with it
-    if (m_ownsTree)
-        delete m_rootNode;
-    m_rootNode = new CGedNode;
-    m_ownsTree = true;
-    m_currentLevel = -1;
-    std::fill(std::begin(m_lastNodeAtLevel), std::end(m_lastNodeAtLevel), nullptr);
-    m_continued = nullptr;
-    m_skippedLevel = -1;
-    m_tagTable.Clear();
-    m_valuePool.Clear();
-}
-
-void CGedDocument::FlushPendingChildren() const
-{
-    for (int level = m_currentLevel; level >= 0; --level) {
-        std::vector<CGedNode *> &pending = m_pendingChildren[level];
-        if (pending.empty())
-            continue;
-        m_lastNodeAtLevel[level]->AddChildren(pending.data(), int(pending.size()));
-        pending.clear();
-    }
-}
-
-void CGedDocument::FinishParsing()
-{
-    FlushPendingChildren();
-    m_tagTable.Clear();
-    m_valuePool.Clear();
-}
-
-QString CGedDocument::ValueText(QStringView value)
-{
-    if (value.size() > kPooledValueLength)
-        return unescapeValue(value);
-    for (int i = 0; i + 1 < int(value.size()); ++i)
-        if (value[i] == QLatin1Char('@') && value[i + 1] == QLatin1Char('@'))
-            return m_valuePool.Intern(QStringView(unescapeValue(value)));
-    return m_valuePool.Intern(value);
-}
-
-void CGedDocument::ParseLine(QStringView line)
-{
-    if (!m_rootNode)
-        ResetParseState();
-
-    const QChar *s = line.data();
-    const int n = int(line.size());
-    int i = 0;
-    while (i < n && s[i].isSpace())
-        ++i;
-    if (i >= n || !s[i].isDigit())
-        return; // not a GEDCOM line at all (stray text); it continues nothing
-
-    int level = s[i++].digitValue();
-    if (i < n && s[i].isDigit())
-        level = level * 10 + s[i++].digitValue();
-    // Lines below a skipped line belong to it and go with it.
-    if (m_skippedLevel >= 0 && level > m_skippedLevel)
-        return;
-    m_skippedLevel = -1;
-
-    // From here on a skipped line takes its continuation lines and the lines
-    // below it along, rather than leaving them to whatever node came before.
-    const auto skip = [this, level] {
-        m_continued = nullptr;
-        m_skippedLevel = level;
-    };
-    if (i >= n || !s[i].isSpace())
-        return skip();
-    if (++i >= n)
-        return skip();
-
-    QStringView xref;
-    if (s[i] == QLatin1Char('@')) {
-        int close = i + 1;
-        while (close < n && s[close] != QLatin1Char('@'))
-            ++close;
-        if (close >= n)
-            return skip();
-        xref = line.mid(i + 1, close - i - 1);
-        i = close + 1;
-        if (i >= n || !s[i].isSpace())
-            return skip();
-        if (++i >= n)
-            return skip();
-    }
-
-    const int tagStart = i;
-    while (i < n && (s[i].isLetterOrNumber() || s[i] == QLatin1Char('_')))
-        ++i;
-    if (i == tagStart)
-        return skip();
-    const QStringView tag = line.mid(tagStart, i - tagStart);
-    const QStringView value = (i < n && s[i].isSpace()) ? line.mid(i + 1) : QStringView();
-
-    bool join = false;
-    if (level >= 1 && isContinuationTag(tag, &join)) {
-        if (m_continued)
-            m_continued->AddValue(ValueText(value), join);
-        return;
-    }
-    if (level > m_currentLevel + 1)
-        return skip();
-
-    // The lines at this level and deeper are complete.
-    for (int open = m_currentLevel; open >= level; --open) {
-        std::vector<CGedNode *> &pending = m_pendingChildren[open];
-        if (!pending.empty()) {
-            m_lastNodeAtLevel[open]->AddChildren(pending.data(), int(pending.size()));
-            pending.clear();
-        }
-    }
-    auto *node = new CGedNode(m_tagTable.Intern(tag), xref.toString(), ValueText(value));
-    if (level == 0)
-        m_rootNode->AddChild(node);
-    else
-        m_pendingChildren[level - 1].push_back(node);
-    m_lastNodeAtLevel[level] = node;
-    m_currentLevel = level;
-    m_continued = node;
 }

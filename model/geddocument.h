@@ -5,12 +5,14 @@
 // caches that are expensive to derive.
 #include "app/recordtabssettings.h"
 #include "export/exportweboptions.h"
+#include "foundation/cmncolorscheme.h"
 #include "foundation/cmnhtml.h"
-#include "gedcom/gedtags.h"
+#include "foundation/cmnstackelt.h"
+#include "foundation/cmntext.h"
+#include "gedcom/gedlineparser.h"
+#include "gedcom/gedloader.h"
 #include "model/gedphrases.h"
 #include "prefs/prefsettings.h"
-#include "ui/cmncolorscheme.h"
-#include "ui/cmnstackelt.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -21,11 +23,10 @@
 #include <QStringView>
 #include <QVector>
 
-#include <vector>
+#include <memory>
 
 class CCmnAnselCodec;
 class CCmnAsciiCodec;
-class CGedCaptions;
 class CGedDateIndex;
 class CGedFamRec;
 class CGedGallery;
@@ -37,16 +38,130 @@ class CGedReferenceList;
 class CGedStringIndex;
 class CExportGEDCOMFields;
 class CExportGEDCOMFormat;
-class QSaveFile;
+class QIODevice;
 class QTextCodec;
-class QWidget;
 
 // Whether a multimedia file is a picture the program can show: by its FORM
 // when given, else by the path's extension (JPG, JPEG, GIF, PNG, TIF, TIFF in
 // any case).
 bool IsImageFile(const QString &form, const QString &path);
 
-class CGedDocument
+// Words of the index and collection pages that an export may change.
+class CGedCaptions
+{
+public:
+    QString found = QStringLiteral("%1 found");
+    QString noneFound = QStringLiteral("None found");
+    QString gedcomFileText = QStringLiteral("GEDCOM File Text");
+};
+
+// How a GEDCOM export went: the error text ("" on success), and what was
+// written.
+struct CGedExportOutcome
+{
+    QString error;
+    int records = 0; // the header included
+    // Characters the export's character set could not hold.
+    int substitutions = 0;
+    QString declaredName;
+};
+
+// What an export file is written in: the codec, the line ending and the
+// character-set name the file declares.
+struct CGedExportEncoding
+{
+    QTextCodec *codec = nullptr;
+    CmnLineEnd lineEnding = CmnLineEnd::CRLF;
+    QString declaredName;
+};
+
+// Copies of the display settings that page builders read. The main window
+// writes them; an export copy takes the whole group.
+struct CGedDocumentSettings
+{
+    CRecordTabsSettings recordTabs;
+    CCmnStackEltList mainMenuItems;
+    CCmnColorScheme colorScheme;
+    CMiscColors miscColors;
+    CMiscStyles miscStyles;
+    CRefsStyles noteRefsStyles;
+    CRefsStyles multimediaRefsStyles;
+    CRefsStyles citationRefsStyles;
+    CMiscSettings miscSettings;
+    CIndiChronSettings indiChronSettings;
+    CFamChronSettings famChronSettings;
+    CFamilyChartSettings familyChartSettings;
+    CDescChartSettings descChartSettings;
+    CPedChartSettings pedChartSettings;
+    CCmnStackEltList reports;
+    CGedCaptions captions;
+    // Set when the file is the compiled-in sample: its name and size are
+    // then left out of the pages.
+    bool isBuiltInSample = false;
+};
+
+// The page being built; the page dispatcher rewrites it for every request.
+struct CGedPageRequest
+{
+    CmnHtmlAttributes pageParams;
+    QString pageId;
+    QString pageString;
+    CGedRec *currentRecord = nullptr;
+    CGedIndiRec *currentIndi = nullptr;
+    CGedFamRec *currentFam = nullptr;
+    int elementIdCounter = 0;
+    QMap<QString, QString> reportAnchors;
+    bool reportPage = false;
+    bool selfContainedReport = false;
+    // Picks among equivalent wordings; the page dispatcher reseeds it.
+    CGedPhraseGenerator phraseGenerator;
+};
+
+// What the web-site export sets on the copy it writes.
+struct CGedWebExportState
+{
+    bool webExport = false;
+    CExportWebOptions webExportOptions;
+};
+
+// Values derived from the records and the settings, built on first use and
+// dropped together by ResetDerivedData.
+struct CGedDocumentCaches
+{
+    // Cached bodies of the whole-file collection pages.
+    struct CCollectionPage
+    {
+        QString body;
+        int count = 0;
+        bool built = false;
+    };
+    enum { SummaryListCount = 9 };
+
+    std::unique_ptr<CGedStringIndex> nameIndex;
+    std::unique_ptr<CGedDateIndex> birthDateIndex;
+    std::unique_ptr<CGedDateIndex> allDatesIndex;
+    std::unique_ptr<CGedDateIndex> deathDateIndex;
+    std::unique_ptr<CGedDateIndex> marriageDateIndex;
+    std::unique_ptr<CGedStringIndex> birthPlaceIndex;
+    std::unique_ptr<CGedStringIndex> marriagePlaceIndex;
+    std::unique_ptr<CGedStringIndex> allPlacesIndex;
+    std::unique_ptr<CGedReferenceList> referenceList;
+    CCollectionPage citationsPage;
+    CCollectionPage multimediaPage;
+    CCollectionPage notesPage;
+    // Never null.
+    std::unique_ptr<CGedGallery> gallery;
+    // The individuals behind the summary list kinds.
+    std::unique_ptr<QList<CGedIndiRec *>> summaryLists[SummaryListCount];
+};
+
+// The settings, the page request, the web-export state and the caches are
+// groups of their own, so a copy takes or leaves each whole; their members
+// are read as the document's own.
+class CGedDocument : public CGedDocumentSettings,
+                     public CGedPageRequest,
+                     public CGedWebExportState,
+                     public CGedDocumentCaches
 {
 public:
     CGedDocument();
@@ -76,11 +191,11 @@ public:
     // The root of the parsed tree: empty tag, the level-0 lines as children.
     CGedNode *RootNode() const
     {
-        FlushPendingChildren();
+        m_parser.Flush();
         return m_rootNode;
     }
-    CCmnAnselCodec *AnselCodec() const { return m_anselCodec; }
-    CCmnAsciiCodec *AsciiCodec() const { return m_asciiCodec; }
+    CCmnAnselCodec *AnselCodec() const;
+    CCmnAsciiCodec *AsciiCodec() const;
 
     // Drops the tree and starts a new empty one for the lines that follow.
     void ResetParseState();
@@ -139,93 +254,29 @@ public:
 
     // ---- Load facts -------------------------------------------------------
 
-    const QString &FilePath() const { return m_filePath; }
+    const QString &FilePath() const { return m_facts.filePath; }
     // Ends with "/".
-    const QString &Folder() const { return m_folder; }
-    qint64 FileSize() const { return m_fileSize; }
+    const QString &Folder() const { return m_facts.folder; }
+    qint64 FileSize() const { return m_facts.fileSize; }
     // "", "UTF-8", "UTF-16BE" or "UTF-16LE".
-    const QString &LowLevelEncoding() const { return m_lowLevelEncoding; }
-    bool ByteOrderMarkSeen() const { return m_byteOrderMarkSeen; }
+    const QString &LowLevelEncoding() const { return m_facts.lowLevelEncoding; }
+    bool ByteOrderMarkSeen() const { return m_facts.byteOrderMarkSeen; }
     // "LF", "CRLF", "CR", or "" when the file has no line end before its
     // last character.
-    const QString &LineEnding() const { return m_lineEnding; }
+    const QString &LineEnding() const { return m_facts.lineEnding; }
     // HEAD.CHAR trimmed and upper-cased, and the codec name chosen for it.
-    const QString &HeaderCharsetValue() const { return m_headerCharsetValue; }
-    const QString &HeaderCharsetName() const { return m_headerCharsetName; }
-    const QString &EncodingMessage() const { return m_encodingMessage; }
-    const QString &VersionText() const { return m_versionText; }
+    const QString &HeaderCharsetValue() const { return m_facts.headerCharsetValue; }
+    const QString &HeaderCharsetName() const { return m_facts.headerCharsetName; }
+    const QString &EncodingMessage() const { return m_facts.encodingMessage; }
+    const QString &VersionText() const { return m_facts.versionText; }
+    const CGedLoadFacts &LoadFacts() const { return m_facts; }
 
-    // ---- Settings copies and other members read by the page builders ------
-
-    CRecordTabsSettings recordTabs;
-    CCmnStackEltList mainMenuItems;
-    CCmnColorScheme colorScheme;
-    CMiscColors miscColors;
-    CMiscStyles miscStyles;
-    CRefsStyles noteRefsStyles;
-    CRefsStyles multimediaRefsStyles;
-    CRefsStyles citationRefsStyles;
-    CMiscSettings miscSettings;
-    CIndiChronSettings indiChronSettings;
-    CFamChronSettings famChronSettings;
-    CFamilyChartSettings familyChartSettings;
-    CDescChartSettings descChartSettings;
-    CPedChartSettings pedChartSettings;
-    CCmnStackEltList reports;
-    CGedCaptions *captions = nullptr;
-    // Set when the file is the compiled-in sample: its name and size are
-    // then left out of the pages.
-    bool isBuiltInSample = false;
-
-    // Derived caches, built on first use.
-    CGedStringIndex *nameIndex = nullptr;
-    CGedDateIndex *birthDateIndex = nullptr;
-    CGedDateIndex *allDatesIndex = nullptr;
-    CGedDateIndex *deathDateIndex = nullptr;
-    CGedDateIndex *marriageDateIndex = nullptr;
-    CGedStringIndex *birthPlaceIndex = nullptr;
-    CGedStringIndex *marriagePlaceIndex = nullptr;
-    CGedStringIndex *allPlacesIndex = nullptr;
-
-    // The words for events and attributes, by tag.
-    CGedEventPhrases phrases;
+    // ---- Tags and words ---------------------------------------------------
 
     // Ids of the tagged individuals.
     QMap<QString, bool> tagSet;
-
-    // The page being built.
-    CmnHtmlAttributes pageParams;
-    QString pageId;
-    QString pageString;
-    CGedRec *currentRecord = nullptr;
-    CGedIndiRec *currentIndi = nullptr;
-    CGedFamRec *currentFam = nullptr;
-    int elementIdCounter = 0;
-    QMap<QString, QString> reportAnchors;
-    bool reportPage = false;
-    bool selfContainedReport = false;
-    // Picks among equivalent wordings; the page dispatcher reseeds it.
-    CGedPhraseGenerator phraseGenerator;
-
-    // A copy being written by the web-site export.
-    bool webExport = false;
-    CExportWebOptions webExportOptions;
-
-    CGedReferenceList *referenceList = nullptr;
-    // Cached bodies of the whole-file collection pages.
-    struct CCollectionPage
-    {
-        QString body;
-        int count = 0;
-        bool built = false;
-    };
-    CCollectionPage citationsPage;
-    CCollectionPage multimediaPage;
-    CCollectionPage notesPage;
-    CGedGallery *gallery = nullptr;
-    // The individuals behind the summary list kinds.
-    enum { SummaryListCount = 9 };
-    QList<CGedIndiRec *> *summaryLists[SummaryListCount] = {};
+    // The words for events and attributes, by tag.
+    CGedEventPhrases phrases;
 
     // ---- Exports ----------------------------------------------------------
 
@@ -235,89 +286,33 @@ public:
     // facts; caches start empty. The caller owns the copy.
     CGedDocument *Clone() const;
 
-    // Writes the document as a GEDCOM file: the header, every record in the
-    // table's order, then "0 TRLR", in the format's codec ("PRESERVE" keeps
-    // the input's character set, bytes included for an 8-bit input) and line
-    // ending, with the fields' letter-case styles. Returns "" on success
-    // (after showing "%1 written to %2 (%3 records)" when showOutcome is
-    // set, that text also given in outcome), else the error text. Characters
-    // the codec could not hold are written as substitutes and reported in
-    // the outcome.
-    QString ExportGedcom(QWidget *parent, const QString &path, const CExportGEDCOMFields &fields,
-                         const CExportGEDCOMFormat &format, bool showOutcome = true,
-                         QString *outcome = nullptr) const;
-
-    // ---- Export output files ----
-    // Opens the save file on path for an export in the named codec: gives
-    // back the codec, the line-ending kind (0 CR, 1 LF, 2 CR LF), the
-    // character-set name the file declares and, when a byte-order mark was
-    // asked for and could not be written whole, the write-error flag.
-    // Returns an error text, empty when the file is open.
-    QString OpenExportFile(const QString &path, const QString &codecName, bool writeBom,
-                           const QString &lineEndingName, QTextCodec **codec, int *lineEndingKind,
-                           QString *declaredName, bool *writeError, QSaveFile &file) const;
-    // Commits the file unless a write failed (then the file that was at the
-    // path, if any, stays as it was); on success optionally shows
-    // "%1 written to %2 (extra)" and gives that text in outcome. Returns an
-    // error text, empty on success.
-    static QString FinishExportFile(QWidget *parent, const QString &path, bool writeError, QSaveFile &file,
-                                    bool showOutcome, const QString &extra, QString *outcome = nullptr);
+    // Writes the document as GEDCOM text to device: the header, every record
+    // in the table's order, then "0 TRLR", in the format's codec ("PRESERVE"
+    // keeps the input's character set, bytes included for an 8-bit input)
+    // and line ending, with the fields' letter-case styles. Characters the
+    // codec cannot hold are written as substitutes and counted.
+    CGedExportOutcome WriteGedcom(QIODevice *device, const CExportGEDCOMFields &fields,
+                                  const CExportGEDCOMFormat &format) const;
+    // The codec a GEDCOM export writes in ("PRESERVE" resolved to the
+    // input's), and whether it starts with a byte-order mark.
+    QString GedcomExportCodec(const CExportGEDCOMFormat &format, bool *writeBom) const;
+    // The codec, line ending and declared character-set name of an export
+    // file; the error text when the codec is unknown, else "".
+    [[nodiscard]] QString ExportEncoding(const QString &codecName, const QString &lineEndingName,
+                                         CGedExportEncoding *encoding) const;
 
 private:
-    // The text of a value as read: "@@" undone, shared with equal values.
-    QString ValueText(QStringView value);
-    void SetPathFacts(const QString &path);
-    // Settles the low-level encoding from the first bytes; returns how many
-    // byte-order-mark bytes to skip.
-    int DetectLowLevelEncoding(const QByteArray &bytes);
-    // Splits the bytes after the mark into lines and parses them.
-    QString ParseBytes(const QByteArray &bytes, int start);
-    // Parses the complete lines of text; returns how many characters were
-    // used (the rest is an unfinished line, kept for the next piece).
-    template <class Char, class LineFn>
-    int ParseText(const Char *text, int size, bool atEnd, LineFn parseLine);
-    // Maps HEAD.CHAR to a codec and decodes the values with it.
-    QString SettleCharacterSet(CGedNode *head, QStringList &warnings);
     void CreateRecords();
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
     void DeleteDerivedData();
 
-    enum { MaxLevels = 100 }; // levels are one or two digits
-
     QString m_titleOverride;
-    QString m_lowLevelEncoding;
-    bool m_byteOrderMarkSeen = false;
-    QString m_lineEnding;
-    QString m_headerCharsetValue;
-    QString m_headerCharsetName;
-    QString m_filePath;
-    QString m_folder;
+    CGedLoadFacts m_facts;
 
     CGedNode *m_rootNode = nullptr;
     bool m_ownsTree = true;
-
-    // Parse state.
-    int m_currentLevel = -1;
-    CGedNode *m_lastNodeAtLevel[MaxLevels] = {};
-    // The children read so far of each open node below the root, handed to
-    // the node in one exactly sized list when it closes: growing millions of
-    // child lists line by line costs an allocation each time one fills up,
-    // and leaves them with room they never use.
-    mutable std::vector<CGedNode *> m_pendingChildren[MaxLevels];
-    void FlushPendingChildren() const;
-    // Where CONT and CONC lines go: the node created last, or null before the
-    // first node and after a skipped line, whose continuations go with it.
-    CGedNode *m_continued = nullptr;
-    // The level of the last line skipped, while the lines after it are
-    // deeper; -1 otherwise.
-    int m_skippedLevel = -1;
-    CGedTagTable m_tagTable;
-    CGedStringPool m_valuePool; // values short enough to be worth sharing
-
-    qint64 m_fileSize = 0;
-    QString m_encodingMessage;
-    QString m_versionText;
+    CGedLineParser m_parser;
 
     CGedHeadRec *m_header = nullptr;
     // The record table: look-up by key, and the records in the order added,
@@ -326,7 +321,4 @@ private:
     QVector<CGedRec *> m_records;
     QVector<QString> m_recordKeys; // parallel to m_records
     int m_duplicateCount = 0;
-
-    CCmnAnselCodec *m_anselCodec = nullptr;
-    CCmnAsciiCodec *m_asciiCodec = nullptr;
 };

@@ -11,32 +11,10 @@ CGedDocument *CGedDocument::Clone() const
     copy->m_ownsTree = false;
     copy->m_rootNode = m_rootNode;
 
-    *copy->captions = *captions;
-    copy->recordTabs = recordTabs;
-    copy->mainMenuItems.DeleteAll();
-    copy->mainMenuItems.CopyFrom(mainMenuItems);
-    copy->colorScheme = colorScheme;
-    copy->miscColors = miscColors;
-    copy->miscStyles = miscStyles;
-    copy->noteRefsStyles = noteRefsStyles;
-    copy->multimediaRefsStyles = multimediaRefsStyles;
-    copy->citationRefsStyles = citationRefsStyles;
-    copy->miscSettings = miscSettings;
-    copy->indiChronSettings = indiChronSettings;
-    copy->famChronSettings = famChronSettings;
-    copy->familyChartSettings = familyChartSettings;
-    copy->descChartSettings = descChartSettings;
-    copy->pedChartSettings = pedChartSettings;
-    copy->reports.DeleteAll();
-    copy->reports.CopyFrom(reports);
-
-    copy->isBuiltInSample = isBuiltInSample;
+    // Whole groups, so a field added to one is never left behind.
+    static_cast<CGedDocumentSettings &>(*copy) = *this;
     copy->m_titleOverride = m_titleOverride;
-    copy->m_lowLevelEncoding = m_lowLevelEncoding;
-    copy->m_byteOrderMarkSeen = m_byteOrderMarkSeen;
-    copy->m_lineEnding = m_lineEnding;
-    copy->m_headerCharsetValue = m_headerCharsetValue;
-    copy->m_headerCharsetName = m_headerCharsetName;
+    copy->m_facts = m_facts;
 
     if (m_header) {
         copy->m_header = new CGedHeadRec(*m_header);
@@ -53,11 +31,6 @@ CGedDocument *CGedDocument::Clone() const
         copy->m_recordKeys.append(m_recordKeys.at(i));
     }
 
-    copy->m_filePath = m_filePath;
-    copy->m_folder = m_folder;
-    copy->m_fileSize = m_fileSize;
-    copy->m_encodingMessage = m_encodingMessage;
-    copy->m_versionText = m_versionText;
     copy->tagSet = tagSet;
     copy->m_duplicateCount = m_duplicateCount;
     return copy;

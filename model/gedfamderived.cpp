@@ -1,6 +1,5 @@
 // What a family's pages ask again and again: the partners, the children by
 // birth, the marriage date and place, and the sorted fact lists.
-#include "gedcom/gedlinks.h"
 #include "model/geddocument.h"
 #include "model/gedderivedsupport.h"
 #include "model/gedfamrec.h"
@@ -20,36 +19,6 @@ CGedIndiRec *resolvePartner(const TGedOwnedPtr<CGedRecordLink> &link, const CGed
 }
 
 } // namespace
-
-QString CGedChildFamilyLink::PedigreeWord() const
-{
-    if (!pedigree)
-        return QString();
-    const QString upper = pedigree->value.toUpper();
-    if (upper == QLatin1String("ADOPTED"))
-        return QStringLiteral("Adopted");
-    if (upper == QLatin1String("FOSTER"))
-        return QStringLiteral("Fostered");
-    if (upper == QLatin1String("SEALING"))
-        return QStringLiteral("Sealed");
-    if (upper == QLatin1String("BIRTH"))
-        return QString();
-    return QStringLiteral("'%1'").arg(pedigree->value);
-}
-
-QString CGedChildFamilyLink::ParentsHeading() const
-{
-    if (!pedigree)
-        return QString();
-    const QString upper = pedigree->value.toUpper();
-    if (upper == QLatin1String("ADOPTED"))
-        return QStringLiteral("Adoptive Parents");
-    if (upper == QLatin1String("FOSTER"))
-        return QStringLiteral("Foster Parents");
-    if (upper == QLatin1String("SEALING"))
-        return QStringLiteral("Sealing Parents");
-    return QStringLiteral("Other Parents ('%1')").arg(pedigree->value);
-}
 
 void CGedFamRec::ClearDerivedData()
 {

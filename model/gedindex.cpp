@@ -4,7 +4,7 @@
 #include "foundation/cmnhtml.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
-#include "render/indexes/gedindexpage.h"
+#include "model/gedindexpage.h"
 
 #include <QUrl>
 

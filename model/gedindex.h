@@ -172,10 +172,3 @@ private:
     QMap<QString, int> m_keyMap;
 };
 
-class CGedCaptions
-{
-public:
-    QString found = QStringLiteral("%1 found");
-    QString noneFound = QStringLiteral("None found");
-    QString gedcomFileText = QStringLiteral("GEDCOM File Text");
-};

@@ -1,7 +1,7 @@
 // What individuals and families contribute to the name, place and date
 // indexes, and the document's collectors that fill an index from them.
 #include "gedcom/gedtags.h"
-#include "model/gedcasestyle.h"
+#include "gedcom/gedcasestyle.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindex.h"

@@ -96,3 +96,20 @@ CGedRec *GedResolveXref(const CGedXref &xref, const CGedDocument *document)
         return nullptr;
     return document->FindRecord(xref.id, int(xref.mask));
 }
+
+QStringList CGedRec::PlaceHierarchy(const QString &place) const
+{
+    const bool hierarchical = !document || document->miscSettings.hierarchicalPlaceIndexEntries;
+    if (!hierarchical)
+        return QStringList(place.trimmed());
+    QStringList levels;
+    for (const QString &part : place.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString level = part.trimmed();
+        if (!level.isEmpty())
+            levels.append(level);
+    }
+    QStringList result;
+    for (int i = 0; i < levels.size(); ++i)
+        result.append(levels.mid(i).join(QLatin1String(", ")));
+    return result;
+}

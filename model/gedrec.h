@@ -7,7 +7,7 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedvalues.h"
 #include "model/gedgallery.h"
-#include "pages/gedreferencelist.h"
+#include "model/gedreferencelist.h"
 
 #include <QList>
 #include <QString>
@@ -21,17 +21,6 @@ class CGedStringIndex;
 class CIndexTarget;
 
 // Record type bits; each record has exactly one, masks combine them.
-namespace GedRecType {
-constexpr int Head = 1;
-constexpr int Fam = 2;
-constexpr int Indi = 4;
-constexpr int Note = 8;
-constexpr int Sour = 16;
-constexpr int Obje = 32;
-constexpr int Repo = 64;
-constexpr int Subm = 128;
-constexpr int Subn = 256;
-} // namespace GedRecType
 
 class CGedRec
 {

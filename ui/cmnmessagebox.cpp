@@ -1,7 +1,7 @@
 #include "ui/cmnmessagebox.h"
 #include "foundation/cmnappdescriptor.h"
 
-#include "foundation/cmnwidgethelpers.h"
+#include "ui/cmnwidgethelpers.h"
 #include "ui/cmnsystemsettings.h"
 
 #include <QCheckBox>

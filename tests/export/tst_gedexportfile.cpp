@@ -4,6 +4,7 @@
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "gedcom/gedansel.h"
+#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 #include "ui/cmnmessagebox.h"
 
@@ -53,18 +54,15 @@ private slots:
         QFETCH(int, kind);
         const QString path = m_dir.filePath(QStringLiteral("open.ged"));
         QSaveFile file;
-        QTextCodec *codec = nullptr;
-        int lineEndingKind = -1;
-        QString declaredName;
+        CGedExportEncoding encoding;
         bool writeError = false;
-        QCOMPARE(CGedDocument().OpenExportFile(path, codecName, bom, lineEnding, &codec, &lineEndingKind,
-                                              &declaredName, &writeError, file),
+        QCOMPARE(OpenExportFile(CGedDocument(), path, codecName, bom, lineEnding, &encoding, &writeError, file),
                  QString());
-        QVERIFY(codec);
-        QCOMPARE(declaredName, declared);
-        QCOMPARE(lineEndingKind, kind);
+        QVERIFY(encoding.codec);
+        QCOMPARE(encoding.declaredName, declared);
+        QCOMPARE(int(encoding.lineEnding), kind);
         QVERIFY(!writeError);
-        QCOMPARE(CGedDocument::FinishExportFile(nullptr, path, writeError, file, false, QString()), QString());
+        QCOMPARE(FinishExportFile(nullptr, path, writeError, file, false, QString()), QString());
         QFile result(path);
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll(), written);
@@ -86,12 +84,10 @@ private slots:
         QFETCH(QString, errorStart);
         const QString path = m_dir.filePath(relativePath);
         QSaveFile file;
-        QTextCodec *codec = nullptr;
-        int kind = 0;
-        QString declared;
+        CGedExportEncoding encoding;
         bool writeError = false;
         const QString error =
-            CGedDocument().OpenExportFile(path, codecName, true, QString(), &codec, &kind, &declared, &writeError, file);
+            OpenExportFile(CGedDocument(), path, codecName, true, QString(), &encoding, &writeError, file);
         QVERIFY2(error.startsWith(errorStart.arg(path)), qPrintable(error));
         QVERIFY(!file.isOpen());
         QVERIFY(!QFile::exists(path));
@@ -119,17 +115,15 @@ private slots:
             old.write("old content");
         }
         QSaveFile file;
-        QTextCodec *codec = nullptr;
-        int kind = 0;
-        QString declared;
+        CGedExportEncoding encoding;
         bool error = false;
-        QCOMPARE(CGedDocument().OpenExportFile(path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &codec,
-                                              &kind, &declared, &error, file),
+        QCOMPARE(OpenExportFile(CGedDocument(), path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &encoding,
+                                &error, file),
                  QString());
         file.write("0 HEAD\n0 TRLR\n");
         m_shownText.clear();
         QString outcome;
-        const QString result = CGedDocument::FinishExportFile(nullptr, path, writeError, file, true,
+        const QString result = FinishExportFile(nullptr, path, writeError, file, true,
                                                               QStringLiteral("2 records"), &outcome);
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));

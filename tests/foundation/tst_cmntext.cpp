@@ -175,10 +175,9 @@ private slots:
         QTest::newRow("codec UNICODE") << CmnNormaliseCodecName("UNICODE") << "UTF-16LE";
         QTest::newRow("codec UTF-16") << CmnNormaliseCodecName("UTF-16") << "UTF-16LE";
         QTest::newRow("codec lower case kept") << CmnNormaliseCodecName("unicode") << "unicode";
-        QTest::newRow("line end CR") << CmnLineEndText(0) << "\r";
-        QTest::newRow("line end LF") << CmnLineEndText(1) << "\n";
-        QTest::newRow("line end CRLF") << CmnLineEndText(2) << "\r\n";
-        QTest::newRow("line end unknown") << CmnLineEndText(7) << "\n";
+        QTest::newRow("line end CR") << CmnLineEndText(CmnLineEnd::CR) << "\r";
+        QTest::newRow("line end LF") << CmnLineEndText(CmnLineEnd::LF) << "\n";
+        QTest::newRow("line end CRLF") << CmnLineEndText(CmnLineEnd::CRLF) << "\r\n";
     }
     void textHelpers()
     {

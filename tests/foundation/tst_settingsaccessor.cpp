@@ -3,7 +3,7 @@
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmndate.h"
 #include "foundation/cmnsettingsaccessor.h"
-#include "ui/cmnhighlight.h"
+#include "foundation/cmnhighlight.h"
 
 #include <QTemporaryDir>
 

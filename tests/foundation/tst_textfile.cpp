@@ -303,7 +303,7 @@ private slots:
     void lineEndKinds()
     {
         QFETCH(QString, name);
-        QTEST(CmnLineEndKind(name), "kind");
+        QTEST(int(CmnLineEndKind(name)), "kind");
     }
 
     void mappedPathDisplayText_data()

@@ -4,6 +4,7 @@
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
 #include "export/exportgedcomsettings.h"
+#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 
 #include <QByteArray>
@@ -186,7 +187,7 @@ QByteArray exportDocument(const CGedDocument &document, const QString &codec)
     format.exportunexpectedtags = true;
     format.exportnonstandardtags = true;
     const std::unique_ptr<CGedDocument> copy(document.Clone());
-    const QString error = copy->ExportGedcom(nullptr, path, CExportGEDCOMFields(), format, false);
+    const QString error = ExportGedcom(nullptr, *copy, path, CExportGEDCOMFields(), format, false);
     if (!error.isEmpty())
         std::fprintf(stderr, "export in %s failed: %s\n", qPrintable(codec), qPrintable(error));
     RM_FUZZ_CHECK(error.isEmpty());

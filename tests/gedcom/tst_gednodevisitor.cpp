@@ -57,7 +57,7 @@ void setUpVisitor(CGedNodeExportVisitor &visitor, QIODevice *device, const char 
     visitor.codec = CmnCodecForName(codecName);
     visitor.preserve = preserve;
     visitor.SetDeclaredCharacterSet(QString::fromLatin1(codecName));
-    visitor.SetLineEnding(1);
+    visitor.SetLineEnding(CmnLineEnd::LF);
 }
 
 } // namespace

@@ -400,10 +400,10 @@ void TestGedDocument::mediaPaths()
 void TestGedDocument::resetDerivedData()
 {
     const auto document = load("0 @I1@ INDI\n0 @F1@ FAM\n");
-    document->nameIndex = new CGedStringIndex(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
-    document->marriageDateIndex = new CGedDateIndex(QStringLiteral("DATE-MARRIAGE"), 10, CIndexOptions(), QString());
-    document->referenceList = new CGedReferenceList;
-    document->summaryLists[4] = new QList<CGedIndiRec *>;
+    document->nameIndex.reset(new CGedStringIndex(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString()));
+    document->marriageDateIndex.reset(new CGedDateIndex(QStringLiteral("DATE-MARRIAGE"), 10, CIndexOptions(), QString()));
+    document->referenceList.reset(new CGedReferenceList);
+    document->summaryLists[4].reset(new QList<CGedIndiRec *>);
     document->notesPage = {QStringLiteral("<p>body</p>"), 7, true};
     document->gallery->items.append(new CGedGalleryItem);
     CGedRec *person = document->FindRecord(QStringLiteral("I1"), 0);

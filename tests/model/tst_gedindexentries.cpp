@@ -5,7 +5,7 @@
 #include "model/gedfamrec.h"
 #include "model/gedindex.h"
 #include "model/gedindirec.h"
-#include "render/indexes/gedindexpage.h"
+#include "model/gedindexpage.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

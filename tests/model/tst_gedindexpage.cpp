@@ -1,7 +1,7 @@
 // Index objects filled by hand: buckets, totals, the date groups and the
 // letter stems of the page model, and who deletes what.
 #include "model/gedindex.h"
-#include "render/indexes/gedindexpage.h"
+#include "model/gedindexpage.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Name texts of a NAME structure and of an individual.
 #include "gedcom/gedname.h"
-#include "model/gednamedisplay.h"
+#include "gedcom/gednamedisplay.h"
 #include "tests/gedcom/structuretree.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/testsupport.h"

@@ -1,6 +1,6 @@
 #include "tests/support/testsupport.h"
 
-#include "foundation/cmnwidgethelpers.h"
+#include "ui/cmnwidgethelpers.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnsystemsettings.h"
 

@@ -2,6 +2,7 @@
 
 #include "export/exportgedcomsettings.h"
 #include "gedcom/gednode.h"
+#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
@@ -152,7 +153,7 @@ private slots:
         format.exportnonstandardtags = true;
         const QString output = m_dir.filePath(QStringLiteral("output.ged"));
         QString outcome;
-        QCOMPARE(document.ExportGedcom(nullptr, output, fields, format, false, &outcome), QString());
+        QCOMPARE(ExportGedcom(nullptr, document, output, fields, format, false, &outcome), QString());
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -173,7 +174,7 @@ private slots:
         format.exportunexpectedtags = true;
         const QString output = m_dir.filePath(QStringLiteral("unexpected.ged"));
         QString outcome;
-        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false, &outcome), QString());
+        QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false, &outcome), QString());
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -192,7 +193,7 @@ private slots:
         written.close();
         QCOMPARE(eastern.Load(input, 0, nullptr), QString());
         format.codec = QStringLiteral("ANSEL");
-        QCOMPARE(eastern.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false, &outcome), QString());
+        QCOMPARE(ExportGedcom(nullptr, eastern, output, CExportGEDCOMFields(), format, false, &outcome), QString());
         QVERIFY2(outcome.contains(QStringLiteral("(2 records; 2 characters that ANSEL cannot hold")),
                  qPrintable(outcome));
     }
@@ -243,7 +244,7 @@ private slots:
         format.lineending = QStringLiteral("LF");
         format.writebom = bom;
         const QString output = m_dir.filePath(QStringLiteral("ids-out.ged"));
-        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false), QString());
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -279,11 +280,11 @@ private slots:
         CExportGEDCOMFormat format;
         format.codec = QStringLiteral("NO-SUCH-SET");
         const QString output = m_dir.filePath(QStringLiteral("never.ged"));
-        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false),
+        QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false),
                  QStringLiteral("internal error - could not locate codec 'NO-SUCH-SET'"));
         format.codec = QStringLiteral("UTF-8");
         const QString folder = m_dir.filePath(QStringLiteral("missing/out.ged"));
-        QVERIFY(document.ExportGedcom(nullptr, folder, CExportGEDCOMFields(), format, false)
+        QVERIFY(ExportGedcom(nullptr, document, folder, CExportGEDCOMFields(), format, false)
                     .startsWith(QStringLiteral("cannot open file '%1' for writing: ").arg(folder)));
         QVERIFY(!QFile::exists(output));
     }
@@ -306,7 +307,7 @@ private slots:
         format.codec = QStringLiteral("PRESERVE");
         format.lineending = QStringLiteral("LF");
         const QString output = m_dir.filePath(QStringLiteral("made.ged"));
-        QCOMPARE(copy->ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QCOMPARE(ExportGedcom(nullptr, *copy, output, CExportGEDCOMFields(), format, false), QString());
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("0 @I1@ INDI\n1 NAME Jos\xE2" "e /Smith/\n2 GIVN Jos\xE2" "e\n2 SURN Smith\n1 BIRT\n"));
@@ -371,7 +372,7 @@ private slots:
         format.writebom = false;
         format.exportnonstandardtags = true;
         const QString output = m_dir.filePath(QStringLiteral("after-copy.ged"));
-        QCOMPARE(document.ExportGedcom(nullptr, output, CExportGEDCOMFields(), format, false), QString());
+        QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false), QString());
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kExpected.join(QLatin1Char('\n')).toUtf8() + '\n');

@@ -1,4 +1,4 @@
-#include "foundation/cmnwidgethelpers.h"
+#include "ui/cmnwidgethelpers.h"
 #include "foundation/cmnappdescriptor.h"
 
 #include "foundation/cmnlocale.h"
@@ -371,21 +371,4 @@ void CmnSetPrinterCreator(QPrinter *printer)
 {
     if (printer)
         printer->setCreator(CmnGetAppDescriptor().displayName);
-}
-
-QString CmnLocaleWord(const QString &northAmerican, const QString &elsewhere)
-{
-    switch (CmnSystemLocale().country()) {
-    case QLocale::Canada:
-    case QLocale::UnitedStates:
-    case QLocale::UnitedStatesMinorOutlyingIslands:
-        return northAmerican;
-    default:
-        return elsewhere;
-    }
-}
-
-QString CmnColourWord()
-{
-    return CmnLocaleWord(QStringLiteral("Color"), QStringLiteral("Colour"));
 }

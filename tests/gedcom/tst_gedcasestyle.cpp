@@ -1,8 +1,6 @@
-// Letter-case styles and the place hierarchy of the place indexes.
-#include "model/gedcasestyle.h"
-#include "tests/model/gedtestdocument.h"
+// Letter-case styles of names and places.
+#include "gedcom/gedcasestyle.h"
 #include "tests/support/testsupport.h"
-#include "ui/cmnwidgets.h"
 
 class TestGedCaseStyle : public QObject
 {
@@ -44,45 +42,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(ApplyCaseStyle(style, text), expected);
-    }
-
-    void placeHierarchy_data()
-    {
-        QTest::addColumn<bool>("hierarchical");
-        QTest::addColumn<QString>("place");
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("levels") << true << "Springfield, Sangamon, Illinois, USA"
-                                << QStringList{"Springfield, Sangamon, Illinois, USA", "Sangamon, Illinois, USA",
-                                               "Illinois, USA", "USA"};
-        QTest::newRow("empty level skipped") << true << "A, , B" << QStringList{"A, B", "B"};
-        QTest::newRow("untrimmed parts") << true << "  A ,B  " << QStringList{"A, B", "B"};
-        QTest::newRow("empty place") << true << "" << QStringList{};
-        QTest::newRow("only commas") << true << " , ,," << QStringList{};
-        QTest::newRow("off") << false << " Springfield, USA " << QStringList{"Springfield, USA"};
-        QTest::newRow("off empty") << false << "" << QStringList{""};
-    }
-    void placeHierarchy()
-    {
-        QFETCH(bool, hierarchical);
-        QFETCH(QString, place);
-        QFETCH(QStringList, expected);
-        auto document = RmTest::DocumentOf(QStringLiteral("0 @I1@ INDI"));
-        document->miscSettings.hierarchicalPlaceIndexEntries = hierarchical;
-        const CGedRec *record = document->FindRecord(QStringLiteral("I1"), 0);
-        QVERIFY(record);
-        QCOMPARE(record->PlaceHierarchy(place), expected);
-    }
-
-    void comboBoxOffersTheStylesInOrder()
-    {
-        std::unique_ptr<CCmnComboBox> box(CreateCaseStyleComboBox(nullptr));
-        QCOMPARE(box->count(), 5);
-        const QStringList data{"NONE", "LOWERCASE", "UPPERCASE", "TITLECASE", "PLACENAMETITLECASE"};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(box->itemData(i).toString(), data.at(i));
-        QCOMPARE(box->itemText(4), QStringLiteral("Smart Placename Formatting"));
-        QCOMPARE(box->currentIndex(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "export/exportgedcomsettings.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
+#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
@@ -108,7 +109,7 @@ QString exportCopy(const CGedDocument &document, const QString &path, const QStr
     format.exportnonstandardtags = keepAll;
     std::unique_ptr<CGedDocument> copy(document.Clone());
     QString outcome;
-    const QString error = copy->ExportGedcom(nullptr, path, CExportGEDCOMFields(), format, false, &outcome);
+    const QString error = ExportGedcom(nullptr, *copy, path, CExportGEDCOMFields(), format, false, &outcome);
     return error.isEmpty() ? outcome : QStringLiteral("failed: ") + error;
 }
 

@@ -1,7 +1,7 @@
-#include "model/gednamedisplay.h"
+#include "gedcom/gednamedisplay.h"
 
 #include "gedcom/gedname.h"
-#include "model/gedcasestyle.h"
+#include "gedcom/gedcasestyle.h"
 
 void SplitNameValue(const QString &value, QString &given, QString &surname, QString &suffix)
 {

@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "foundation/cmnlocale.h"
-#include "foundation/cmnwidgethelpers.h"
+#include "ui/cmnwidgethelpers.h"
 #include "ui/cmnwidgets.h"
 
 #include <QBoxLayout>

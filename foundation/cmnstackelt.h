@@ -17,8 +17,18 @@ class CCmnStackEltList
 public:
     CCmnStackEltList() = default;
     ~CCmnStackEltList() { DeleteAll(); }
-    CCmnStackEltList(const CCmnStackEltList &) = delete;
-    CCmnStackEltList &operator=(const CCmnStackEltList &) = delete;
+    // Copies own clones of the other list's elements, so a copy of a record
+    // holding a list can be changed and dropped on its own.
+    CCmnStackEltList(const CCmnStackEltList &other) { *this = other; }
+    CCmnStackEltList &operator=(const CCmnStackEltList &other)
+    {
+        if (this != &other) {
+            DeleteAll();
+            CopyFrom(other);
+            currentIndex = other.currentIndex;
+        }
+        return *this;
+    }
 
     // Takes the other list's flags and appends a clone of each of its elements.
     void CopyFrom(const CCmnStackEltList &other)

@@ -1,4 +1,4 @@
-#include "ui/cmnhighlight.h"
+#include "foundation/cmnhighlight.h"
 
 namespace {
 enum : quint8 { kBold = 1, kItalic = 2, kUnderline = 4 };

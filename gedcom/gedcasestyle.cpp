@@ -1,9 +1,6 @@
-#include "model/gedcasestyle.h"
+#include "gedcom/gedcasestyle.h"
 
 #include "foundation/cmntext.h"
-#include "model/gedrec.h"
-#include "model/geddocument.h"
-#include "ui/cmnwidgets.h"
 
 #include <algorithm>
 
@@ -81,32 +78,4 @@ QString ApplyCaseStyle(int style, const QString &text)
     default:
         return text;
     }
-}
-
-CCmnComboBox *CreateCaseStyleComboBox(QWidget *parent)
-{
-    auto *box = new CCmnComboBox(parent);
-    box->addItem(QStringLiteral("None"), QStringLiteral("NONE"));
-    box->addItem(QStringLiteral("lower case"), QStringLiteral("LOWERCASE"));
-    box->addItem(QStringLiteral("UPPER CASE"), QStringLiteral("UPPERCASE"));
-    box->addItem(QStringLiteral("Title Case"), QStringLiteral("TITLECASE"));
-    box->addItem(QStringLiteral("Smart Placename Formatting"), QStringLiteral("PLACENAMETITLECASE"));
-    return box;
-}
-
-QStringList CGedRec::PlaceHierarchy(const QString &place) const
-{
-    const bool hierarchical = !document || document->miscSettings.hierarchicalPlaceIndexEntries;
-    if (!hierarchical)
-        return QStringList(place.trimmed());
-    QStringList levels;
-    for (const QString &part : place.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString level = part.trimmed();
-        if (!level.isEmpty())
-            levels.append(level);
-    }
-    QStringList result;
-    for (int i = 0; i < levels.size(); ++i)
-        result.append(levels.mid(i).join(QLatin1String(", ")));
-    return result;
 }

@@ -92,7 +92,3 @@ void CmnSetDesktopAvailableRectOverride(const QRect *rect = nullptr);
 // ends on the bounds' right and bottom edges.
 QRect CmnFitRectInto(const QRect &rect, const QRect &bounds);
 void CmnSetPrinterCreator(QPrinter *printer);
-// The North American word when the system locale is Canada or the United
-// States (with its outlying islands), the other word elsewhere.
-QString CmnLocaleWord(const QString &northAmerican, const QString &elsewhere);
-QString CmnColourWord();

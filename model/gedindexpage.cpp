@@ -1,4 +1,4 @@
-#include "render/indexes/gedindexpage.h"
+#include "model/gedindexpage.h"
 
 #include "foundation/cmnfold.h"
 

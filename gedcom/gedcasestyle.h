@@ -2,9 +2,6 @@
 // Letter-case styles of forenames, surnames and place names.
 #include <QString>
 
-class CCmnComboBox;
-class QWidget;
-
 // Letter-case styles; any other number leaves a text as it is.
 namespace GedCaseStyle {
 constexpr int None = 0;
@@ -18,6 +15,3 @@ constexpr int SmartPlace = 4;
 // comma-separated part, keeps state and country codes (NY, USA, ...) in upper
 // case, and tidies the blanks around the commas.
 QString ApplyCaseStyle(int style, const QString &text);
-
-// A new combo box offering the five styles; the item index is the style.
-CCmnComboBox *CreateCaseStyleComboBox(QWidget *parent);

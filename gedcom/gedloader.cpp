@@ -1,0 +1,273 @@
+// Reading a GEDCOM file's bytes into a node tree.
+#include "gedcom/gedloader.h"
+
+#include "foundation/cmncodecs.h"
+#include "gedcom/gedansel.h"
+#include "gedcom/gedlineparser.h"
+#include "gedcom/gednode.h"
+#include "gedcom/gedtags.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCodec>
+
+#include <cstring>
+
+namespace {
+const char *const kUtf8 = "UTF-8";
+const char *const kUtf16Be = "UTF-16BE";
+const char *const kUtf16Le = "UTF-16LE";
+
+// Decoded text is parsed piece by piece, so a large UTF file never exists
+// twice in memory.
+const int kDecodeChunk = 1 << 20;
+
+bool startsWith(const QByteArray &bytes, const char *prefix, int length)
+{
+    return bytes.size() >= length && memcmp(bytes.constData(), prefix, size_t(length)) == 0;
+}
+
+// A codec that turns every byte into the character of the same code: an
+// 8-bit file read that way is already decoded.
+bool isLatin1(const QTextCodec *codec)
+{
+    return codec->mibEnum() == 4 || codec->mibEnum() == 2001;
+}
+
+// Settles the low-level encoding from the first bytes; returns how many
+// byte-order-mark bytes to skip.
+int detectLowLevelEncoding(const QByteArray &bytes, CGedLoadFacts &facts)
+{
+    facts.lowLevelEncoding.clear();
+    facts.byteOrderMarkSeen = false;
+    if (startsWith(bytes, "\x30\x20", 2)) {
+        facts.encodingMessage = QStringLiteral("File appears to be 8 bit without any Byte Order Mark.");
+        return 0;
+    }
+    if (startsWith(bytes, "\x00\x30", 2)) {
+        facts.lowLevelEncoding = QLatin1String(kUtf16Be);
+        facts.encodingMessage = QStringLiteral("File appears to be 16 bit (big endian) without any Byte Order Mark; "
+                                           "assuming low level encoded as UTF-16.");
+        return 0;
+    }
+    if (startsWith(bytes, "\xFE\xFF", 2)) {
+        facts.lowLevelEncoding = QLatin1String(kUtf16Be);
+        facts.byteOrderMarkSeen = true;
+        facts.encodingMessage =
+            QStringLiteral("16 bit (big endian) Byte Order Mark found, using UTF-16 low level encoding.");
+        return 2;
+    }
+    if (startsWith(bytes, "\x30\x00", 2)) {
+        facts.lowLevelEncoding = QLatin1String(kUtf16Le);
+        facts.encodingMessage = QStringLiteral("File appears to be 16 bit (little endian) without any Byte Order "
+                                           "Mark; assuming low level encoded as UTF-16.");
+        return 0;
+    }
+    if (startsWith(bytes, "\xFF\xFE", 2)) {
+        facts.lowLevelEncoding = QLatin1String(kUtf16Le);
+        facts.byteOrderMarkSeen = true;
+        facts.encodingMessage =
+            QStringLiteral("16 bit (little endian) Byte Order Mark found, using UTF-16 low level encoding.");
+        return 2;
+    }
+    if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
+        facts.lowLevelEncoding = QLatin1String(kUtf8);
+        facts.byteOrderMarkSeen = true;
+        facts.encodingMessage = QStringLiteral("8 bit Byte Order Mark found, using UTF-8 low level encoding.");
+        return 3;
+    }
+    return 0;
+}
+
+template <class Char, class LineFn>
+// Hands the complete lines of text to parseLine; returns how many characters
+// were used (the rest is an unfinished line, kept for the next piece).
+int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, LineFn parseLine)
+{
+    int lineStart = 0;
+    for (int i = 0; i < size; ++i) {
+        const auto c = text[i];
+        if (c != Char('\n') && c != Char('\r'))
+            continue;
+        if (i + 1 == size && !atEnd)
+            break; // what follows decides a CR LF pair; wait for it
+        if (lineEnding.isEmpty() && i + 1 < size) {
+            if (c == Char('\n'))
+                lineEnding = QStringLiteral("LF");
+            else if (text[i + 1] == Char('\n'))
+                lineEnding = QStringLiteral("CRLF");
+            else
+                lineEnding = QStringLiteral("CR");
+        }
+        if (i > lineStart)
+            parseLine(text + lineStart, i - lineStart);
+        lineStart = i + 1;
+    }
+    if (!atEnd)
+        return lineStart;
+    if (size > lineStart)
+        parseLine(text + lineStart, size - lineStart);
+    return size;
+}
+
+// Splits the bytes after the mark into lines and parses them.
+QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGedLineParser &parser)
+{
+    const char *data = bytes.constData() + start;
+    const int size = bytes.size() - start;
+
+    if (facts.lowLevelEncoding.isEmpty()) {
+        // 8-bit: each byte becomes the character of the same code, the real
+        // character set being settled once the header has been read.
+        QString line;
+        parseText(data, size, true, facts.lineEnding, [&parser, &line](const char *text, int length) {
+            line.resize(length);
+            ushort *out = reinterpret_cast<ushort *>(line.data());
+            for (int i = 0; i < length; ++i)
+                out[i] = uchar(text[i]);
+            parser.ParseLine(QStringView(line));
+        });
+        return QString();
+    }
+
+    QTextCodec *codec = GedCodecForName(facts.lowLevelEncoding);
+    if (!codec)
+        return QStringLiteral("Unable to convert character set %1").arg(facts.lowLevelEncoding);
+    const auto parseView = [&parser](const QChar *text, int length) { parser.ParseLine(QStringView(text, length)); };
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString pending;
+    for (int offset = 0; offset < size; offset += kDecodeChunk) {
+        const int length = qMin(kDecodeChunk, size - offset);
+        pending += codec->toUnicode(data + offset, length, &state);
+        const bool atEnd = offset + length >= size;
+        const int used = parseText(pending.constData(), pending.size(), atEnd, facts.lineEnding, parseView);
+        pending.remove(0, used);
+    }
+    return QString();
+}
+
+// Maps HEAD.CHAR to a codec and decodes the values with it.
+QString settleCharacterSet(CGedNode *root, CGedNode *head, CGedLoadFacts &facts, QStringList &warnings)
+{
+    const CGedNode *charNode = head->FindChild(GedTag::CHAR);
+    const QString value = charNode ? charNode->Value().toUpper() : QString();
+    facts.headerCharsetValue = value;
+
+    QString name;
+    bool fromTable = true;
+    if (value == QLatin1String("ANSEL"))
+        name = QStringLiteral("ANSEL");
+    else if (value == QLatin1String("MACINTOSH") || value == QLatin1String("APPLE ROMAN")
+             || value == QLatin1String("APPLE"))
+        name = QStringLiteral("Apple Roman");
+    else if (value == QLatin1String("ASCII"))
+        name = QStringLiteral("ASCII");
+    else if (value == QLatin1String("UTF-8") || value == QLatin1String("UTF8"))
+        name = QLatin1String(kUtf8);
+    else if (value == QLatin1String("UTF-16BE") || value == QLatin1String("UTF16BE"))
+        name = QLatin1String(kUtf16Be);
+    else if (value == QLatin1String("UTF-16LE") || value == QLatin1String("UTF16LE"))
+        name = QLatin1String(kUtf16Le);
+    else if (value == QLatin1String("ANSI") || value == QLatin1String("WINDOWS")
+             || value == QLatin1String("IBM WINDOWS"))
+        name = QStringLiteral("Windows-1252");
+    else if (!value.isEmpty() && value != QLatin1String("UNICODE") && GedCodecForName(value))
+        name = value; // UNICODE names no byte order; the file's own encoding tells
+    else
+        fromTable = false;
+
+    const QString &lowLevel = facts.lowLevelEncoding;
+    if (!fromTable) {
+        name = lowLevel.isEmpty() ? QStringLiteral("ASCII") : lowLevel;
+        if (value.isEmpty()) {
+            facts.encodingMessage += QStringLiteral(" No character set given in GEDCOM header; %1 assumed.").arg(name);
+        } else if (value == QLatin1String("UNICODE")) {
+            if (lowLevel.isEmpty())
+                return QStringLiteral("Character set given as UNICODE in GEDCOM header yet could not identify "
+                                      "the UTF encoding of the file");
+            facts.encodingMessage += QStringLiteral(" Character set given as UNICODE in GEDCOM header.");
+        } else {
+            facts.encodingMessage += QStringLiteral(" Unknown character set '%1' given in GEDCOM header; %2 assumed.")
+                                     .arg(value, name);
+        }
+    } else {
+        // A file that starts "0 " is no UTF-16 file, whatever its header says.
+        const bool claimsUtf16 = name.startsWith(QLatin1String("UTF-16"), Qt::CaseInsensitive);
+        if ((!lowLevel.isEmpty() && lowLevel != name) || (lowLevel.isEmpty() && claimsUtf16)) {
+            warnings.append(QStringLiteral("File was detected as being %1 encoded but this is inconsistent with the "
+                                           "character set given in the GEDCOM header (%2).")
+                                .arg(lowLevel.isEmpty() ? QStringLiteral("8 bit") : lowLevel, name));
+        }
+        if (value == name.toUpper())
+            facts.encodingMessage += QStringLiteral(" Character set given as '%1' in GEDCOM header.").arg(name);
+        else
+            facts.encodingMessage += QStringLiteral(" Character set given as '%1' (%2) in GEDCOM header.").arg(value, name);
+        if (lowLevel.isEmpty() && claimsUtf16)
+            name = QStringLiteral("ASCII");
+    }
+    facts.headerCharsetName = name;
+
+    // Only an 8-bit file is decoded again, header and records alike with the
+    // declared set. A UTF file keeps its own decoding even where the header
+    // disagrees: the characters are already right, and decoding their low
+    // bytes again would garble every one beyond ASCII.
+    if (!lowLevel.isEmpty())
+        return QString();
+    QTextCodec *codec = GedCodecForName(name);
+    if (codec && !isLatin1(codec))
+        root->DecodeValues(codec);
+    return QString();
+}
+
+} // namespace
+
+QTextCodec *GedCodecForName(const QString &name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("LOCALE"))
+        return QTextCodec::codecForLocale();
+    if (upper == QLatin1String("ANSEL"))
+        return CmnAnselCodec();
+    if (upper == QLatin1String("ASCII"))
+        return CmnAsciiCodec();
+    if (name.isEmpty())
+        return nullptr;
+    return CmnCodecForName(name.toLatin1());
+}
+
+void CGedLoadFacts::SetPath(const QString &path)
+{
+    filePath = path;
+    // Relative media paths are taken from the file's own folder, wherever
+    // the program was started.
+    const QString absolute = QFileInfo(QDir::fromNativeSeparators(path)).absolutePath();
+    if (!absolute.isEmpty())
+        folder = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
+}
+
+QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CGedLoadFacts &facts,
+                    QStringList &warnings)
+{
+    if (bytes.size() < 2)
+        return QStringLiteral("File appears truncated");
+    facts.fileSize = bytes.size();
+    // Files seen hold about one distinct short value per 100 to 150 bytes;
+    // sizing the pool for that up front spares the rebuilds as it fills,
+    // and ends at the size it would have grown to anyway.
+    parser.ReserveValues(bytes.size() / 128);
+
+    const int start = detectLowLevelEncoding(bytes, facts);
+    const QString error = parseBytes(bytes, start, facts, parser);
+    // Everything from here on works on the nodes; for a large file the bytes
+    // are a good share of the peak memory.
+    bytes = QByteArray();
+    parser.Finish();
+    if (!error.isEmpty())
+        return error;
+
+    root->KeepRawValues();
+    CGedNode *head = root->FindChild(GedTag::HEAD);
+    if (!head)
+        return QStringLiteral("Missing GEDCOM header");
+    return settleCharacterSet(root, head, facts, warnings);
+}
