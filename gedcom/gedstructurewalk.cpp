@@ -6,13 +6,6 @@
 
 namespace {
 
-template <class Holder>
-void visitHeldTree(const TGedOwnedPtr<Holder> &value, int level, CGedNodeVisitor *visitor)
-{
-    if (value && value->node)
-        visitor->VisitNodeTree(level, value->node);
-}
-
 // A line the model holds a value for without a source line: written through
 // a node made for the moment, carrying the value.
 void visitMadeLine(const QString &tag, const QString &value, int level, CGedNodeVisitor *visitor)
@@ -51,7 +44,7 @@ void visitNameVariant(CGedNode *node, const TGedOwnedPtr<CGedValue> &type,
     if (!node)
         return;
     visitor->VisitNode(level, node, visitor->NameText(node->Value()));
-    visitHeldTree(type, level + 1, visitor);
+    GedVisitTree(type, level + 1, visitor);
     if (pieces)
         GedAcceptVisitor(*pieces, level + 1, visitor);
     visitor->VisitUnparsedNodes(level + 1, unparsed);
@@ -72,41 +65,6 @@ void visitLinkForm(CGedNode *form, int level, CGedNodeVisitor *visitor)
 }
 
 } // namespace
-
-void GedVisitTree(const TGedOwnedPtr<CGedValue> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedLinesValue> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedRecordLink> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedDateField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedExactDateField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedAgeField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedTimeField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
 
 void GedVisitTrees(const QList<CGedRecordLink> &links, int level, CGedNodeVisitor *visitor)
 {
@@ -130,7 +88,7 @@ void GedAcceptVisitor(const CGedAddress &address, int level, CGedNodeVisitor *vi
         visitor->VisitNode(level, address.addr->node);
         for (const TGedOwnedPtr<CGedValue> *part : {&address.adr1, &address.adr2, &address.adr3, &address.city,
                                                     &address.state, &address.postalCode, &address.country})
-            visitHeldTree(*part, level + 1, visitor);
+            GedVisitTree(*part, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, address.addrUnparsed);
         visitor->EndStructure(level);
     }
@@ -148,7 +106,7 @@ void GedAcceptVisitor(const TGedOwnedPtr<CGedChangeDateField> &field, int level,
     visitor->VisitNode(level, field->node);
     if (change.date && change.date->node) {
         visitor->VisitNode(level + 1, change.date->node);
-        visitHeldTree(change.time, level + 2, visitor);
+        GedVisitTree(change.time, level + 2, visitor);
         visitor->VisitUnparsedNodes(level + 2, change.dateUnparsed);
         visitor->EndStructure(level + 1);
     }
@@ -159,19 +117,19 @@ void GedAcceptVisitor(const TGedOwnedPtr<CGedChangeDateField> &field, int level,
 
 void GedAcceptVisitor(const CGedEventDetail &detail, int level, CGedNodeVisitor *visitor)
 {
-    visitHeldTree(detail.type, level, visitor);
-    visitHeldTree(detail.date, level, visitor);
+    GedVisitTree(detail.type, level, visitor);
+    GedVisitTree(detail.date, level, visitor);
     if (detail.place)
         GedAcceptVisitor(*detail.place, level, visitor);
     if (detail.address)
         GedAcceptVisitor(*detail.address, level, visitor);
-    visitHeldTree(detail.agency, level, visitor);
-    visitHeldTree(detail.religion, level, visitor);
-    visitHeldTree(detail.cause, level, visitor);
-    visitHeldTree(detail.restriction, level, visitor);
+    GedVisitTree(detail.agency, level, visitor);
+    GedVisitTree(detail.religion, level, visitor);
+    GedVisitTree(detail.cause, level, visitor);
+    GedVisitTree(detail.restriction, level, visitor);
     if (detail.familyNode) {
         visitor->VisitNode(level, detail.familyNode);
-        visitHeldTree(detail.adoptedBy, level + 1, visitor);
+        GedVisitTree(detail.adoptedBy, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, detail.familyUnparsed);
         visitor->EndStructure(level);
     }
@@ -187,7 +145,7 @@ void GedAcceptVisitor(const CGedFamEventDetail &detail, int level, CGedNodeVisit
         if (!node)
             return;
         visitor->VisitNode(level, node);
-        visitHeldTree(age, level + 1, visitor);
+        GedVisitTree(age, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, unparsed);
         visitor->EndStructure(level);
     };
@@ -198,10 +156,10 @@ void GedAcceptVisitor(const CGedFamEventDetail &detail, int level, CGedNodeVisit
 void GedAcceptVisitor(const CGedLdsOrdinance &ordinance, int level, CGedNodeVisitor *visitor)
 {
     GedAcceptVisitor(static_cast<const CGedEventDetail &>(ordinance), level, visitor);
-    visitHeldTree(ordinance.temple, level, visitor);
+    GedVisitTree(ordinance.temple, level, visitor);
     if (ordinance.statusNode) {
         visitor->VisitNode(level, ordinance.statusNode);
-        visitHeldTree(ordinance.statusDate, level + 1, visitor);
+        GedVisitTree(ordinance.statusDate, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, ordinance.statusUnparsed);
         visitor->EndStructure(level);
     }
@@ -233,8 +191,8 @@ void GedAcceptVisitor(const CGedPlaceField &field, int level, CGedNodeVisitor *v
     }
     if (place.mapNode) {
         visitor->VisitNode(level + 1, place.mapNode);
-        visitHeldTree(place.latitude, level + 2, visitor);
-        visitHeldTree(place.longitude, level + 2, visitor);
+        GedVisitTree(place.latitude, level + 2, visitor);
+        GedVisitTree(place.longitude, level + 2, visitor);
         visitor->VisitUnparsedNodes(level + 2, place.mapUnparsed);
         visitor->EndStructure(level + 1);
         takeFrom(rest, {place.mapNode});
@@ -305,7 +263,7 @@ void WriteAssociations(const TGedOwnedList<CGedAssociation> &list, int level, CG
             continue;
         const CGedAssociation &association = list.at(i);
         visitor->VisitNode(level, node);
-        visitHeldTree(association.relation, level + 1, visitor);
+        GedVisitTree(association.relation, level + 1, visitor);
         WriteSourceCitations(association.citations, level + 1, visitor);
         WriteNodeList(association.notes, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, association.unparsed);
@@ -321,8 +279,8 @@ void WriteChildFamilyLinks(const TGedOwnedList<CGedChildFamilyLink> &list, int l
             continue;
         const CGedChildFamilyLink &link = list.at(i);
         visitor->VisitNode(level, node);
-        visitHeldTree(link.pedigree, level + 1, visitor);
-        visitHeldTree(link.status, level + 1, visitor);
+        GedVisitTree(link.pedigree, level + 1, visitor);
+        GedVisitTree(link.status, level + 1, visitor);
         WriteNodeList(link.notes, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, link.unparsed);
         visitor->EndStructure(level);
@@ -366,7 +324,7 @@ void writeIndiEvents(const TGedOwnedList<Event> &list, int level, CGedNodeVisito
         const Event &event = list.at(i);
         visitor->VisitNode(level, node);
         GedAcceptVisitor(static_cast<const CGedEventDetail &>(event), level + 1, visitor);
-        visitHeldTree(event.age, level + 1, visitor);
+        GedVisitTree(event.age, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, event.unparsed);
         visitor->EndStructure(level);
     }
@@ -421,7 +379,7 @@ void WritePersonalNames(const TGedOwnedList<CGedPersonalName> &list, int level, 
             continue;
         }
         visitor->VisitNode(level, node, visitor->NameText(node->Value()));
-        visitHeldTree(name.type, level + 1, visitor);
+        GedVisitTree(name.type, level + 1, visitor);
         GedAcceptVisitor(name.pieces, level + 1, visitor);
         visitNameVariant(name.phoneticNode, name.phoneticType, name.phoneticPieces, name.phoneticUnparsed,
                          level + 1, visitor);
@@ -469,26 +427,26 @@ void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int lev
         const CGedSourceCitation &citation = list.at(i);
         visitor->VisitNode(level, node);
         if (!citation.IsInline()) {
-            visitHeldTree(citation.page, level + 1, visitor);
+            GedVisitTree(citation.page, level + 1, visitor);
             if (citation.event && citation.event->node) {
                 visitor->VisitNode(level + 1, citation.event->node);
-                visitHeldTree(citation.role, level + 2, visitor);
+                GedVisitTree(citation.role, level + 2, visitor);
                 visitor->VisitUnparsedNodes(level + 2, citation.eventUnparsed);
                 visitor->EndStructure(level + 1);
             }
             if (citation.data && citation.data->node) {
                 visitor->VisitNode(level + 1, citation.data->node);
-                visitHeldTree(citation.dataDate, level + 2, visitor);
-                visitHeldTree(citation.dataText, level + 2, visitor);
+                GedVisitTree(citation.dataDate, level + 2, visitor);
+                GedVisitTree(citation.dataText, level + 2, visitor);
                 visitor->VisitUnparsedNodes(level + 2, citation.dataUnparsed);
                 visitor->EndStructure(level + 1);
             }
         } else {
-            visitHeldTree(citation.text, level + 1, visitor);
+            GedVisitTree(citation.text, level + 1, visitor);
         }
         WriteMultimediaLinks(citation.multimediaLinks, level + 1, visitor);
         WriteNodeList(citation.notes, level + 1, visitor);
-        visitHeldTree(citation.quality, level + 1, visitor);
+        GedVisitTree(citation.quality, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, citation.unparsed);
         visitor->EndStructure(level);
     }
@@ -502,7 +460,7 @@ void WriteSourceDataEvents(const TGedOwnedList<CGedSourceDataEvent> &list, int l
             continue;
         const CGedSourceDataEvent &event = list.at(i);
         visitor->VisitNode(level, node);
-        visitHeldTree(event.date, level + 1, visitor);
+        GedVisitTree(event.date, level + 1, visitor);
         if (event.place && event.place->node)
             visitor->VisitNodeTree(level + 1, event.place->node, visitor->PlaceText(event.place->node->Value()));
         visitor->VisitUnparsedNodes(level + 1, event.unparsed);
@@ -517,7 +475,7 @@ void WriteUserReferences(const TGedOwnedList<CGedUserReference> &list, int level
         if (!node)
             continue;
         visitor->VisitNode(level, node);
-        visitHeldTree(list.at(i).type, level + 1, visitor);
+        GedVisitTree(list.at(i).type, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
         visitor->EndStructure(level);
     }
