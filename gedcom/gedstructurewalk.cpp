@@ -64,6 +64,24 @@ void visitLinkForm(CGedNode *form, int level, CGedNodeVisitor *visitor)
     visitor->EndStructure(level);
 }
 
+// Each element of a list that has a source line: the line, what the body
+// hands over below it, the element's lines the model did not understand and
+// the end of the structure.
+template <class E, class Body>
+void writeEach(const TGedOwnedList<E> &list, int level, CGedNodeVisitor *visitor, Body body)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const E &element = list.at(i);
+        visitor->VisitNode(level, node);
+        body(element);
+        visitor->VisitUnparsedNodes(level + 1, element.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
 } // namespace
 
 void GedVisitTrees(const QList<CGedRecordLink> &links, int level, CGedNodeVisitor *visitor)
@@ -257,77 +275,42 @@ void GedAcceptVisitor(const CGedMultimediaLink &link, CGedNode *node, int level,
 
 void WriteAssociations(const TGedOwnedList<CGedAssociation> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedAssociation &association = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const CGedAssociation &association) {
         GedVisitTree(association.relation, level + 1, visitor);
         WriteSourceCitations(association.citations, level + 1, visitor);
         WriteNodeList(association.notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, association.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteChildFamilyLinks(const TGedOwnedList<CGedChildFamilyLink> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedChildFamilyLink &link = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const CGedChildFamilyLink &link) {
         GedVisitTree(link.pedigree, level + 1, visitor);
         GedVisitTree(link.status, level + 1, visitor);
         WriteNodeList(link.notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, link.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteSpouseFamilyLinks(const TGedOwnedList<CGedSpouseFamilyLink> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        WriteNodeList(list.at(i).notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedSpouseFamilyLink &link) { WriteNodeList(link.notes, level + 1, visitor); });
 }
 
 void WriteFamilyEvents(const TGedOwnedList<CGedFamEventDetail> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        GedAcceptVisitor(list.at(i), level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedFamEventDetail &event) { GedAcceptVisitor(event, level + 1, visitor); });
 }
 
 namespace {
 template <class Event>
 void writeIndiEvents(const TGedOwnedList<Event> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const Event &event = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const Event &event) {
         GedAcceptVisitor(static_cast<const CGedEventDetail &>(event), level + 1, visitor);
         GedVisitTree(event.age, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 } // namespace
 
@@ -343,15 +326,8 @@ void WriteIndiEvents(const TGedOwnedList<CGedIndiAttribute> &list, int level, CG
 
 void WriteLdsOrdinances(const TGedOwnedList<CGedLdsOrdinance> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        GedAcceptVisitor(list.at(i), level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedLdsOrdinance &ordinance) { GedAcceptVisitor(ordinance, level + 1, visitor); });
 }
 
 void WriteMultimediaLinks(const TGedOwnedList<CGedMultimediaLink> &list, int level, CGedNodeVisitor *visitor)
@@ -420,12 +396,7 @@ void WriteRepositoryCitations(const TGedOwnedList<CGedRepositoryCitation> &list,
 
 void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedSourceCitation &citation = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const CGedSourceCitation &citation) {
         if (!citation.IsInline()) {
             GedVisitTree(citation.page, level + 1, visitor);
             if (citation.event && citation.event->node) {
@@ -447,36 +418,20 @@ void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int lev
         WriteMultimediaLinks(citation.multimediaLinks, level + 1, visitor);
         WriteNodeList(citation.notes, level + 1, visitor);
         GedVisitTree(citation.quality, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, citation.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteSourceDataEvents(const TGedOwnedList<CGedSourceDataEvent> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedSourceDataEvent &event = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const CGedSourceDataEvent &event) {
         GedVisitTree(event.date, level + 1, visitor);
         if (event.place && event.place->node)
             visitor->VisitNodeTree(level + 1, event.place->node, visitor->PlaceText(event.place->node->Value()));
-        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteUserReferences(const TGedOwnedList<CGedUserReference> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        GedVisitTree(list.at(i).type, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedUserReference &reference) { GedVisitTree(reference.type, level + 1, visitor); });
 }
