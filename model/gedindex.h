@@ -3,6 +3,7 @@
 // their entries point at, and the caption texts of the home page rows and
 // pages. The document owns the indexes and drops them whenever display
 // settings change.
+#include "app/mainmenuitem.h"
 #include "foundation/cmndate.h"
 
 #include <QList>
@@ -31,21 +32,6 @@ constexpr int Marriages = 5;     // "DATE-MARRIAGE"
 constexpr int MarriagePlaces = 6; // "STRING-MARRIAGEPLACE"
 constexpr int AllPlaces = 7;     // "STRING-ALLPLACES"
 } // namespace GedIndexKind
-
-// A main-menu item's index options; the index and its page keep copies.
-class CIndexOptions
-{
-public:
-    QString styleName;
-    bool hasCounts = true;
-    bool includeMissingStems = true;
-    bool targetsBeneathEntries = true;
-    int numColumns = 3;
-    QString targetSingular;
-    QString targetPlural;
-    QString entrySingular;
-    QString entryPlural;
-};
 
 // What an index entry points at; renders the link shown for the entry.
 class CIndexTarget
