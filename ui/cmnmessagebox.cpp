@@ -134,6 +134,9 @@ CCmnMessageBoxEx::CCmnMessageBoxEx(Icon icon, const QString &title, const QStrin
                      options ? options->checkBoxText : QString()),
       m_options(options ? *options : m_ownOptions)
 {
+    // Texts are always rich text: an escaped file name without any markup
+    // ("Tom &amp; Jerry.ged") must not show its entities.
+    setTextFormat(Qt::RichText);
 }
 
 void CCmnMessageBoxEx::showEvent(QShowEvent *event)

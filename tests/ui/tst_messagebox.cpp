@@ -31,6 +31,7 @@ struct Seen
     QString title;
     QString text;
     QString informativeText;
+    Qt::TextFormat textFormat = Qt::AutoText;
     bool hasCheckBox = false;
     QString checkBoxText;
     QString defaultCaption;
@@ -73,6 +74,7 @@ private slots:
             m_seen.title = box.windowTitle();
             m_seen.text = box.text();
             m_seen.informativeText = box.informativeText();
+            m_seen.textFormat = box.textFormat();
             m_seen.hasCheckBox = box.checkBox() != nullptr;
             m_seen.checkBoxText = box.checkBox() ? box.checkBox()->text() : QString();
             m_seen.defaultButton = box.defaultButton() ? int(box.standardButton(box.defaultButton())) : 0;
@@ -356,9 +358,11 @@ private slots:
         options.informativeText = QStringLiteral("<p>More</p>");
         options.iconPixmap = QPixmap(13, 7);
         answerWith(kOk);
-        CmnShowMessage(QMessageBox::Critical, nullptr, QString(), QStringLiteral("<p>Failed</p>"), options);
+        CmnShowMessage(QMessageBox::Critical, nullptr, QString(), QStringLiteral("Tom &amp; Jerry.ged"), options);
         QCOMPARE(m_seen.title, QStringLiteral("Rootmere"));
-        QCOMPARE(m_seen.text, QStringLiteral("<p>Failed</p>"));
+        QCOMPARE(m_seen.text, QStringLiteral("Tom &amp; Jerry.ged"));
+        // Shown as given, as rich text, even without any markup.
+        QCOMPARE(m_seen.textFormat, Qt::RichText);
         QCOMPARE(m_seen.informativeText, options.informativeText);
         QCOMPARE(m_seen.iconSize, QSize(13, 7));
         QVERIFY(!m_seen.hasCheckBox);
