@@ -1,7 +1,7 @@
 #pragma once
 // The program's own text codecs for the GEDCOM character set names "ANSEL"
 // and "ASCII". Both are created once per process and registered through
-// CmnRegisterCodec, so CmnCodecForName and CmnCodecForMib find them before any
+// CmnRegisterCodec, so CmnFindCodec and CmnCodecForMib find them before any
 // platform codec of the same name (ICU would otherwise answer "ASCII" with a
 // strict US-ASCII codec that turns every 8-bit byte into a replacement mark).
 #include <QTextCodec>

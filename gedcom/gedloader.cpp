@@ -232,7 +232,7 @@ QTextCodec *GedCodecForName(const QString &name)
         return CmnAsciiCodec();
     if (name.isEmpty())
         return nullptr;
-    return CmnCodecForName(name.toLatin1());
+    return CmnFindCodec(name.toLatin1());
 }
 
 void CGedLoadFacts::SetPath(const QString &path)

@@ -38,10 +38,10 @@ private slots:
     {
         QTextCodec *ansel = CmnAnselCodec();
         QTextCodec *ascii = CmnAsciiCodec();
-        QCOMPARE(CmnCodecForName("ANSEL"), ansel);
-        QCOMPARE(CmnCodecForName("ansel"), ansel);
-        QCOMPARE(CmnCodecForName("ASCII"), ascii);
-        QCOMPARE(CmnCodecForName("Ascii"), ascii);
+        QCOMPARE(CmnFindCodec("ANSEL"), ansel);
+        QCOMPARE(CmnFindCodec("ansel"), ansel);
+        QCOMPARE(CmnFindCodec("ASCII"), ascii);
+        QCOMPARE(CmnFindCodec("Ascii"), ascii);
         QCOMPARE(CmnCodecForMib(2000), ansel);
         QCOMPARE(CmnCodecForMib(2001), ascii);
         // The platform's own registry knows them too.
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(ascii->name(), QByteArray("ASCII"));
         QVERIFY(ansel->aliases().isEmpty() && ascii->aliases().isEmpty());
         // Not ICU's US-ASCII, which would give U+FFFD here.
-        QCOMPARE(CmnCodecForName("ASCII")->toUnicode(bytes("e9")), text("é"));
+        QCOMPARE(CmnFindCodec("ASCII")->toUnicode(bytes("e9")), text("é"));
     }
 
     void decode_data()

@@ -190,7 +190,7 @@ private slots:
         root->KeepRawValues();
         const CGedNode *head = root->FindChild(GedTag::HEAD);
         const CGedNode *charset = head ? head->FindChild(GedTag::CHAR) : nullptr;
-        if (QTextCodec *codec = CmnCodecForName(charset ? charset->Value().toLatin1() : QByteArray("ASCII")))
+        if (QTextCodec *codec = CmnFindCodec(charset ? charset->Value().toLatin1() : QByteArray("ASCII")))
             root->DecodeValues(codec);
         root->MarkNonStandardTags(false);
         int nodes = 0;
