@@ -11,10 +11,13 @@
 // precomposed Unicode letters; writing splits them again.
 //
 // With a ConverterState, decoding carries up to two trailing marks over to the
-// next call, so a mark and its letter in two CONC pieces still compose.
+// next call, so a mark and its letter in two CONC pieces still compose. A mark
+// over a space reads as the spacing mark alone, which is how a spacing mark
+// is written, so it comes back without gaining a blank.
 // Encoding never drops a letter: a character ANSEL cannot hold is written as
 // its base letter where it has one, else as "?", and counted in the state's
-// invalidChars.
+// invalidChars. A letter followed by combining marks is composed first, so
+// decomposed text is written with each mark before its letter.
 class CCmnAnselCodec : public QTextCodec
 {
 public:
