@@ -384,6 +384,12 @@ void TestGedLoader::recordKeys_data()
         << QByteArray("0 @S1@ SOUR\n0 @U1@ SUBN\n0 @M1@ SUBM\n0 @R1@ REPO\n0 @N1@ NOTE\n0 @O1@ OBJE\n"
                       "0 @I2@ INDI\n0 @I1@ INDI\n0 @F1@ FAM\n")
         << QStringList{"F1:2", "I2:4", "I1:4", "O1:32", "N1:8", "R1:64", "S1:16", "M1:128", "U1:256"} << "";
+    // A synthetic key never takes an id that a record of the file holds,
+    // whether that record comes before it or after it.
+    QTest::newRow("synthetic key after a real one")
+        << QByteArray("0 @?1@ NOTE a\n0 NOTE b\n") << QStringList{"?1:8", "?2:8"} << "";
+    QTest::newRow("synthetic key before a real one")
+        << QByteArray("0 FAM\n0 @?0@ INDI\n0 @?1@ INDI\n") << QStringList{"?2:2", "?0:4", "?1:4"} << "";
     QTest::newRow("other level-0 lines make no records")
         << QByteArray("0 @P1@ _PLAC x\n0 _EVDEF\n0 @H2@ HEAD\n0 CONT x\n") << QStringList() << "";
 }
