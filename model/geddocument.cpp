@@ -86,6 +86,7 @@ bool CGedDocument::AddRecord(CGedRec *record)
         return false;
     }
     m_recordTable.insert(key, record);
+    record->tablePosition = m_records.size();
     m_records.append(record);
     m_recordKeys.append(key);
     return true;

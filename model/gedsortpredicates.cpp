@@ -122,6 +122,29 @@ bool LessBySubmitterName(const CGedSubmRec *a, const CGedSubmRec *b)
     return !b->name || collatedLess(a->name->value, b->name->value);
 }
 
+bool CGedIndiRec::LessThan(const CGedRec *other) const
+{
+    return LessBySortName(this, static_cast<const CGedIndiRec *>(other));
+}
+
+bool CGedFamRec::LessThan(const CGedRec *other) const
+{
+    const auto *family = static_cast<const CGedFamRec *>(other);
+    const CGedIndiRec *husband = Husband();
+    const CGedIndiRec *wife = Wife();
+    const CGedIndiRec *otherHusband = family->Husband();
+    const CGedIndiRec *otherWife = family->Wife();
+    if (husband && otherHusband)
+        return husband->LessThan(otherHusband);
+    if (wife && otherWife)
+        return wife->LessThan(otherWife);
+    if (husband && otherWife)
+        return husband->LessThan(otherWife);
+    if (wife && otherHusband)
+        return wife->LessThan(otherHusband);
+    return false;
+}
+
 bool LessByRecordKind(const CGedRec *a, const CGedRec *b)
 {
     if (recordTag(a) == recordTag(b))

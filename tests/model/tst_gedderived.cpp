@@ -363,16 +363,30 @@ private slots:
         QCOMPARE(repositories.join(','), QStringLiteral("r10,R2,-"));
     }
 
+    // Individuals by sort name, families by their partners (a husband
+    // compared with a wife where one family has only the one and the other
+    // only the other), the other records grouped by tag and, within a tag,
+    // in the order of the record table: never by where they sit in memory.
+    void recordKindOrder_data()
+    {
+        QTest::addColumn<bool>("reversed"); // the list handed to the sort
+        QTest::newRow("table order") << false;
+        QTest::newRow("reversed") << true;
+    }
     void recordKindOrder()
     {
-        auto document = DocumentOfLines("0 @S1@ SOUR;0 @N1@ NOTE;0 @F1@ FAM;0 @O1@ OBJE;0 @I1@ INDI;1 NAME B;"
-                                        "0 @I2@ INDI;1 NAME A");
+        QFETCH(bool, reversed);
+        auto document = DocumentOfLines(
+            "0 @S1@ SOUR;0 @N2@ NOTE;0 @N1@ NOTE;0 @F3@ FAM;1 HUSB @I3@;1 WIFE @I2@;0 @F2@ FAM;1 HUSB @I2@;"
+            "0 @F1@ FAM;1 WIFE @I1@;0 @O1@ OBJE;0 @I3@ INDI;1 NAME Zoe /Zed/;0 @I2@ INDI;1 NAME Mary /Mott/;"
+            "0 @I1@ INDI;1 NAME Adam /Abel/");
         QList<const CGedRec *> records;
         for (const CGedRec *record : document->Records())
             records.append(record);
-        std::stable_sort(records.begin(), records.end(), LessByRecordKind);
-        QCOMPARE(IdsOf(records).section(',', 2), QStringLiteral("F1,N1,O1,S1"));
-        QVERIFY(IdsOf(records).startsWith("I"));
+        if (reversed)
+            std::reverse(records.begin(), records.end());
+        std::sort(records.begin(), records.end(), LessByRecordKind);
+        QCOMPARE(IdsOf(records), QStringLiteral("I1,I2,I3,F1,F2,F3,N2,N1,O1,S1"));
     }
 
     void findRecordValue()
