@@ -241,8 +241,30 @@ private slots:
                  spans);
         QCOMPARE(person->LifeSpan(0), QString());
         QCOMPARE(person->LifeSpan(5), QString());
-        for (int style = 1; style <= 4; ++style)
-            QCOMPARE(person->LifeSpanHtml(style, QStringList(), nullptr, 0), person->LifeSpan(style));
+    }
+
+    // The life span in HTML carries the footnote marks of its dating events;
+    // until the marker services exist it has none, and this stays pending.
+    void lifeSpanHtmlMarks()
+    {
+        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE 1820;2 NOTE born at home;1 DEAT;2 DATE 1890");
+        const CGedIndiRec *person = Indi(*document, "I1");
+        CGedMarkerSet markers;
+        const QString html = person->LifeSpanHtml(1, QStringList(), &markers, 0);
+        QVERIFY(html.startsWith(QLatin1String("1820")));
+        QVERIFY(html.endsWith(QLatin1String("1890")));
+        QEXPECT_FAIL("", "footnote marks are not built yet", Continue);
+        QVERIFY(html != person->LifeSpan(1));
+    }
+
+    // A birth in another calendar gives the year it begins in (a Julian
+    // year 1700 ends in January 1701 by the Gregorian reckoning).
+    void lifeSpanFirstYear()
+    {
+        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE @#DJULIAN@ 1700");
+        const CGedIndiRec *person = Indi(*document, "I1");
+        QCOMPARE(person->LifeSpan(3), QStringLiteral("1700"));
+        QCOMPARE(person->LifeSpanHtml(3, QStringList(), nullptr, 0), QStringLiteral("1700"));
     }
 
     void nameWithLifeSpan_data()
