@@ -3,12 +3,12 @@
 #include "model/geddocument.h"
 
 
-CGedRec::CGedRec(CGedDocument *document, CGedNode *node, int type)
-    : document(document), node(node), type(type)
+CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
+    : document(theDocument), node(theNode), type(theType)
 {
     recordTabs.SetAllIndeterminate();
-    if (node)
-        unparsed = node->Children();
+    if (theNode)
+        unparsed = theNode->Children();
 }
 
 CGedRec::CGedRec(const CGedRec &other)
