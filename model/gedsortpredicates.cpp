@@ -130,18 +130,18 @@ bool CGedIndiRec::LessThan(const CGedRec *other) const
 bool CGedFamRec::LessThan(const CGedRec *other) const
 {
     const auto *family = static_cast<const CGedFamRec *>(other);
-    const CGedIndiRec *husband = Husband();
-    const CGedIndiRec *wife = Wife();
+    const CGedIndiRec *ownHusband = Husband();
+    const CGedIndiRec *ownWife = Wife();
     const CGedIndiRec *otherHusband = family->Husband();
     const CGedIndiRec *otherWife = family->Wife();
-    if (husband && otherHusband)
-        return husband->LessThan(otherHusband);
-    if (wife && otherWife)
-        return wife->LessThan(otherWife);
-    if (husband && otherWife)
-        return husband->LessThan(otherWife);
-    if (wife && otherHusband)
-        return wife->LessThan(otherHusband);
+    if (ownHusband && otherHusband)
+        return ownHusband->LessThan(otherHusband);
+    if (ownWife && otherWife)
+        return ownWife->LessThan(otherWife);
+    if (ownHusband && otherWife)
+        return ownHusband->LessThan(otherWife);
+    if (ownWife && otherHusband)
+        return ownWife->LessThan(otherHusband);
     return false;
 }
 
