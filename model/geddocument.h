@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -215,9 +216,10 @@ public:
     // ---- Records ----------------------------------------------------------
 
     // Registers a parsed record and takes ownership in every case. The key is
-    // the record's xref id, or "?N" (N the number of records so far) for a
-    // record without one. A key already taken keeps its first record: the
-    // new one is deleted, counted as a duplicate, and the result is false.
+    // the record's xref id, or "?N" for a record without one: N the number of
+    // records so far, or the next number whose key no record holds as its id.
+    // A key already taken keeps its first record: the new one is deleted,
+    // counted as a duplicate, and the result is false.
     bool AddRecord(CGedRec *record);
     // The record stored under id; null when there is none, or when mask is
     // not 0 and the record's type bit is outside it.
@@ -324,5 +326,8 @@ private:
     QHash<QString, CGedRec *> m_recordTable;
     QVector<CGedRec *> m_records;
     QVector<QString> m_recordKeys; // parallel to m_records
+    // While the records are created: the ids of the file's records that have
+    // the form of a key made for a record without an id.
+    QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
 };

@@ -14,6 +14,9 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+    // By the partners: the husbands, else the wives, else the one family's
+    // husband with the other's wife.
+    bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (the marriage date and
     // place, the lists sorted by them).
     void ResetDerivedData() override;

@@ -19,6 +19,8 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+    // By sort name, accents folded and case ignored.
+    bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (key dates and places,
     // the lists sorted by them, the natural parents, life spans, the birth
     // estimate, name texts).

@@ -2,7 +2,6 @@
 
 #include "model/geddocument.h"
 
-#include <functional>
 
 CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
     : document(theDocument), node(theNode), type(theType)
@@ -14,7 +13,7 @@ CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
 
 CGedRec::CGedRec(const CGedRec &other)
     : recordTabs(other.recordTabs), document(nullptr), node(other.node), type(other.type),
-      exportMark(other.exportMark), unparsed(other.unparsed)
+      tablePosition(other.tablePosition), exportMark(other.exportMark), unparsed(other.unparsed)
 {
 }
 
@@ -61,7 +60,7 @@ void CGedRec::ResetDerivedData()
 
 bool CGedRec::LessThan(const CGedRec *other) const
 {
-    return std::less<const CGedRec *>()(this, other);
+    return tablePosition < other->tablePosition;
 }
 
 bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)

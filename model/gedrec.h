@@ -45,8 +45,8 @@ public:
     virtual bool IsTagged() const;
     // Forgets what depends on display settings; rebuilt on first use.
     virtual void ResetDerivedData();
-    // The order of records of one class; by object address unless a class
-    // knows better.
+    // The order of records of one class; by place in the record table
+    // unless a class knows better, so every run gives the same order.
     virtual bool LessThan(const CGedRec *other) const;
     // Hands the record's lines to the visitor in the fixed order of its
     // record kind, structure by structure, the lines no member took last.
@@ -81,6 +81,9 @@ public:
     // The level-0 line; the tree belongs to the document.
     CGedNode *node;
     int type;
+    // The record's place in its document's record table (-1 outside it);
+    // a copy keeps the place of the record it was copied from.
+    int tablePosition = -1;
     bool exportMark = false;
     CGedMarkerSet attachmentMarkers;
     bool markersBuilt = false;

@@ -136,6 +136,39 @@ private slots:
         QCOMPARE(CmnParseDayToken(token), day);
     }
 
+    // Every month code of every calendar reads as its own month.
+    void everyMonthCode_data()
+    {
+        QTest::addColumn<int>("calendar");
+        QTest::addColumn<QString>("escape");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("codes"); // months 1, 2, ...
+        const QStringList gregorian{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        QTest::newRow("gregorian") << 1 << "" << 1900 << gregorian;
+        QTest::newRow("julian") << 5 << "@#DJULIAN@ " << 1700 << gregorian;
+        QTest::newRow("hebrew") << 3 << "@#DHEBREW@ " << 5760
+                                << QStringList{"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                               "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+        QTest::newRow("french") << 4 << "@#DFRENCH R@ " << 3
+                                << QStringList{"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                               "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    }
+    void everyMonthCode()
+    {
+        QFETCH(int, calendar);
+        QFETCH(QString, escape);
+        QFETCH(int, year);
+        QFETCH(QStringList, codes);
+        for (int month = 1; month <= codes.size(); ++month) {
+            CCmnDate date;
+            date.ParseGedcomDate(QStringLiteral("%1%2 %3").arg(escape, codes.at(month - 1)).arg(year));
+            QVERIFY2(date == ymd(calendar, 0, month, year), qPrintable(codes.at(month - 1)));
+            date.ParseGedcomDate(QStringLiteral("%1 1 %2 %3").arg(escape, codes.at(month - 1)).arg(year));
+            QVERIFY2(date == ymd(calendar, 1, month, year), qPrintable(codes.at(month - 1)));
+        }
+    }
+
     void monthNames_data()
     {
         QTest::addColumn<int>("calendar");
