@@ -257,14 +257,14 @@ void TestGedIndexEntries::targetHtml_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("family");
-    QTest::addColumn<QString>("shape"); // every reference shown as R
+    QTest::addColumn<QString>("shape"); // every link shown as R; a family's link stands in brackets
 
     QTest::newRow("record alone") << "I1" << "" << "" << "" << "" << "R";
     QTest::newRow("with words") << "I4" << "christening" << "" << "" << "" << "R, christening";
     QTest::newRow("words are escaped") << "I4" << "a<b & c" << "" << "" << "" << "R, a&lt;b &amp; c";
-    QTest::newRow("marriage") << "I1" << "spouse" << "I2" << "" << "F1" << "R, spouse R R";
-    QTest::newRow("partner without words") << "I1" << "" << "I2" << "" << "F1" << "R, R R";
-    QTest::newRow("no partner, extra words") << "I3" << "" << "" << "engagement" << "F3" << "R engagement R";
+    QTest::newRow("marriage") << "I1" << "spouse" << "I2" << "" << "F1" << "R, spouse R [R]";
+    QTest::newRow("partner without words") << "I1" << "" << "I2" << "" << "F1" << "R, R [R]";
+    QTest::newRow("no partner, extra words") << "I3" << "" << "" << "engagement" << "F3" << "R engagement [R]";
 }
 
 void TestGedIndexEntries::targetHtml()
@@ -278,8 +278,6 @@ void TestGedIndexEntries::targetHtml()
 
     CRecordIndexTarget target(m_document->FindRecord(record, kIndi), text);
     QVERIFY(target.record);
-    QCOMPARE(target.secondReferenceForm, 0);
-    QCOMPARE(target.familyReferenceForm, 4);
     if (!second.isEmpty())
         target.secondRecord = static_cast<CGedIndiRec *>(m_document->FindRecord(second, kIndi));
     target.extraText = extra;
@@ -289,7 +287,7 @@ void TestGedIndexEntries::targetHtml()
     const QString html = target.RenderHtml(m_document.get(), QStringLiteral("Display <text>"));
     QVERIFY2(html.contains(QLatin1String("Display &lt;text&gt;")), qPrintable(html));
     QString reduced = html;
-    reduced.replace(QRegularExpression(QStringLiteral("\\[?<a [^>]*>.*?</a>\\]?")), QStringLiteral("R"));
+    reduced.replace(QRegularExpression(QStringLiteral("<a [^>]*>.*?</a>")), QStringLiteral("R"));
     QCOMPARE(reduced, shape);
 }
 
