@@ -30,6 +30,9 @@ void TestGedPhrases::lookup_data()
         << "BIRT" << "Birth" << "birth" << "" << "" << "";
     QTest::newRow("individual event") << "WILL" << "Making of Will" << "making of will"
                                       << "is known to have made a Will" << "is known to have not made a Will" << "";
+    QTest::newRow("naturalisation in correct English")
+        << "NATU" << "Naturalisation" << "naturalisation" << "is known to have been naturalized"
+        << "is known to have not become naturalized" << "";
     QTest::newRow("census uses the family forms")
         << "CENS" << "Census" << "census" << "were recorded in a census but no further details are known"
         << "were not recorded in a census" << "census with";
