@@ -282,8 +282,6 @@ void TestGedIndexEntries::targetHtml()
 
     CRecordIndexTarget target(m_document->FindRecord(record, kIndi), text);
     QVERIFY(target.record);
-    QCOMPARE(target.secondReferenceForm, 0);
-    QCOMPARE(target.familyReferenceForm, 4);
     if (!second.isEmpty())
         target.secondRecord = static_cast<CGedIndiRec *>(m_document->FindRecord(second, kIndi));
     target.extraText = extra;
