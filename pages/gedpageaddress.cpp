@@ -19,13 +19,48 @@ QString encodePiece(const QString &text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Turns each "%" and two hexadecimal digits back into its byte and reads the
+// bytes as UTF-8. A "%" that starts no such escape (a hand-typed address)
+// stays as it is, where QUrl::fromPercentEncoding would swallow the two
+// characters after it.
 QString decodePiece(const QString &text)
 {
-    // Only a "%" makes decoding do anything; the common plain id is kept as
-    // it is, without a round trip through UTF-8.
+    // The common plain id is kept as it is, without a round trip through
+    // UTF-8.
     if (!text.contains(QLatin1Char('%')))
         return text;
-    return QUrl::fromPercentEncoding(text.toUtf8());
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 2 < text.size() && hexValue(text.at(i + 1)) >= 0
+            && hexValue(text.at(i + 2)) >= 0) {
+            bytes.append(char(hexValue(text.at(i + 1)) * 16 + hexValue(text.at(i + 2))));
+            i += 2;
+        } else if (c.unicode() < 0x80) {
+            bytes.append(char(c.unicode()));
+        } else {
+            // Already decoded text: keep the character, whole.
+            int length = 1;
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                length = 2;
+            bytes.append(text.mid(i, length).toUtf8());
+            i += length - 1;
+        }
+    }
+    return QString::fromUtf8(bytes);
 }
 
 void appendDecodedPairs(CmnHtmlAttributes &out, const QStringList &pieces)

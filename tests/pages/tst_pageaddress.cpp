@@ -103,6 +103,11 @@ private slots:
         QTest::newRow("encoded hash") << "bid_I%231_" << QStringList{"id", "I#1"};
         QTest::newRow("encoded percent") << "a2_id6_I%2541" << QStringList{"id", "I%41"};
         QTest::newRow("encoded non-ASCII") << "bid_%C3%841_" << QStringList{"id", QStringLiteral("Ä1")};
+        // Hand-typed addresses: a "%" that starts no escape stays as it is.
+        QTest::newRow("stray percent") << "bid_I%ZZ_tab_100%_" << QStringList{"id", "I%ZZ", "tab", "100%"};
+        QTest::newRow("percent before the end") << "bid_I%4_" << QStringList{"id", "I%4"};
+        QTest::newRow("lower-case escape") << "bid_I%c3%a41_" << QStringList{"id", QStringLiteral("Iä1")};
+        QTest::newRow("decoded text kept") << QStringLiteral("bid_Ä%201_") << QStringList{"id", QStringLiteral("Ä 1")};
     }
     void decode()
     {
