@@ -4,7 +4,7 @@
 set -e
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROOTMERE_SANITIZE=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROOTMERE_SANITIZE=ON -DROOTMERE_WERROR=ON
 cmake --build build/test
 cd build/test
 ctest --output-on-failure -j "$(nproc)"

@@ -2,29 +2,53 @@
 
 #include "foundation/cmnclock.h"
 #include "foundation/cmndate.h"
+#include "foundation/cmndatedisplay.h"
 
 namespace {
 
-// Month codes as GEDCOM writes them, and the long names accepted in typed input.
-const char *const kGregorianCodes[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-const char *const kGregorianLong[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                      "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-const char *const kHebrewCodes[] = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
-                                    "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
-const char *const kHebrewLong[] = {"TISHRI", "CHESHVAN", "KISLEV", "TEVET", "SHEVAT", "ADAR",  "ADARSHENI",
-                                   "NISAN",  "IYAR",     "SIVAN",  "TAMMUZ", "AV",    "ELUL"};
-const char *const kFrenchCodes[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
-                                    "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
-const char *const kFrenchLong[] = {"VENDEMIAIRE", "BRUMAIRE", "FRIMAIRE", "NIVOSE",     "PLUVIOSE",
-                                   "VENTOSE",     "GERMINAL", "FLOREAL",  "PRAIRIAL",   "MESSIDOR",
-                                   "THERMINDOR",  "FRUCTIDOR", "JOURCOMPLEMENTAIRS"};
+// A calendar's month codes and the long names accepted in typed input. They
+// are the display names, upper-cased and without spaces ("JOURCOMPLEMENTAIRS"),
+// so the names are kept in one place.
+struct MonthNames {
+    QVector<QString> codes;
+    QVector<QString> longNames;
+};
 
-template <int N>
-int lookUp(const QString &text, const char *const (&names)[N])
+MonthNames gedcomMonthNames(QString (*displayName)(int month, bool longName))
 {
-    for (int i = 0; i < N; ++i) {
-        if (text == QLatin1String(names[i]))
+    MonthNames names;
+    for (int month = 1;; ++month) {
+        const QString code = displayName(month, false);
+        if (code == QLatin1String("?")) // past the calendar's last month
+            break;
+        names.codes.append(code.toUpper());
+        names.longNames.append(displayName(month, true).toUpper().remove(QLatin1Char(' ')));
+    }
+    return names;
+}
+
+const MonthNames &gregorianMonths()
+{
+    static const MonthNames names = gedcomMonthNames(CmnGregorianMonthName);
+    return names;
+}
+
+const MonthNames &hebrewMonths()
+{
+    static const MonthNames names = gedcomMonthNames(CmnHebrewMonthName);
+    return names;
+}
+
+const MonthNames &frenchMonths()
+{
+    static const MonthNames names = gedcomMonthNames(CmnFrenchMonthName);
+    return names;
+}
+
+int lookUp(const QString &text, const QVector<QString> &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (text == names.at(i))
             return i + 1;
     }
     return 0;
@@ -176,23 +200,26 @@ int CmnGregorianMonthFromName(const QString &text, bool wholeToken, bool longNam
 {
     if (text.isEmpty() || !text.at(0).isLetter())
         return 0;
+    const MonthNames &names = gregorianMonths();
     if (!wholeToken)
-        return lookUp(text.left(3), kGregorianCodes);
-    return longNames ? lookUp(text, kGregorianLong) : lookUp(text, kGregorianCodes);
+        return lookUp(text.left(3), names.codes);
+    return lookUp(text, longNames ? names.longNames : names.codes);
 }
 
 int CmnFrenchMonthFromName(const QString &text, bool wholeToken, bool longNames)
 {
+    const MonthNames &names = frenchMonths();
     if (!wholeToken)
-        return lookUp(text.left(4), kFrenchCodes);
-    return longNames ? lookUp(text, kFrenchLong) : lookUp(text, kFrenchCodes);
+        return lookUp(text.left(4), names.codes);
+    return lookUp(text, longNames ? names.longNames : names.codes);
 }
 
 int CmnHebrewMonthFromName(const QString &text, bool /*wholeToken*/, bool longNames)
 {
     // Hebrew codes differ in more than their leading letters (ADR, ADS), so the
     // whole text is always compared.
-    return longNames ? lookUp(text, kHebrewLong) : lookUp(text, kHebrewCodes);
+    const MonthNames &names = hebrewMonths();
+    return lookUp(text, longNames ? names.longNames : names.codes);
 }
 
 bool CCmnDate::ParseGregorianTokens(const QStringList &tokens, int i, int *used)

@@ -14,6 +14,27 @@ struct Entities {
     QString amp = QStringLiteral("&amp;");
     QString quot = QStringLiteral("&quot;");
     QString apos = QStringLiteral("&#39;");
+
+    // The one table of replacements, so that text, single characters and
+    // attribute values can never disagree on one. The apostrophe is only
+    // replaced where asked: attribute values are quoted with it.
+    const QString *For(ushort u, bool apostrophe) const
+    {
+        switch (u) {
+        case '<':
+            return &lt;
+        case '>':
+            return &gt;
+        case '&':
+            return &amp;
+        case '"':
+            return &quot;
+        case '\'':
+            return apostrophe ? &apos : nullptr;
+        default:
+            return nullptr;
+        }
+    }
 };
 
 const Entities &entities()
@@ -27,36 +48,23 @@ inline bool needsEscape(ushort u, bool multiline)
     return u == '<' || u == '>' || u == '&' || (multiline && u == '\n');
 }
 
-// Escapes `n` characters of `p`; the fast path test has already been made.
-QString escapeSlow(const QChar *p, int n, bool multiline)
+// The n characters of p with the characters from `from` on replaced; those
+// before it are known to need nothing.
+QString escapeFrom(const QChar *p, int n, int from, bool apostrophe, bool multiline)
 {
     const Entities &e = entities();
     const QString br = multiline ? CmnHtmlBr() : QString();
     QString out;
     out.reserve(n + n / 4 + 8);
-    for (int i = 0; i < n; ++i) {
-        switch (p[i].unicode()) {
-        case '<':
-            out += e.lt;
-            break;
-        case '>':
-            out += e.gt;
-            break;
-        case '&':
-            out += e.amp;
-            break;
-        case '"':
-            out += e.quot;
-            break;
-        case '\n':
-            if (multiline)
-                out += br;
-            else
-                out += p[i];
-            break;
-        default:
+    out.append(p, from);
+    for (int i = from; i < n; ++i) {
+        const ushort u = p[i].unicode();
+        if (multiline && u == '\n')
+            out += br;
+        else if (const QString *entity = e.For(u, apostrophe))
+            out += *entity;
+        else
             out += p[i];
-        }
     }
     return out;
 }
@@ -67,7 +75,7 @@ QString escapeText(const QString &text, bool multiline)
     const int n = text.size();
     for (int i = 0; i < n; ++i) {
         if (needsEscape(p[i].unicode(), multiline))
-            return escapeSlow(p, n, multiline);
+            return escapeFrom(p, n, 0, false, multiline);
     }
     return text;
 }
@@ -151,19 +159,8 @@ QString CmnHtmlEscapeMultilineCString(const char *text)
 
 QString CmnHtmlEscapeQChar(QChar c)
 {
-    const Entities &e = entities();
-    switch (c.unicode()) {
-    case '<':
-        return e.lt;
-    case '>':
-        return e.gt;
-    case '&':
-        return e.amp;
-    case '"':
-        return e.quot;
-    default:
-        return QString(c);
-    }
+    const QString *entity = entities().For(c.unicode(), false);
+    return entity ? *entity : QString(c);
 }
 
 QString CmnHtmlEscapeChar(char c)
@@ -173,42 +170,14 @@ QString CmnHtmlEscapeChar(char c)
 
 QString CmnHtmlEscapeAttribute(const QString &value)
 {
+    const Entities &e = entities();
     const QChar *p = value.constData();
     const int n = value.size();
-    int i = 0;
-    for (; i < n; ++i) {
-        const ushort u = p[i].unicode();
-        if (u == '<' || u == '>' || u == '&' || u == '"' || u == '\'')
-            break;
+    for (int i = 0; i < n; ++i) {
+        if (e.For(p[i].unicode(), true))
+            return escapeFrom(p, n, i, true, false);
     }
-    if (i == n)
-        return value;
-    const Entities &e = entities();
-    QString out;
-    out.reserve(n + 16);
-    out.append(p, i);
-    for (; i < n; ++i) {
-        switch (p[i].unicode()) {
-        case '<':
-            out += e.lt;
-            break;
-        case '>':
-            out += e.gt;
-            break;
-        case '&':
-            out += e.amp;
-            break;
-        case '"':
-            out += e.quot;
-            break;
-        case '\'':
-            out += e.apos;
-            break;
-        default:
-            out += p[i];
-        }
-    }
-    return out;
+    return value;
 }
 
 QString CmnHtmlOpenTag(const CmnHtmlAttributes &attributes, const QString &tag)

@@ -46,6 +46,17 @@ CCmnSettingsAccessor::HashOfHashes fromByteArrayHash(const CCmnSettingsAccessor:
     }
     return result;
 }
+
+// A value QVariant holds as itself: stored as it is, loaded converted back
+// to its type (a text store gives every value back as text).
+template <class T>
+void serializeValue(QSettings &settings, bool store, const QString &key, T *member, const T &defaultValue)
+{
+    if (store)
+        settings.setValue(key, *member);
+    else
+        *member = settings.value(key, defaultValue).template value<T>();
+}
 } // namespace
 
 CCmnSettingsAccessor::CCmnSettingsAccessor(bool store, std::shared_ptr<QSettings> settings)
@@ -72,42 +83,27 @@ QString CCmnSettingsAccessor::Key(const QString &name) const
 
 void CCmnSettingsAccessor::SerializeBool(const QString &name, bool *member, bool defaultValue) const
 {
-    if (m_store)
-        m_settings->setValue(Key(name), *member);
-    else
-        *member = m_settings->value(Key(name), defaultValue).toBool();
+    serializeValue(*m_settings, m_store, Key(name), member, defaultValue);
 }
 
 void CCmnSettingsAccessor::SerializeInt(const QString &name, int *member, int defaultValue) const
 {
-    if (m_store)
-        m_settings->setValue(Key(name), *member);
-    else
-        *member = m_settings->value(Key(name), defaultValue).toInt();
+    serializeValue(*m_settings, m_store, Key(name), member, defaultValue);
 }
 
 void CCmnSettingsAccessor::SerializeUInt(const QString &name, unsigned int *member, unsigned int defaultValue) const
 {
-    if (m_store)
-        m_settings->setValue(Key(name), *member);
-    else
-        *member = m_settings->value(Key(name), defaultValue).toUInt();
+    serializeValue(*m_settings, m_store, Key(name), member, defaultValue);
 }
 
 void CCmnSettingsAccessor::SerializeDouble(const QString &name, double *member, double defaultValue) const
 {
-    if (m_store)
-        m_settings->setValue(Key(name), *member);
-    else
-        *member = m_settings->value(Key(name), defaultValue).toDouble();
+    serializeValue(*m_settings, m_store, Key(name), member, defaultValue);
 }
 
 void CCmnSettingsAccessor::SerializeChar(const QString &name, QChar *member, QChar defaultValue) const
 {
-    if (m_store)
-        m_settings->setValue(Key(name), *member);
-    else
-        *member = m_settings->value(Key(name), defaultValue).toChar();
+    serializeValue(*m_settings, m_store, Key(name), member, defaultValue);
 }
 
 void CCmnSettingsAccessor::SerializeString(const QString &name, QString *member, const QString &defaultValue,

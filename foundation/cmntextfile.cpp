@@ -181,10 +181,10 @@ QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevic
     return writer.Close();
 }
 
-QString CmnTextReader::Open(const CmnTextFormat &format, QIODevice *device, QTextCodec *codec)
+QString CmnTextReader::Open(const CmnTextFormat &format, QIODevice *theDevice, QTextCodec *theCodec)
 {
-    this->device = device;
-    this->codec = codec ? codec : CmnTextFileCodec(format.codecName);
+    this->device = theDevice;
+    this->codec = theCodec ? theCodec : CmnTextFileCodec(format.codecName);
     if (!this->codec)
         return unknownCodecText(format.codecName);
     decoder.reset(this->codec->makeDecoder());
@@ -245,9 +245,9 @@ QString CmnTextReader::ReadLine()
     return line;
 }
 
-QString CmnTextWriter::Open(const CmnTextFormat &format, QIODevice *device)
+QString CmnTextWriter::Open(const CmnTextFormat &format, QIODevice *theDevice)
 {
-    this->device = device;
+    this->device = theDevice;
     codec = CmnTextFileCodec(format.codecName);
     if (!codec)
         return unknownCodecText(format.codecName);
@@ -255,7 +255,7 @@ QString CmnTextWriter::Open(const CmnTextFormat &format, QIODevice *device)
     lineEndText = CmnLineEndText(lineEndKind);
     if (format.byteOrderMark) {
         const QByteArray mark = CmnByteOrderMark(format.codecName);
-        if (!mark.isEmpty() && device->write(mark) < mark.size())
+        if (!mark.isEmpty() && theDevice->write(mark) < mark.size())
             return writeErrorText();
     }
     return QString();

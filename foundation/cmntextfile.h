@@ -52,9 +52,10 @@ CmnTextFormat CmnDetectTextFormat(const QByteArray &bytes);
 QStringList CmnReadTextFileLines(const QString &path, bool *ok = nullptr);
 // Writes the lines; returns an error text, empty on success. A file that was
 // there before is replaced only when the whole new content was written.
-QString CmnWriteTextFileLines(const QString &path, const QStringList &lines, const CmnTextFormat &format);
-QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevice::OpenMode mode,
-                         const CmnTextFormat &format);
+[[nodiscard]] QString CmnWriteTextFileLines(const QString &path, const QStringList &lines,
+                                            const CmnTextFormat &format);
+[[nodiscard]] QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevice::OpenMode mode,
+                                       const CmnTextFormat &format);
 
 // One reading pass over an open device, decoded in chunks.
 class CmnTextReader
@@ -62,7 +63,8 @@ class CmnTextReader
 public:
     static const int ChunkSize = 10000;
 
-    QString Open(const CmnTextFormat &format, QIODevice *device, QTextCodec *codec = nullptr);
+    // Returns an error text, empty on success.
+    [[nodiscard]] QString Open(const CmnTextFormat &format, QIODevice *device, QTextCodec *codec = nullptr);
     // Decodes the next chunk of the device into the buffer.
     void Fill();
     QString ReadLine();
@@ -81,11 +83,12 @@ public:
 class CmnTextWriter
 {
 public:
-    QString Open(const CmnTextFormat &format, QIODevice *device);
-    QString WriteLine(const QString &text);
-    QString WriteRaw(const QString &text);
+    // Each returns an error text, empty on success.
+    [[nodiscard]] QString Open(const CmnTextFormat &format, QIODevice *device);
+    [[nodiscard]] QString WriteLine(const QString &text);
+    [[nodiscard]] QString WriteRaw(const QString &text);
     // Flushes and closes; a save file is committed here.
-    QString Close();
+    [[nodiscard]] QString Close();
 
     QTextCodec *codec = nullptr;
     QIODevice *device = nullptr;

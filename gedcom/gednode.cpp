@@ -1,5 +1,6 @@
 #include "gedcom/gednode.h"
 
+#include "foundation/cmnasan.h"
 #include "gedcom/gedtags.h"
 
 #include <QByteArray>
@@ -7,20 +8,11 @@
 #include <QHash>
 #include <QTextCodec>
 
-#include <cstdlib>
 #include <new>
 #include <vector>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
-#endif
-
-// The sanitizers must see every node as a heap block of its own, or they
-// could not catch a node used after it was deleted.
-#if defined(__SANITIZE_ADDRESS__)
-#define GED_NODE_POOL 0
-#else
-#define GED_NODE_POOL 1
 #endif
 
 // Everything a node needs only when it has an xref, CONT lines or CONC
@@ -132,13 +124,19 @@ void decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArra
 }
 } // namespace
 
-#if GED_NODE_POOL
 namespace {
 // Hands out node-sized slots from 2 MB blocks and keeps freed slots for
 // reuse; the blocks are never given back, so a closed file's nodes serve the
 // next file. Where the system allows, the blocks use huge pages, which spares
 // the many small page faults of first touching the memory of a large tree.
 // Used from the GUI thread only, like the rest of the model.
+//
+// The sanitizer builds use this same pool, so what they test is what ships.
+// Every byte of a block that is not a live node is kept poisoned for
+// AddressSanitizer: a node used after its delete, or memory past the last
+// node handed out, is reported as it would be for a heap block. A node that
+// is never deleted is no leak to LeakSanitizer, though: its block stays
+// reachable from the pool.
 class CNodePool
 {
 public:
@@ -153,6 +151,7 @@ public:
             return ::operator new(size);
         if (m_free) {
             FreeSlot *slot = m_free;
+            CmnAsanUnpoison(slot, m_slotSize);
             m_free = slot->next;
             return slot;
         }
@@ -160,6 +159,7 @@ public:
             NewBlock();
         void *slot = m_cursor;
         m_cursor += m_slotSize;
+        CmnAsanUnpoison(slot, m_slotSize);
         return slot;
     }
 
@@ -174,6 +174,7 @@ public:
         auto *slot = static_cast<FreeSlot *>(pointer);
         slot->next = m_free;
         m_free = slot;
+        CmnAsanPoison(slot, m_slotSize);
     }
 
 private:
@@ -185,12 +186,13 @@ private:
 
     void NewBlock()
     {
-        void *block = nullptr;
-        if (posix_memalign(&block, kBlockBytes, kBlockBytes) != 0)
-            throw std::bad_alloc();
+        // Aligned to its own size so that a block is exactly the huge pages
+        // it asks for.
+        void *block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
         madvise(block, kBlockBytes, MADV_HUGEPAGE);
 #endif
+        CmnAsanPoison(block, kBlockBytes);
         m_blocks.push_back(block);
         m_cursor = static_cast<char *>(block);
         m_end = m_cursor + kBlockBytes;
@@ -220,17 +222,6 @@ void CGedNode::operator delete(void *pointer, std::size_t size) noexcept
 {
     nodePool().Free(pointer, size);
 }
-#else
-void *CGedNode::operator new(std::size_t size)
-{
-    return ::operator new(size);
-}
-
-void CGedNode::operator delete(void *pointer, std::size_t) noexcept
-{
-    ::operator delete(pointer);
-}
-#endif
 
 CGedNode::CGedNode() = default;
 

@@ -6,13 +6,6 @@
 
 namespace {
 
-template <class Holder>
-void visitHeldTree(const TGedOwnedPtr<Holder> &value, int level, CGedNodeVisitor *visitor)
-{
-    if (value && value->node)
-        visitor->VisitNodeTree(level, value->node);
-}
-
 // A line the model holds a value for without a source line: written through
 // a node made for the moment, carrying the value.
 void visitMadeLine(const QString &tag, const QString &value, int level, CGedNodeVisitor *visitor)
@@ -51,7 +44,7 @@ void visitNameVariant(CGedNode *node, const TGedOwnedPtr<CGedValue> &type,
     if (!node)
         return;
     visitor->VisitNode(level, node, visitor->NameText(node->Value()));
-    visitHeldTree(type, level + 1, visitor);
+    GedVisitTree(type, level + 1, visitor);
     if (pieces)
         GedAcceptVisitor(*pieces, level + 1, visitor);
     visitor->VisitUnparsedNodes(level + 1, unparsed);
@@ -71,42 +64,25 @@ void visitLinkForm(CGedNode *form, int level, CGedNodeVisitor *visitor)
     visitor->EndStructure(level);
 }
 
+// Each element of a list that has a source line: the line, what the body
+// hands over below it, the element's lines the model did not understand and
+// the end of the structure.
+template <class E, class Body>
+void writeEach(const TGedOwnedList<E> &list, int level, CGedNodeVisitor *visitor, Body body)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        CGedNode *node = list.nodeAt(i);
+        if (!node)
+            continue;
+        const E &element = list.at(i);
+        visitor->VisitNode(level, node);
+        body(element);
+        visitor->VisitUnparsedNodes(level + 1, element.unparsed);
+        visitor->EndStructure(level);
+    }
+}
+
 } // namespace
-
-void GedVisitTree(const TGedOwnedPtr<CGedValue> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedLinesValue> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedRecordLink> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedDateField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedExactDateField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedAgeField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
-
-void GedVisitTree(const TGedOwnedPtr<CGedTimeField> &value, int level, CGedNodeVisitor *visitor)
-{
-    visitHeldTree(value, level, visitor);
-}
 
 void GedVisitTrees(const QList<CGedRecordLink> &links, int level, CGedNodeVisitor *visitor)
 {
@@ -130,7 +106,7 @@ void GedAcceptVisitor(const CGedAddress &address, int level, CGedNodeVisitor *vi
         visitor->VisitNode(level, address.addr->node);
         for (const TGedOwnedPtr<CGedValue> *part : {&address.adr1, &address.adr2, &address.adr3, &address.city,
                                                     &address.state, &address.postalCode, &address.country})
-            visitHeldTree(*part, level + 1, visitor);
+            GedVisitTree(*part, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, address.addrUnparsed);
         visitor->EndStructure(level);
     }
@@ -148,7 +124,7 @@ void GedAcceptVisitor(const TGedOwnedPtr<CGedChangeDateField> &field, int level,
     visitor->VisitNode(level, field->node);
     if (change.date && change.date->node) {
         visitor->VisitNode(level + 1, change.date->node);
-        visitHeldTree(change.time, level + 2, visitor);
+        GedVisitTree(change.time, level + 2, visitor);
         visitor->VisitUnparsedNodes(level + 2, change.dateUnparsed);
         visitor->EndStructure(level + 1);
     }
@@ -159,19 +135,19 @@ void GedAcceptVisitor(const TGedOwnedPtr<CGedChangeDateField> &field, int level,
 
 void GedAcceptVisitor(const CGedEventDetail &detail, int level, CGedNodeVisitor *visitor)
 {
-    visitHeldTree(detail.type, level, visitor);
-    visitHeldTree(detail.date, level, visitor);
+    GedVisitTree(detail.type, level, visitor);
+    GedVisitTree(detail.date, level, visitor);
     if (detail.place)
         GedAcceptVisitor(*detail.place, level, visitor);
     if (detail.address)
         GedAcceptVisitor(*detail.address, level, visitor);
-    visitHeldTree(detail.agency, level, visitor);
-    visitHeldTree(detail.religion, level, visitor);
-    visitHeldTree(detail.cause, level, visitor);
-    visitHeldTree(detail.restriction, level, visitor);
+    GedVisitTree(detail.agency, level, visitor);
+    GedVisitTree(detail.religion, level, visitor);
+    GedVisitTree(detail.cause, level, visitor);
+    GedVisitTree(detail.restriction, level, visitor);
     if (detail.familyNode) {
         visitor->VisitNode(level, detail.familyNode);
-        visitHeldTree(detail.adoptedBy, level + 1, visitor);
+        GedVisitTree(detail.adoptedBy, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, detail.familyUnparsed);
         visitor->EndStructure(level);
     }
@@ -187,7 +163,7 @@ void GedAcceptVisitor(const CGedFamEventDetail &detail, int level, CGedNodeVisit
         if (!node)
             return;
         visitor->VisitNode(level, node);
-        visitHeldTree(age, level + 1, visitor);
+        GedVisitTree(age, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, unparsed);
         visitor->EndStructure(level);
     };
@@ -198,10 +174,10 @@ void GedAcceptVisitor(const CGedFamEventDetail &detail, int level, CGedNodeVisit
 void GedAcceptVisitor(const CGedLdsOrdinance &ordinance, int level, CGedNodeVisitor *visitor)
 {
     GedAcceptVisitor(static_cast<const CGedEventDetail &>(ordinance), level, visitor);
-    visitHeldTree(ordinance.temple, level, visitor);
+    GedVisitTree(ordinance.temple, level, visitor);
     if (ordinance.statusNode) {
         visitor->VisitNode(level, ordinance.statusNode);
-        visitHeldTree(ordinance.statusDate, level + 1, visitor);
+        GedVisitTree(ordinance.statusDate, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, ordinance.statusUnparsed);
         visitor->EndStructure(level);
     }
@@ -233,8 +209,8 @@ void GedAcceptVisitor(const CGedPlaceField &field, int level, CGedNodeVisitor *v
     }
     if (place.mapNode) {
         visitor->VisitNode(level + 1, place.mapNode);
-        visitHeldTree(place.latitude, level + 2, visitor);
-        visitHeldTree(place.longitude, level + 2, visitor);
+        GedVisitTree(place.latitude, level + 2, visitor);
+        GedVisitTree(place.longitude, level + 2, visitor);
         visitor->VisitUnparsedNodes(level + 2, place.mapUnparsed);
         visitor->EndStructure(level + 1);
         takeFrom(rest, {place.mapNode});
@@ -299,77 +275,42 @@ void GedAcceptVisitor(const CGedMultimediaLink &link, CGedNode *node, int level,
 
 void WriteAssociations(const TGedOwnedList<CGedAssociation> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedAssociation &association = list.at(i);
-        visitor->VisitNode(level, node);
-        visitHeldTree(association.relation, level + 1, visitor);
+    writeEach(list, level, visitor, [&](const CGedAssociation &association) {
+        GedVisitTree(association.relation, level + 1, visitor);
         WriteSourceCitations(association.citations, level + 1, visitor);
         WriteNodeList(association.notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, association.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteChildFamilyLinks(const TGedOwnedList<CGedChildFamilyLink> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedChildFamilyLink &link = list.at(i);
-        visitor->VisitNode(level, node);
-        visitHeldTree(link.pedigree, level + 1, visitor);
-        visitHeldTree(link.status, level + 1, visitor);
+    writeEach(list, level, visitor, [&](const CGedChildFamilyLink &link) {
+        GedVisitTree(link.pedigree, level + 1, visitor);
+        GedVisitTree(link.status, level + 1, visitor);
         WriteNodeList(link.notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, link.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteSpouseFamilyLinks(const TGedOwnedList<CGedSpouseFamilyLink> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        WriteNodeList(list.at(i).notes, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedSpouseFamilyLink &link) { WriteNodeList(link.notes, level + 1, visitor); });
 }
 
 void WriteFamilyEvents(const TGedOwnedList<CGedFamEventDetail> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        GedAcceptVisitor(list.at(i), level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedFamEventDetail &event) { GedAcceptVisitor(event, level + 1, visitor); });
 }
 
 namespace {
 template <class Event>
 void writeIndiEvents(const TGedOwnedList<Event> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const Event &event = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const Event &event) {
         GedAcceptVisitor(static_cast<const CGedEventDetail &>(event), level + 1, visitor);
-        visitHeldTree(event.age, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
-        visitor->EndStructure(level);
-    }
+        GedVisitTree(event.age, level + 1, visitor);
+    });
 }
 } // namespace
 
@@ -385,15 +326,8 @@ void WriteIndiEvents(const TGedOwnedList<CGedIndiAttribute> &list, int level, CG
 
 void WriteLdsOrdinances(const TGedOwnedList<CGedLdsOrdinance> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        GedAcceptVisitor(list.at(i), level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedLdsOrdinance &ordinance) { GedAcceptVisitor(ordinance, level + 1, visitor); });
 }
 
 void WriteMultimediaLinks(const TGedOwnedList<CGedMultimediaLink> &list, int level, CGedNodeVisitor *visitor)
@@ -421,7 +355,7 @@ void WritePersonalNames(const TGedOwnedList<CGedPersonalName> &list, int level, 
             continue;
         }
         visitor->VisitNode(level, node, visitor->NameText(node->Value()));
-        visitHeldTree(name.type, level + 1, visitor);
+        GedVisitTree(name.type, level + 1, visitor);
         GedAcceptVisitor(name.pieces, level + 1, visitor);
         visitNameVariant(name.phoneticNode, name.phoneticType, name.phoneticPieces, name.phoneticUnparsed,
                          level + 1, visitor);
@@ -462,63 +396,42 @@ void WriteRepositoryCitations(const TGedOwnedList<CGedRepositoryCitation> &list,
 
 void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedSourceCitation &citation = list.at(i);
-        visitor->VisitNode(level, node);
+    writeEach(list, level, visitor, [&](const CGedSourceCitation &citation) {
         if (!citation.IsInline()) {
-            visitHeldTree(citation.page, level + 1, visitor);
+            GedVisitTree(citation.page, level + 1, visitor);
             if (citation.event && citation.event->node) {
                 visitor->VisitNode(level + 1, citation.event->node);
-                visitHeldTree(citation.role, level + 2, visitor);
+                GedVisitTree(citation.role, level + 2, visitor);
                 visitor->VisitUnparsedNodes(level + 2, citation.eventUnparsed);
                 visitor->EndStructure(level + 1);
             }
             if (citation.data && citation.data->node) {
                 visitor->VisitNode(level + 1, citation.data->node);
-                visitHeldTree(citation.dataDate, level + 2, visitor);
-                visitHeldTree(citation.dataText, level + 2, visitor);
+                GedVisitTree(citation.dataDate, level + 2, visitor);
+                GedVisitTree(citation.dataText, level + 2, visitor);
                 visitor->VisitUnparsedNodes(level + 2, citation.dataUnparsed);
                 visitor->EndStructure(level + 1);
             }
         } else {
-            visitHeldTree(citation.text, level + 1, visitor);
+            GedVisitTree(citation.text, level + 1, visitor);
         }
         WriteMultimediaLinks(citation.multimediaLinks, level + 1, visitor);
         WriteNodeList(citation.notes, level + 1, visitor);
-        visitHeldTree(citation.quality, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, citation.unparsed);
-        visitor->EndStructure(level);
-    }
+        GedVisitTree(citation.quality, level + 1, visitor);
+    });
 }
 
 void WriteSourceDataEvents(const TGedOwnedList<CGedSourceDataEvent> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        const CGedSourceDataEvent &event = list.at(i);
-        visitor->VisitNode(level, node);
-        visitHeldTree(event.date, level + 1, visitor);
+    writeEach(list, level, visitor, [&](const CGedSourceDataEvent &event) {
+        GedVisitTree(event.date, level + 1, visitor);
         if (event.place && event.place->node)
             visitor->VisitNodeTree(level + 1, event.place->node, visitor->PlaceText(event.place->node->Value()));
-        visitor->VisitUnparsedNodes(level + 1, event.unparsed);
-        visitor->EndStructure(level);
-    }
+    });
 }
 
 void WriteUserReferences(const TGedOwnedList<CGedUserReference> &list, int level, CGedNodeVisitor *visitor)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        CGedNode *node = list.nodeAt(i);
-        if (!node)
-            continue;
-        visitor->VisitNode(level, node);
-        visitHeldTree(list.at(i).type, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, list.at(i).unparsed);
-        visitor->EndStructure(level);
-    }
+    writeEach(list, level, visitor,
+              [&](const CGedUserReference &reference) { GedVisitTree(reference.type, level + 1, visitor); });
 }

@@ -10,23 +10,22 @@
 #include "gedcom/gedlinks.h"
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gedname.h"
+#include "gedcom/gednodevisitor.h"
 #include "gedcom/gednotes.h"
 #include "gedcom/gedplace.h"
 #include "gedcom/gedvalues.h"
-
-class CGedNodeVisitor;
 
 // Each walk takes the level of the structure's first line. Holders without a
 // source line (values the program made) hand over nothing unless said.
 
 // The tree of a held value's line, when it has one.
-void GedVisitTree(const TGedOwnedPtr<CGedValue> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedLinesValue> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedRecordLink> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedDateField> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedExactDateField> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedAgeField> &value, int level, CGedNodeVisitor *visitor);
-void GedVisitTree(const TGedOwnedPtr<CGedTimeField> &value, int level, CGedNodeVisitor *visitor);
+template <class Holder>
+void GedVisitTree(const TGedOwnedPtr<Holder> &value, int level, CGedNodeVisitor *visitor)
+{
+    if (value && value->node)
+        visitor->VisitNodeTree(level, value->node);
+}
+
 // The tree of each link's line, in order.
 void GedVisitTrees(const QList<CGedRecordLink> &links, int level, CGedNodeVisitor *visitor);
 void GedVisitTrees(const QList<CGedNode *> &nodes, int level, CGedNodeVisitor *visitor);

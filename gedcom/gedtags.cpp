@@ -196,10 +196,10 @@ bool IsStandard(const QString &tag)
 {
     static const QSet<QString> standard = [] {
         QSet<QString> set;
-        for (const QString *tag : kAllTags)
-            set.insert(*tag);
-        for (const QString *tag : kNewerTags)
-            set.remove(*tag);
+        for (const QString *known : kAllTags)
+            set.insert(*known);
+        for (const QString *newer : kNewerTags)
+            set.remove(*newer);
         return set;
     }();
     return standard.contains(tag);

@@ -137,22 +137,22 @@ QString GedJoinSignatureLines(const QStringList &lines)
     return CmnJoinList(lines, QStringLiteral(","), true);
 }
 
-CGedValue::CGedValue(CGedNode *node) : value(GedNodeValue(node)), node(node) {}
+CGedValue::CGedValue(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}
 
-CGedLinesValue::CGedLinesValue(CGedNode *node) : value(GedNodeTidiedLines(node)), node(node) {}
+CGedLinesValue::CGedLinesValue(CGedNode *theNode) : value(GedNodeTidiedLines(theNode)), node(theNode) {}
 
-CGedRecordLink::CGedRecordLink(CGedNode *node, int mask) : node(node)
+CGedRecordLink::CGedRecordLink(CGedNode *theNode, int mask) : node(theNode)
 {
-    value.Parse(GedFirstValueLine(node), mask);
+    value.Parse(GedFirstValueLine(theNode), mask);
 }
 
-CGedDateField::CGedDateField(CGedNode *node) : value(GedNodeValue(node)), node(node) {}
+CGedDateField::CGedDateField(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}
 
-CGedExactDateField::CGedExactDateField(CGedNode *node) : value(GedNodeValue(node)), node(node) {}
+CGedExactDateField::CGedExactDateField(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}
 
-CGedAgeField::CGedAgeField(CGedNode *node) : value(GedNodeValue(node)), node(node) {}
+CGedAgeField::CGedAgeField(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}
 
-CGedTimeField::CGedTimeField(CGedNode *node) : value(GedNodeValue(node)), node(node) {}
+CGedTimeField::CGedTimeField(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}
 
 CGedNode *GedClaimLink(TGedOwnedPtr<CGedRecordLink> &field, QList<CGedNode *> &nodes, const QString &tag, int mask)
 {

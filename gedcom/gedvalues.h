@@ -34,7 +34,7 @@ class CGedXref
 {
 public:
     CGedXref() = default;
-    CGedXref(const QString &id, int mask) : id(id), mask(mask) {}
+    CGedXref(const QString &theId, int theMask) : id(theId), mask(theMask) {}
 
     // "@I1@" gives id "I1" with the mask; anything else gives an empty id and
     // mask 0, so the caller reads the structure in its inline form.
@@ -82,7 +82,7 @@ class CGedValue
 {
 public:
     CGedValue() = default;
-    CGedValue(const QString &value, CGedNode *node) : value(value), node(node) {}
+    CGedValue(const QString &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedValue(CGedNode *node);
 
     QString value;
@@ -93,7 +93,7 @@ class CGedLinesValue
 {
 public:
     CGedLinesValue() = default;
-    CGedLinesValue(const QStringList &value, CGedNode *node) : value(value), node(node) {}
+    CGedLinesValue(const QStringList &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedLinesValue(CGedNode *node);
 
     QStringList value;
@@ -104,7 +104,7 @@ class CGedRecordLink
 {
 public:
     CGedRecordLink() = default;
-    CGedRecordLink(const CGedXref &value, CGedNode *node) : value(value), node(node) {}
+    CGedRecordLink(const CGedXref &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     CGedRecordLink(CGedNode *node, int mask);
 
     QString Signature() const { return value.id; }
@@ -117,7 +117,7 @@ class CGedDateField
 {
 public:
     CGedDateField() = default;
-    CGedDateField(const CGedDateValue &value, CGedNode *node) : value(value), node(node) {}
+    CGedDateField(const CGedDateValue &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedDateField(CGedNode *node);
 
     CGedDateValue value;
@@ -128,7 +128,7 @@ class CGedExactDateField
 {
 public:
     CGedExactDateField() = default;
-    CGedExactDateField(const CGedExactDate &value, CGedNode *node) : value(value), node(node) {}
+    CGedExactDateField(const CGedExactDate &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedExactDateField(CGedNode *node);
 
     CGedExactDate value;
@@ -139,7 +139,7 @@ class CGedAgeField
 {
 public:
     CGedAgeField() = default;
-    CGedAgeField(const CGedAge &value, CGedNode *node) : value(value), node(node) {}
+    CGedAgeField(const CGedAge &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedAgeField(CGedNode *node);
 
     CGedAge value;
@@ -150,7 +150,7 @@ class CGedTimeField
 {
 public:
     CGedTimeField() = default;
-    CGedTimeField(const CGedTime &value, CGedNode *node) : value(value), node(node) {}
+    CGedTimeField(const CGedTime &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
     explicit CGedTimeField(CGedNode *node);
 
     CGedTime value;
@@ -166,8 +166,8 @@ class TGedStructField
 {
 public:
     TGedStructField() = default;
-    TGedStructField(const T &value, CGedNode *node) : value(value), node(node) {}
-    explicit TGedStructField(CGedNode *node) : value(node), node(node) {}
+    TGedStructField(const T &theValue, CGedNode *theNode) : value(theValue), node(theNode) {}
+    explicit TGedStructField(CGedNode *theNode) : value(theNode), node(theNode) {}
 
     T value;
     CGedNode *node = nullptr;

@@ -19,27 +19,27 @@ QString joinParts(std::initializer_list<QString> parts)
 }
 } // namespace
 
-CGedChronItem::CGedChronItem(const CGedFamEventDetail *familyEvent, const QString &caption)
-    : caption(caption), familyEvent(familyEvent)
+CGedChronItem::CGedChronItem(const CGedFamEventDetail *theFamilyEvent, const QString &theCaption)
+    : caption(theCaption), familyEvent(theFamilyEvent)
 {
 }
 
-CGedChronItem::CGedChronItem(const CGedIndiAttribute *attribute, const QString &caption)
-    : caption(caption), attribute(attribute)
+CGedChronItem::CGedChronItem(const CGedIndiAttribute *theAttribute, const QString &theCaption)
+    : caption(theCaption), attribute(theAttribute)
 {
 }
 
-CGedChronItem::CGedChronItem(const CGedIndiEventDetail *event, const QString &caption)
-    : caption(caption), event(event)
+CGedChronItem::CGedChronItem(const CGedIndiEventDetail *theEvent, const QString &theCaption)
+    : caption(theCaption), event(theEvent)
 {
 }
 
-CGedChronItem::CGedChronItem(const CGedIndiRec *individual, const QString &caption)
-    : caption(caption), individual(individual)
+CGedChronItem::CGedChronItem(const CGedIndiRec *theIndividual, const QString &theCaption)
+    : caption(theCaption), individual(theIndividual)
 {
 }
 
-CGedChronItem::CGedChronItem(const CGedLdsOrdinance *lds, const QString &caption) : caption(caption), lds(lds)
+CGedChronItem::CGedChronItem(const CGedLdsOrdinance *theLds, const QString &theCaption) : caption(theCaption), lds(theLds)
 {
 }
 

@@ -46,6 +46,37 @@ struct TGedCachedList
 {
     bool computed = false;
     QList<E> items;
+
+    // The items, built by fill(*this) on first use. The list counts as built
+    // before fill runs, so a fill that comes back to it through other
+    // records gets what is there instead of recursing.
+    template <class Fill>
+    const QList<E> &Get(Fill fill)
+    {
+        if (!computed) {
+            computed = true;
+            fill(*this);
+        }
+        return items;
+    }
+};
+
+// A value computed once and kept; computed as for TGedCachedList.
+template <class T>
+struct TGedCachedValue
+{
+    bool computed = false;
+    T value = T();
+
+    template <class Compute>
+    const T &Get(Compute compute)
+    {
+        if (!computed) {
+            computed = true;
+            value = compute();
+        }
+        return value;
+    }
 };
 
 // A family an individual is a child or a spouse in, with the link that names it.
@@ -149,10 +180,8 @@ struct CGedIndiDerived
 
 struct CGedFamDerived
 {
-    bool husbandComputed = false;
-    CGedIndiRec *husband = nullptr;
-    bool wifeComputed = false;
-    CGedIndiRec *wife = nullptr;
+    TGedCachedValue<CGedIndiRec *> husband;
+    TGedCachedValue<CGedIndiRec *> wife;
     TGedCachedList<CGedIndiRec *> children;
     CGedKeyDate familyStart;
     CGedKeyPlace familyStartPlace;

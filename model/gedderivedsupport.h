@@ -130,4 +130,18 @@ QList<R *> ResolveLinks(const QList<CGedRecordLink> &links, const CGedDocument *
     return records;
 }
 
+// The records that the links resolve to, in a stable sorted order.
+template <class R, class Less>
+void FillResolved(TGedCachedList<R *> &cache, const QList<CGedRecordLink> &links, const CGedDocument *document,
+                  Less less)
+{
+    cache.items = ResolveLinks<R>(links, document);
+    std::stable_sort(cache.items.begin(), cache.items.end(), less);
+}
+
+// A record's user references by their text, the same order for every kind
+// of record.
+const QList<const CGedUserReference *> &SortedReferences(TGedCachedList<const CGedUserReference *> &cache,
+                                                         const TGedOwnedList<CGedUserReference> &references);
+
 } // namespace GedDerived

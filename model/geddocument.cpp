@@ -12,6 +12,15 @@
 
 
 
+CGedDocumentSettings::CGedDocumentSettings()
+{
+    // Each reference kind starts from its own factory values, not the
+    // record's general ones.
+    noteRefsStyles.SetKindDefaults(CRefsStyles::Notes);
+    multimediaRefsStyles.SetKindDefaults(CRefsStyles::Multimedia);
+    citationRefsStyles.SetKindDefaults(CRefsStyles::Citations);
+}
+
 CGedDocument::CGedDocument()
 {
     gallery = std::make_unique<CGedGallery>();

@@ -78,9 +78,13 @@ struct CGedExportEncoding
 };
 
 // Copies of the display settings that page builders read. The main window
-// writes them; an export copy takes the whole group.
+// writes them; an export copy takes the whole group. A new document's copies
+// look as a first start does, so pages built without a main window (tests,
+// the bench) show the factory look.
 struct CGedDocumentSettings
 {
+    CGedDocumentSettings();
+
     CRecordTabsSettings recordTabs;
     CCmnStackEltList mainMenuItems;
     CCmnColorScheme colorScheme;

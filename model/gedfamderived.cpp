@@ -31,9 +31,7 @@ void CGedFamRec::ResetDerivedData()
     CGedRec::ResetDerivedData();
     // The partners, submitters and references do not depend on settings.
     CGedFamDerived kept;
-    kept.husbandComputed = derived.husbandComputed;
     kept.husband = derived.husband;
-    kept.wifeComputed = derived.wifeComputed;
     kept.wife = derived.wife;
     kept.submitters = derived.submitters;
     kept.sortedUserReferences = derived.sortedUserReferences;
@@ -42,31 +40,17 @@ void CGedFamRec::ResetDerivedData()
 
 CGedIndiRec *CGedFamRec::Husband() const
 {
-    if (!derived.husbandComputed) {
-        derived.husbandComputed = true;
-        derived.husband = resolvePartner(husband, document);
-    }
-    return derived.husband;
+    return derived.husband.Get([&] { return resolvePartner(husband, document); });
 }
 
 CGedIndiRec *CGedFamRec::Wife() const
 {
-    if (!derived.wifeComputed) {
-        derived.wifeComputed = true;
-        derived.wife = resolvePartner(wife, document);
-    }
-    return derived.wife;
+    return derived.wife.Get([&] { return resolvePartner(wife, document); });
 }
 
 const QList<CGedIndiRec *> &CGedFamRec::Children() const
 {
-    auto &cache = derived.children;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedIndiRec>(children, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessByLifeStartDate);
-    }
-    return cache.items;
+    return derived.children.Get([&](auto &cache) { FillResolved(cache, children, document, LessByLifeStartDate); });
 }
 
 QString CGedFamRec::ChildPedigreeWord(const CGedIndiRec *child) const
@@ -113,30 +97,20 @@ QString CGedFamRec::PartnerText(const CGedIndiRec *partner, const QString &text,
 
 const QList<const CGedFamEventDetail *> &CGedFamRec::SortedEvents() const
 {
-    auto &cache = derived.sortedEvents;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, events, LessByEventDate);
-    }
-    return cache.items;
+    return derived.sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
 }
 
 const QList<const CGedLdsOrdinance *> &CGedFamRec::SortedLdsSealings() const
 {
-    auto &cache = derived.sortedLdsSealings;
-    if (!cache.computed) {
-        cache.computed = true;
+    return derived.sortedLdsSealings.Get([&](auto &cache) {
         if (Settings(this).enableLdsSpecifics)
             FillSorted(cache, sealings, LessByEventDate);
-    }
-    return cache.items;
+    });
 }
 
 const QList<const CGedEventDetail *> &CGedFamRec::SortedFacts() const
 {
-    auto &cache = derived.sortedFacts;
-    if (!cache.computed) {
-        cache.computed = true;
+    return derived.sortedFacts.Get([&](auto &cache) {
         for (const CGedFamEventDetail &event : events)
             cache.items.append(&event);
         if (Settings(this).enableLdsSpecifics) {
@@ -144,28 +118,15 @@ const QList<const CGedEventDetail *> &CGedFamRec::SortedFacts() const
                 cache.items.append(&sealing);
         }
         std::stable_sort(cache.items.begin(), cache.items.end(), LessByEventDate);
-    }
-    return cache.items;
+    });
 }
 
 const QList<CGedSubmRec *> &CGedFamRec::Submitters() const
 {
-    auto &cache = derived.submitters;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedSubmRec>(submitters, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
-    }
-    return cache.items;
+    return derived.submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
 }
 
 const QList<const CGedUserReference *> &CGedFamRec::SortedUserReferences() const
 {
-    auto &cache = derived.sortedUserReferences;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, userReferences,
-                   [](const CGedUserReference *a, const CGedUserReference *b) { return LessByTextCollated(a, b); });
-    }
-    return cache.items;
+    return SortedReferences(derived.sortedUserReferences, userReferences);
 }

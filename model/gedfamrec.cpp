@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedFamRec::CGedFamRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Fam)
+CGedFamRec::CGedFamRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Fam)
 {
     GedClaim(restriction, unparsed, GedTag::RESN);
     events.ReadFamilyEvents(unparsed);

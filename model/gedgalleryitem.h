@@ -19,8 +19,8 @@ class CGedGalleryItem
 {
 public:
     CGedGalleryItem() = default;
-    CGedGalleryItem(const QString &path, const CGedMultimediaFile &file, const QList<CGedPathElement> &links)
-        : path(path), file(new CGedMultimediaFile(file)), links(links)
+    CGedGalleryItem(const QString &thePath, const CGedMultimediaFile &theFile, const QList<CGedPathElement> &theLinks)
+        : path(thePath), file(new CGedMultimediaFile(theFile)), links(theLinks)
     {
     }
 

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedHeadRec::CGedHeadRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Head)
+CGedHeadRec::CGedHeadRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Head)
 {
     if ((sourceSystemNode = TakeWithChildren(unparsed, GedTag::SOUR, sourceSystemUnparsed))) {
         sourceSystem.reset(new CGedValue(sourceSystemNode));

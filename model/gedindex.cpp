@@ -47,7 +47,7 @@ bool lessByEntrySortKey(const CGedIndexEntry &a, const CGedIndexEntry &b)
 
 CIndexTarget::~CIndexTarget() = default;
 
-CRecordIndexTarget::CRecordIndexTarget(CGedRec *record, const QString &text) : record(record), text(text)
+CRecordIndexTarget::CRecordIndexTarget(CGedRec *theRecord, const QString &theText) : record(theRecord), text(theText)
 {
 }
 
@@ -70,8 +70,8 @@ void CGedIndexBucket::AddEntry(const QString &displayText, CIndexTarget *target,
     entries.append(CGedIndexEntry{displayText, target, sortKey});
 }
 
-CGedIndex::CGedIndex(const QString &pageId, int styleNumber, const CIndexOptions &options, const QString &caption)
-    : pageId(pageId), styleNumber(styleNumber), caption(caption), options(options)
+CGedIndex::CGedIndex(const QString &thePageId, int theStyleNumber, const CIndexOptions &theOptions, const QString &theCaption)
+    : pageId(thePageId), styleNumber(theStyleNumber), caption(theCaption), options(theOptions)
 {
 }
 

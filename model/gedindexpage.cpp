@@ -56,9 +56,9 @@ CGedIndexPage::CRange range(int first, int last, bool descending)
 }
 } // namespace
 
-CGedIndexPage::CGedIndexPage(const QString &title, int styleNumber, const CIndexOptions &options,
+CGedIndexPage::CGedIndexPage(const QString &theTitle, int theStyleNumber, const CIndexOptions &options,
                              const QString &caption)
-    : title(title), styleNumber(styleNumber), styleName(options.styleName), hasCounts(options.hasCounts),
+    : title(theTitle), styleNumber(theStyleNumber), styleName(options.styleName), hasCounts(options.hasCounts),
       includeMissingStems(options.includeMissingStems), targetsBeneathEntries(options.targetsBeneathEntries),
       numColumns(options.numColumns), targetSingular(options.targetSingular), targetPlural(options.targetPlural),
       entrySingular(options.entrySingular), entryPlural(options.entryPlural), noValueCaption(caption)

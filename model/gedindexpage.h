@@ -81,7 +81,7 @@ public:
 class CGedIndexSection
 {
 public:
-    explicit CGedIndexSection(QChar letter) : letter(letter) {}
+    explicit CGedIndexSection(QChar theLetter) : letter(theLetter) {}
     // Sorts the buckets by key and totals their targets.
     void SortEntries();
     bool operator<(const CGedIndexSection &other) const { return letter < other.letter; }

@@ -74,55 +74,29 @@ void CGedIndiRec::ResetDerivedData()
 
 const QList<CGedIndiRec *> &CGedIndiRec::Aliases() const
 {
-    auto &cache = derived.aliases;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedIndiRec>(aliases, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySortName);
-    }
-    return cache.items;
+    return derived.aliases.Get([&](auto &cache) { FillResolved(cache, aliases, document, LessBySortName); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::AncestorInterests() const
 {
-    auto &cache = derived.ancestorInterests;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedSubmRec>(ancestorInterests, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
-    }
-    return cache.items;
+    return derived.ancestorInterests.Get(
+        [&](auto &cache) { FillResolved(cache, ancestorInterests, document, LessBySubmitterName); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
 {
-    auto &cache = derived.descendantInterests;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedSubmRec>(descendantInterests, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
-    }
-    return cache.items;
+    return derived.descendantInterests.Get(
+        [&](auto &cache) { FillResolved(cache, descendantInterests, document, LessBySubmitterName); });
 }
 
 const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
 {
-    auto &cache = derived.childFamilyLinks;
-    if (!cache.computed) {
-        cache.computed = true;
-        resolveFamilyLinks(cache, childFamilyLinks, document);
-    }
-    return cache.items;
+    return derived.childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
 }
 
 const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
 {
-    auto &cache = derived.spouseFamilyLinks;
-    if (!cache.computed) {
-        cache.computed = true;
-        resolveFamilyLinks(cache, spouseFamilyLinks, document);
-    }
-    return cache.items;
+    return derived.spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
 }
 
 CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
@@ -352,40 +326,25 @@ QString CGedIndiRec::NameWithLifeSpan(const QString &name) const
 
 const QList<const CGedIndiEventDetail *> &CGedIndiRec::SortedEvents() const
 {
-    auto &cache = derived.sortedEvents;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, events, LessByEventDate);
-    }
-    return cache.items;
+    return derived.sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
 }
 
 const QList<const CGedIndiAttribute *> &CGedIndiRec::SortedAttributes() const
 {
-    auto &cache = derived.sortedAttributes;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, attributes, LessByEventDate);
-    }
-    return cache.items;
+    return derived.sortedAttributes.Get([&](auto &cache) { FillSorted(cache, attributes, LessByEventDate); });
 }
 
 const QList<const CGedLdsOrdinance *> &CGedIndiRec::SortedLdsOrdinances() const
 {
-    auto &cache = derived.sortedLdsOrdinances;
-    if (!cache.computed) {
-        cache.computed = true;
+    return derived.sortedLdsOrdinances.Get([&](auto &cache) {
         if (Settings(this).enableLdsSpecifics)
             FillSorted(cache, ldsOrdinances, LessByEventDate);
-    }
-    return cache.items;
+    });
 }
 
 const QList<const CGedEventDetail *> &CGedIndiRec::SortedFacts() const
 {
-    auto &cache = derived.sortedFacts;
-    if (!cache.computed) {
-        cache.computed = true;
+    return derived.sortedFacts.Get([&](auto &cache) {
         for (const CGedIndiEventDetail &event : events)
             cache.items.append(&event);
         for (const CGedIndiAttribute &attribute : attributes)
@@ -395,38 +354,20 @@ const QList<const CGedEventDetail *> &CGedIndiRec::SortedFacts() const
                 cache.items.append(&ordinance);
         }
         std::stable_sort(cache.items.begin(), cache.items.end(), LessByEventDate);
-    }
-    return cache.items;
+    });
 }
 
 const QList<const CGedAssociation *> &CGedIndiRec::SortedAssociations() const
 {
-    auto &cache = derived.sortedAssociations;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, associations, LessByOptionalText);
-    }
-    return cache.items;
+    return derived.sortedAssociations.Get([&](auto &cache) { FillSorted(cache, associations, LessByOptionalText); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::Submitters() const
 {
-    auto &cache = derived.submitters;
-    if (!cache.computed) {
-        cache.computed = true;
-        cache.items = ResolveLinks<CGedSubmRec>(submitters, document);
-        std::stable_sort(cache.items.begin(), cache.items.end(), LessBySubmitterName);
-    }
-    return cache.items;
+    return derived.submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
 }
 
 const QList<const CGedUserReference *> &CGedIndiRec::SortedUserReferences() const
 {
-    auto &cache = derived.sortedUserReferences;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, userReferences,
-                   [](const CGedUserReference *a, const CGedUserReference *b) { return LessByTextCollated(a, b); });
-    }
-    return cache.items;
+    return SortedReferences(derived.sortedUserReferences, userReferences);
 }

@@ -13,8 +13,8 @@ void markSubject(TGedOwnedList<T> &list, bool male, bool female)
 }
 } // namespace
 
-CGedIndiRec::CGedIndiRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Indi)
+CGedIndiRec::CGedIndiRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Indi)
 {
     GedClaim(restriction, unparsed, GedTag::RESN);
     names.ReadPersonalNames(unparsed);

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedNoteRec::CGedNoteRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Note), text(GedNodeTidiedLines(node))
+CGedNoteRec::CGedNoteRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Note), text(GedNodeTidiedLines(theNode))
 {
     userReferences.ReadUserReferences(unparsed);
     GedClaim(recordId, unparsed, GedTag::RIN);

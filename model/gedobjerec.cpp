@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedObjeRec::CGedObjeRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Obje)
+CGedObjeRec::CGedObjeRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Obje)
 {
     fileNodes = GedTakeAll(unparsed, GedTag::FILE);
     for (CGedNode *fileNode : qAsConst(fileNodes)) {
@@ -11,8 +11,8 @@ CGedObjeRec::CGedObjeRec(CGedDocument *document, CGedNode *node)
         file->SetFile(fileNode->Value());
         if (CGedNode *form = fileNode->FindChild(GedTag::FORM)) {
             file->SetFormat(form->Value());
-            if (CGedNode *type = form->FindChild(GedTag::TYPE))
-                file->SetMedium(type->Value());
+            if (CGedNode *medium = form->FindChild(GedTag::TYPE))
+                file->SetMedium(medium->Value());
         }
         if (CGedNode *title = fileNode->FindChild(GedTag::TITL))
             file->SetTitle(title->Value());

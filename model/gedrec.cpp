@@ -4,12 +4,12 @@
 
 #include <functional>
 
-CGedRec::CGedRec(CGedDocument *document, CGedNode *node, int type)
-    : document(document), node(node), type(type)
+CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
+    : document(theDocument), node(theNode), type(theType)
 {
     recordTabs.SetAllIndeterminate();
-    if (node)
-        unparsed = node->Children();
+    if (theNode)
+        unparsed = theNode->Children();
 }
 
 CGedRec::CGedRec(const CGedRec &other)

@@ -10,20 +10,14 @@
 
 using namespace GedDerived;
 
-namespace {
-
-const QList<const CGedUserReference *> &sortedReferences(TGedCachedList<const CGedUserReference *> &cache,
-                                                         const TGedOwnedList<CGedUserReference> &references)
+const QList<const CGedUserReference *> &GedDerived::SortedReferences(
+    TGedCachedList<const CGedUserReference *> &cache, const TGedOwnedList<CGedUserReference> &references)
 {
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, references,
+    return cache.Get([&](auto &list) {
+        FillSorted(list, references,
                    [](const CGedUserReference *a, const CGedUserReference *b) { return LessByTextCollated(a, b); });
-    }
-    return cache.items;
+    });
 }
-
-} // namespace
 
 bool FindRecordValue(const QMap<QString, QString> &map, const CGedRec *record, QString &out)
 {
@@ -38,41 +32,34 @@ bool FindRecordValue(const QMap<QString, QString> &map, const CGedRec *record, Q
 
 const QList<const CGedSourceDataEvent *> &CGedSourRec::SortedDataEvents() const
 {
-    auto &cache = derived.sortedDataEvents;
-    if (!cache.computed) {
-        cache.computed = true;
+    return derived.sortedDataEvents.Get([&](auto &cache) {
         FillSorted(cache, recordedEvents,
                    [](const CGedSourceDataEvent *a, const CGedSourceDataEvent *b) { return LessByTextCollated(a, b); });
-    }
-    return cache.items;
+    });
 }
 
 const QList<const CGedRepositoryCitation *> &CGedSourRec::SortedRepositoryCitations() const
 {
-    auto &cache = derived.sortedRepositoryCitations;
-    if (!cache.computed) {
-        cache.computed = true;
-        FillSorted(cache, repositoryCitations, LessByTextNonEmptyFirst);
-    }
-    return cache.items;
+    return derived.sortedRepositoryCitations.Get(
+        [&](auto &cache) { FillSorted(cache, repositoryCitations, LessByTextNonEmptyFirst); });
 }
 
 const QList<const CGedUserReference *> &CGedSourRec::SortedUserReferences() const
 {
-    return sortedReferences(derived.sortedUserReferences, userReferences);
+    return SortedReferences(derived.sortedUserReferences, userReferences);
 }
 
 const QList<const CGedUserReference *> &CGedNoteRec::SortedUserReferences() const
 {
-    return sortedReferences(sortedUserReferences, userReferences);
+    return SortedReferences(sortedUserReferences, userReferences);
 }
 
 const QList<const CGedUserReference *> &CGedObjeRec::SortedUserReferences() const
 {
-    return sortedReferences(sortedUserReferences, userReferences);
+    return SortedReferences(sortedUserReferences, userReferences);
 }
 
 const QList<const CGedUserReference *> &CGedRepoRec::SortedUserReferences() const
 {
-    return sortedReferences(sortedUserReferences, userReferences);
+    return SortedReferences(sortedUserReferences, userReferences);
 }

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedRepoRec::CGedRepoRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Repo)
+CGedRepoRec::CGedRepoRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Repo)
 {
     GedClaim(name, unparsed, GedTag::NAME);
     address.SetFromNodes(unparsed);

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedSourRec::CGedSourRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Sour)
+CGedSourRec::CGedSourRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Sour)
 {
     if ((dataNode = TakeWithChildren(unparsed, GedTag::DATA, dataUnparsed))) {
         recordedEvents.ReadSourceDataEvents(dataUnparsed);

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedSubmRec::CGedSubmRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Subm)
+CGedSubmRec::CGedSubmRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Subm)
 {
     GedClaim(name, unparsed, GedTag::NAME);
     address.SetFromNodes(unparsed);

@@ -2,8 +2,8 @@
 
 #include "gedcom/gedtags.h"
 
-CGedSubnRec::CGedSubnRec(CGedDocument *document, CGedNode *node)
-    : CGedRec(document, node, GedRecType::Subn)
+CGedSubnRec::CGedSubnRec(CGedDocument *theDocument, CGedNode *theNode)
+    : CGedRec(theDocument, theNode, GedRecType::Subn)
 {
     GedClaimLink(submitter, unparsed, GedTag::SUBM, GedRecType::Subm);
     GedClaim(familyFileName, unparsed, GedTag::FAMF);

@@ -31,6 +31,7 @@ PLAIN_SETTINGS = {
     'app/recordtabssettings.h',
     'export/exportgedcomsettings.h',
     'export/exportweboptions.h',
+    'prefs/chartsettings.h',
     'prefs/prefsettings.h',
 }
 

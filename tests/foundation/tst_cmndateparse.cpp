@@ -160,6 +160,14 @@ private slots:
         QTest::newRow("hebrew always whole") << 3 << "ADSX" << false << false << 0;
         QTest::newRow("hebrew long") << 3 << "ADARSHENI" << true << true << 7;
         QTest::newRow("hebrew code as long") << 3 << "TSH" << true << true << 0;
+        // The last month of each calendar, and names as they are displayed
+        // rather than written in GEDCOM.
+        QTest::newRow("greg last long") << 1 << "DECEMBER" << true << true << 12;
+        QTest::newRow("hebrew last") << 3 << "ELL" << true << false << 13;
+        QTest::newRow("hebrew display case") << 3 << "Tsh" << true << false << 0;
+        QTest::newRow("french last") << 4 << "COMP" << true << false << 13;
+        QTest::newRow("french long with space") << 4 << "JOUR COMPLEMENTAIRS" << true << true << 0;
+        QTest::newRow("french display long") << 4 << "Vendemiaire" << true << true << 0;
     }
 
     void monthNames()

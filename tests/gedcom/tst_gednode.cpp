@@ -1,5 +1,6 @@
 #include "tests/support/testsupport.h"
 
+#include "foundation/cmnasan.h"
 #include "foundation/cmncodecs.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
@@ -33,6 +34,16 @@ CGedNode *child(CGedNode *parent, const QString &tag)
     auto *node = new CGedNode(tag, QString(), QString());
     parent->AddChild(node);
     return node;
+}
+
+// How many bytes of the node's memory AddressSanitizer would report a use of.
+int poisonedBytes(const void *node)
+{
+    const auto *bytes = static_cast<const char *>(node);
+    int count = 0;
+    for (std::size_t i = 0; i < sizeof(CGedNode); ++i)
+        count += CmnAsanIsPoisoned(bytes + i) ? 1 : 0;
+    return count;
 }
 } // namespace
 
@@ -187,6 +198,45 @@ private slots:
         QCOMPARE(describe(*node, false), decoded);
         QCOMPARE(describe(*node, true), before);
         QCOMPARE(node->Value(), node->ValueLine(0).trimmed());
+    }
+
+    void deletedNodesArePoisoned_data()
+    {
+        QTest::addColumn<int>("children");
+        QTest::addColumn<bool>("extra");
+        QTest::newRow("lone line") << 0 << false;
+        QTest::newRow("xref and CONT lines") << 0 << true;
+        QTest::newRow("tree") << 3 << true;
+    }
+    // Nodes come from the pool's blocks, which the sanitizer sees as live heap
+    // memory; only the pool's own marks let it catch a node used after its
+    // delete. A node handed out again must be usable as a whole.
+    void deletedNodesArePoisoned()
+    {
+        if (!CmnAsanActive)
+            QSKIP("needs AddressSanitizer");
+        QFETCH(int, children);
+        QFETCH(bool, extra);
+        auto *root = new CGedNode(GedTag::INDI, extra ? QStringLiteral("@I1@") : QString(), QStringLiteral("x"));
+        if (extra)
+            root->AddValue(QStringLiteral("second line"), false);
+        QVector<const void *> nodes{root};
+        for (int i = 0; i < children; ++i) {
+            CGedNode *middle = child(root, GedTag::BIRT);
+            nodes << middle << child(middle, GedTag::DATE);
+        }
+        for (const void *node : qAsConst(nodes))
+            QCOMPARE(poisonedBytes(node), 0);
+
+        delete root;
+        for (const void *node : qAsConst(nodes))
+            QCOMPARE(poisonedBytes(node), int(sizeof(CGedNode)));
+
+        std::vector<std::unique_ptr<CGedNode>> again;
+        for (int i = 0; i < nodes.size(); ++i) {
+            again.emplace_back(new CGedNode(GedTag::NOTE, QStringLiteral("@N1@"), QStringLiteral("y")));
+            QCOMPARE(poisonedBytes(again.back().get()), 0);
+        }
     }
 
     void decodingLeavesUnchangedLinesShared()
