@@ -272,15 +272,15 @@ public:
 
     // The address of a page string: on screen its "myp" address, in a web
     // export the file the page is written to.
-    QString PageLink(const QString &pageString);
+    QString PageLink(const QString &page);
     // An a element: the attributes, then href = PageLink of the page string,
     // around content (HTML).
-    QString HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &pageString, const QString &content);
+    QString HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &page, const QString &content);
     // The same for a page id and its parameters; a "frag" parameter becomes
     // the fragment of the href.
     QString HtmlPageParamsAnchor(const CmnHtmlAttributes &attributes, const QString &id,
                                  const CmnHtmlAttributes &params, const QString &content);
-    QString HtmlPageLink(const QString &pageString, const QString &content);
+    QString HtmlPageLink(const QString &page, const QString &content);
     QString HtmlPageParamsLink(const QString &id, const CmnHtmlAttributes &params, const QString &content);
     // An img element. In a web export the first "src" is mapped to the file
     // the export writes and written last; without a file name there is no
@@ -332,7 +332,7 @@ public:
     // ---- Web export (bodies in export/) -----------------------------------
 
     // The file a page string is written to, "#" and its fragment kept.
-    QString WebExportPageFileName(const QString &pageString);
+    QString WebExportPageFileName(const QString &page);
     // The file an image address is written to; an address the export does
     // not copy comes back unchanged.
     QString WebExportMediaFileName(const QString &url);

@@ -70,15 +70,15 @@ CmnHtmlAttributes HtmlTaggedRecordIcon()
 
 // ---- Document members --------------------------------------------------------
 
-QString CGedDocument::PageLink(const QString &pageString)
+QString CGedDocument::PageLink(const QString &page)
 {
-    return webExport ? WebExportPageFileName(pageString) : ScreenPageUrl(pageString);
+    return webExport ? WebExportPageFileName(page) : ScreenPageUrl(page);
 }
 
-QString CGedDocument::HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &pageString,
+QString CGedDocument::HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &page,
                                      const QString &content)
 {
-    return CmnHtmlAnchor(attributes, PageLink(pageString), content);
+    return CmnHtmlAnchor(attributes, PageLink(page), content);
 }
 
 QString CGedDocument::HtmlPageParamsAnchor(const CmnHtmlAttributes &attributes, const QString &id,
@@ -87,9 +87,9 @@ QString CGedDocument::HtmlPageParamsAnchor(const CmnHtmlAttributes &attributes, 
     return HtmlPageAnchor(attributes, id + EncodePageParams(params), content);
 }
 
-QString CGedDocument::HtmlPageLink(const QString &pageString, const QString &content)
+QString CGedDocument::HtmlPageLink(const QString &page, const QString &content)
 {
-    return HtmlPageAnchor(CmnHtmlAttributes(), pageString, content);
+    return HtmlPageAnchor(CmnHtmlAttributes(), page, content);
 }
 
 QString CGedDocument::HtmlPageParamsLink(const QString &id, const CmnHtmlAttributes &params,
