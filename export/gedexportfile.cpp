@@ -3,6 +3,7 @@
 
 #include "export/exportgedcomsettings.h"
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
 #include "ui/cmnmessagebox.h"
@@ -45,8 +46,9 @@ QString FinishExportFile(QWidget *parent, const QString &path, bool writeError, 
         text += QLatin1String(" (") + extra + QLatin1Char(')');
     if (outcome)
         *outcome = text;
+    // Message boxes show rich text: a path holding "<" or "&" must not read as markup.
     if (showOutcome)
-        CmnShowMessage(QMessageBox::Information, parent, CmnGetAppDescriptor().productName, text);
+        CmnShowMessage(QMessageBox::Information, parent, CmnGetAppDescriptor().productName, CmnHtmlEscape(text));
     return QString();
 }
 

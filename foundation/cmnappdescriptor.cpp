@@ -72,6 +72,11 @@ QString CCmnAppDescriptor::DownloadPageUrl() const
     return webSiteUrl + QStringLiteral("/download.html");
 }
 
+QString CCmnAppDescriptor::PreferencesMenuText() const
+{
+    return QStringLiteral("Preferences");
+}
+
 QString CCmnAppDescriptor::ResourcePrefix() const
 {
     return QStringLiteral(":/") + shortCodeLower + QLatin1Char('/');

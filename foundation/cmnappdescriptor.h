@@ -22,6 +22,8 @@ public:
     // Sets webSite; webSiteUrl follows it only when the caller left it empty.
     void SetWebSite(const QString &site);
     QString DownloadPageUrl() const;
+    // The word that names the preferences command (and titles its dialog).
+    QString PreferencesMenuText() const;
 
     // ":/" + shortCodeLower + "/": the folder of the program's own resources.
     QString ResourcePrefix() const;

@@ -96,6 +96,9 @@ void CCmnSystemSettings::Serialize(const CCmnSettingsAccessor &accessor, const C
     if (accessor.IsLoading())
         rememberedAnswers = answersFromText(answers);
 
+    // Whatever stores the record, the next start is not the first one.
+    if (accessor.IsStoring())
+        firstRun = false;
     accessor.SerializeBool(QStringLiteral("firsttimerun"), &firstRun, defaults.firstRun);
 
     QStringList names = namedStrings.keys();
@@ -109,6 +112,11 @@ void CCmnSystemSettings::Serialize(const CCmnSettingsAccessor &accessor, const C
         if (accessor.IsLoading())
             namedStrings.insert(name, value);
     }
+}
+
+QString CmnDateFormatSettingText()
+{
+    return QStringLiteral("<b>%1</b> (on the <b>File</b> menu)").arg(CmnGetAppDescriptor().PreferencesMenuText());
 }
 
 void CmnCreateSystemSettings()

@@ -22,6 +22,7 @@ public:
     void SetNamedString(const QString &name, const QString &value);
 
     // Loads or stores every field in the group the accessor is narrowed to.
+    // Storing ends the first run: the flag is cleared and written off.
     void Serialize(const CCmnSettingsAccessor &accessor, const CCmnSystemSettings &defaults);
 
     QString inputDateFormat;
@@ -30,6 +31,10 @@ public:
     bool firstRun = true;
     QMap<QString, QString> namedStrings;
 };
+
+// Where the user sets the date input format, as rich text naming the
+// preferences command: "<b>Preferences</b> (on the <b>File</b> menu)".
+QString CmnDateFormatSettingText();
 
 // Creates the global record with its defaults unless one exists.
 void CmnCreateSystemSettings();

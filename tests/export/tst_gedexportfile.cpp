@@ -141,6 +141,24 @@ private slots:
                  QStringList{QStringLiteral("finish.ged")});
     }
 
+    // The box shows rich text: a file name that looks like markup is shown as
+    // written, while the outcome text keeps the plain path.
+    void outcomeBoxEscapesThePath()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("a&b<i>.ged"));
+        QSaveFile file;
+        CGedExportEncoding encoding;
+        bool error = false;
+        QCOMPARE(OpenExportFile(CGedDocument(), path, QStringLiteral("UTF-8"), false, QStringLiteral("LF"), &encoding,
+                                &error, file),
+                 QString());
+        file.write("0 TRLR\n");
+        QString outcome;
+        QCOMPARE(FinishExportFile(nullptr, path, false, file, true, QString(), &outcome), QString());
+        QVERIFY2(outcome.endsWith(QStringLiteral("written to %1").arg(path)), qPrintable(outcome));
+        QVERIFY2(m_shownText.endsWith(QStringLiteral("a&amp;b&lt;i&gt;.ged")), qPrintable(m_shownText));
+    }
+
     void settingsRecords()
     {
         const QString store = m_dir.filePath(QStringLiteral("settings.ini"));

@@ -176,8 +176,9 @@ private slots:
         QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
 
         CCmnHighlight h;
-        h.foreground = QColor(10, 20, 30);
-        h.background = QColor(200, 100, 0, 128);
+        h.textColor = QColor(10, 20, 30);
+        h.hatchColor = QColor(200, 100, 0, 128);
+        h.hatchStyle = Qt::Dense4Pattern;
         h.italic = true;
         h.underline = true;
         const CCmnDate date = CCmnDate().SetFromYMD(CCmnDate::Hebrew, 3, 7, 5700);

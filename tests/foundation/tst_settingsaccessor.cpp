@@ -398,7 +398,7 @@ private slots:
     void variantHash()
     {
         CCmnHighlight highlight;
-        highlight.background = QColor(1, 2, 3);
+        highlight.textColor = QColor(1, 2, 3);
         highlight.bold = true;
         Variants first{{"int", 5},
                        {"text", QStringLiteral("a, b")},

@@ -125,6 +125,57 @@ private slots:
         QVERIFY(!CmnGetSystemSettings().firstRun);
     }
 
+    void anyStoreWritesFirstRunOff()
+    {
+        // A copy stored by the preferences dialog ends the first run as well.
+        CCmnSystemSettings copy;
+        QVERIFY(copy.firstRun);
+        copy.Serialize(group(true), CCmnSystemSettings());
+        QVERIFY(!copy.firstRun);
+        QCOMPARE(open()->value(QStringLiteral("cmnsystemsettings/firsttimerun")).toBool(), false);
+        CCmnSystemSettings loaded;
+        loaded.Serialize(group(false), CCmnSystemSettings());
+        QVERIFY(!loaded.firstRun);
+    }
+
+    void namedTextsLoad_data()
+    {
+        QTest::addColumn<QVariant>("names");
+        QTest::addColumn<Strings>("stored");
+        QTest::addColumn<Strings>("expected");
+        QTest::newRow("update reminder")
+            << QVariant(CmnUpdateReminderKey()) << Strings{{"string_updatereminder", "2025/06/30"}}
+            << Strings{{"updatereminder", "2025/06/30"}, {"kept", "k"}};
+        QTest::newRow("two names, one without its key")
+            << QVariant("a,b") << Strings{{"string_a", "1"}} << Strings{{"a", "1"}, {"b", ""}, {"kept", "k"}};
+        QTest::newRow("empty names: the one name \"\"")
+            << QVariant("") << Strings{{"string_", "v"}} << Strings{{"", "v"}, {"kept", "k"}};
+        QTest::newRow("nothing stored") << QVariant() << Strings{} << Strings{{"", ""}, {"kept", "k"}};
+        QTest::newRow("empty parts kept") << QVariant(",x") << Strings{{"string_x", "y"}}
+                                          << Strings{{"", ""}, {"x", "y"}, {"kept", "k"}};
+    }
+    void namedTextsLoad()
+    {
+        QFETCH(QVariant, names);
+        QFETCH(Strings, stored);
+        auto s = open();
+        if (names.isValid())
+            s->setValue(QStringLiteral("cmnsystemsettings/strings"), names);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            s->setValue(QStringLiteral("cmnsystemsettings/") + it.key(), it.value());
+        s.reset();
+
+        CCmnSystemSettings loaded;
+        loaded.SetNamedString(QStringLiteral("kept"), QStringLiteral("k")); // loading adds, never empties
+        loaded.Serialize(group(false), CCmnSystemSettings());
+        QTEST(loaded.namedStrings, "expected");
+    }
+
+    void dateFormatSettingText()
+    {
+        QCOMPARE(CmnDateFormatSettingText(), QStringLiteral("<b>Preferences</b> (on the <b>File</b> menu)"));
+    }
+
     void hiddenStoresKeptVerbatim()
     {
         // Without their stores the serializers touch nothing.
