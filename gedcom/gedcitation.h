@@ -16,6 +16,9 @@ public:
 
     // Equal signatures make two citations the same footnote.
     QString Signature() const;
+    // The citation as field rows in the context's form (body in
+    // render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -1,6 +1,10 @@
 #pragma once
 #include "gedcom/gedvalues.h"
 
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 // A NOTE: a pointer to a note record, or the note text itself. The lines below
 // the NOTE line are not read.
 class CGedNoteStructure
@@ -13,6 +17,8 @@ public:
 
     // The note record's id, or the text lines joined.
     QString Signature() const;
+    // The note as field rows in the context's form (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     CGedXref xref;

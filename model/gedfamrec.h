@@ -7,6 +7,8 @@
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
+class CGedFamChronItem;
+
 // A FAM record: the partners, the children and the family's events.
 class CGedFamRec : public CGedRec
 {
@@ -54,6 +56,19 @@ public:
     // descendants (the children are switched whatever the generations).
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
+
+    // ---- Page content (bodies in render/records and render/charts) --------
+
+    // Tab bodies, given the record-level reference flags; the tables are
+    // empty when there is nothing to show.
+    QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderLdsSealingsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const;
+    QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The family's chronology, built once.
+    const QList<CGedFamChronItem> &BuildChronology() const;
 
     TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedFamEventDetail> events;

@@ -132,6 +132,8 @@ public:
                   CIndexTarget *target);
     // Frees the key map, totals and sorts, and builds the page model.
     void Finalise();
+    // The index page, shell included (body in render/indexes).
+    QString RenderPage(CGedDocument *document) const;
 
     // Null until finalised.
     CGedDateIndexPage *page = nullptr;
@@ -151,6 +153,8 @@ public:
     void AddEntry(const QString &key, int part, const QString &displayText, const QString &sortKey,
                   CIndexTarget *target);
     void Finalise();
+    // The index page, shell included (body in render/indexes).
+    QString RenderPage(CGedDocument *document) const;
 
     CGedStringIndexPage *page = nullptr;
 

@@ -17,6 +17,7 @@ class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
 class CGedNodeVisitor;
+class CGedRenderContext;
 class CGedStringIndex;
 class CIndexTarget;
 
@@ -71,6 +72,13 @@ public:
 
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);
+
+    // ---- Page content (bodies in render/records) ---------------------------
+
+    // The body of the "overview" tab, given the record-level reference flags.
+    virtual QString RenderOverview(quint32 refFlags, CGedRenderContext context) const;
+    // The body of a generic tab or of "gedcomxrefs", by tab id.
+    QString RenderStandardTab(quint32 refFlags, CGedRenderContext context, const QString &tabId) const;
 
     // The id of the level-0 line (empty for a record without one).
     const QString &Xref() const { return node->Xref(); }
