@@ -306,10 +306,10 @@ void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
     if (m_saveAction && m_saveAction->isEnabled() && !m_saveAsWarningText.isEmpty()) {
         CmnMessageBoxOptions options;
         options.rememberedAnswerId = m_saveAsWarningId;
-        const int answer = CmnAskOkCancel(
-            QMessageBox::Question, true, this, QString(),
-            m_saveAsWarningText + QStringLiteral("<p>Only click OK if you are sure you wish to proceed with 'Save As'.</p>"),
-            options);
+        const QString confirmation =
+            QStringLiteral("<p>Only click OK if you are sure you wish to proceed with 'Save As'.</p>");
+        const int answer = CmnAskOkCancel(QMessageBox::Question, true, this, QString(),
+                                          m_saveAsWarningText + confirmation, options);
         if (answer != QMessageBox::Ok)
             return;
     }

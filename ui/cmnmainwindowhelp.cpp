@@ -50,7 +50,8 @@ void CCmnMainWindowEx::CreateHelpActions()
 
     // The optional entries exist only when their page was installed.
     if (CmnHelpPageExists(QStringLiteral("support.html"))) {
-        m_supportAction = makeAction(this, QStringLiteral("Product Support..."), QStringLiteral("%1 support").arg(product));
+        m_supportAction =
+            makeAction(this, QStringLiteral("Product Support..."), QStringLiteral("%1 support").arg(product));
         connect(m_supportAction, &QAction::triggered, this, &CCmnMainWindowEx::Action_App_HelpSupport_Triggered);
     }
     if (CmnHelpPageExists(QStringLiteral("faq.html"))) {
@@ -178,7 +179,8 @@ QString CCmnMainWindowEx::AboutText() const
     text += paragraph(copyright);
     if (!descriptor.webSiteUrl.isEmpty())
         text += paragraph(QStringLiteral("Web site: <a href='%1'>%2</a>")
-                              .arg(CmnHtmlEscapeAttribute(descriptor.webSiteUrl), CmnHtmlEscape(descriptor.webSiteUrl)));
+                              .arg(CmnHtmlEscapeAttribute(descriptor.webSiteUrl),
+                                   CmnHtmlEscape(descriptor.webSiteUrl)));
     text += AboutCredits();
     text += AboutAppendixText();
     text += paragraph(CmnAboutBuildLine(descriptor.buildDate, QStringLiteral(QT_VERSION_STR),

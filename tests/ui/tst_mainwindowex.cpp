@@ -563,7 +563,8 @@ private slots:
         QCOMPARE(m_boxTexts.size(), 1);
         const QString box = m_boxTexts.first();
         const CCmnAppDescriptor &descriptor = CmnGetAppDescriptor();
-        QVERIFY2(box.startsWith(QStringLiteral("About Rootmere|<p>Rootmere, v") + descriptor.fullVersion), qPrintable(box));
+        QVERIFY2(box.startsWith(QStringLiteral("About Rootmere|<p>Rootmere, v") + descriptor.fullVersion),
+                 qPrintable(box));
         QVERIFY(box.contains(QStringLiteral("&copy; %1 Morvan Software Ltd.")
                                  .arg(CmnCopyrightYears(descriptor.buildDate, descriptor.firstYear))));
         QVERIFY(box.contains(QStringLiteral("<a href='https://www.morvansoftware.co.uk/rootmere'>")));

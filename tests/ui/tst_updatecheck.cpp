@@ -74,7 +74,8 @@ private slots:
     void basicNoticeInFull()
     {
         QCOMPARE(CmnBuildUpdateNotice(readFixture(QStringLiteral("basic.txt")), QStringLiteral("3.2.01")),
-                 kIntroduction + kPlural + QStringLiteral("<ul>\n<li>Faster loading</li>\n<li>New charts</li>\n</ul>\n"));
+                 kIntroduction + kPlural
+                     + QStringLiteral("<ul>\n<li>Faster loading</li>\n<li>New charts</li>\n</ul>\n"));
     }
 
     void notice_data()
@@ -109,8 +110,9 @@ private slots:
         QTest::newRow("carriage return on the format line") << "crlf.txt" << "1.0.0" << QStringList() << QStringList();
         QTest::newRow("texts shown as text")
             << "markup.txt" << "1.0.0"
-            << QStringList{"<p><b>Fixes &amp; &lt;i&gt;more&lt;/i&gt;</b></p>", "<li>&lt;b&gt;bold&lt;/b&gt; claims</li>",
-                           "&lt;script&gt;alert(1)&lt;/script&gt;", "Read &lt;a href='https://evil.example/'&gt;this&lt;/a&gt;",
+            << QStringList{"<p><b>Fixes &amp; &lt;i&gt;more&lt;/i&gt;</b></p>",
+                           "<li>&lt;b&gt;bold&lt;/b&gt; claims</li>", "&lt;script&gt;alert(1)&lt;/script&gt;",
+                           "Read &lt;a href='https://evil.example/'&gt;this&lt;/a&gt;",
                            "<a href='https://www.morvansoftware.co.uk/rootmere/news.html?a=1&amp;b=&#39;x&#39;'>"}
             << QStringList{"<b>bold</b>", "<script>", "<i>", "<a href='https://evil.example"};
         QTest::newRow("link over http left out")
