@@ -8,6 +8,9 @@
 #include "ui/cmnsystemsettings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -63,6 +66,7 @@ public:
     using CCmnMainWindowEx::m_saveAsAction;
     using CCmnMainWindowEx::m_saveAsFilter;
     using CCmnMainWindowEx::m_helpMenu;
+    using CCmnMainWindowEx::m_messageList;
 };
 
 // A menu as its entries' texts, "-" for a separator.
@@ -455,6 +459,37 @@ private slots:
         other.CreateFileOpenAction(QStringLiteral("Open..."), QString(), QString(), QString());
         other.AddRecentFilesToFileMenu();
         QCOMPARE(other.RecentFileAction(0)->text(), QStringLiteral("&1 smith.ged"));
+    }
+
+    // ---- Message list ------------------------------------------------------
+
+    void messageList()
+    {
+        TestWindow window;
+        window.Action_CopyMessages_Triggered();
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+
+        window.m_messageList = new QListWidget(&window);
+        window.m_messageList->addItems({QStringLiteral("first warning"), QStringLiteral("second & last")});
+        window.Action_CopyMessages_Triggered();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("first warning\nsecond & last"));
+
+        QTemporaryDir folder;
+        m_fileAnswers = QStringList{folder.filePath(QStringLiteral("messages")),
+                                    folder.filePath(QStringLiteral("missing/folder/messages.log"))};
+        window.Action_SaveMessages_Triggered();
+        QCOMPARE(m_fileRequests.first().filter, QStringLiteral("Text files (*.txt)"));
+        QFile saved(folder.filePath(QStringLiteral("messages.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{"first warning", "second & last"}));
+        QVERIFY(m_boxTexts.isEmpty());
+
+        window.Action_SaveMessages_Triggered();
+        QCOMPARE(m_boxTexts.size(), 1);
+        QVERIFY2(m_boxTexts.first().startsWith(QStringLiteral("Rootmere|Failed to write '")
+                                               + folder.filePath(QStringLiteral("missing/folder/messages.log"))),
+                 qPrintable(m_boxTexts.first()));
     }
 
     // ---- Help menu and About box -------------------------------------------
