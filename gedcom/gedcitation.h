@@ -14,7 +14,8 @@ public:
 
     bool IsInline() const { return xref.IsEmpty(); }
 
-    // Equal signatures make two citations the same footnote.
+    // Equal citations share a signature and so one footnote; different
+    // citations never do.
     QString Signature() const;
 
     QString tag;

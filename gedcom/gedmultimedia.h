@@ -11,7 +11,8 @@ public:
     void SetMedium(const QString &text) { medium.reset(new QString(text)); }
     void SetTitle(const QString &text) { title.reset(new QString(text)); }
 
-    // FILE;FORM;MEDI;TITL, an absent text counting as empty.
+    // The four texts FILE, FORM, MEDI and TITL as signature fields, an absent
+    // text counting as empty.
     QString Signature() const;
 
     TGedOwnedPtr<QString> file;
@@ -33,6 +34,8 @@ public:
     // and the newer one (FILE lines each with FORM and MEDI, TITL under OBJE).
     CGedMultimediaLink &SetFromNode(CGedNode *node);
 
+    // "@M1@" for a pointer, "=" and the files for an embedded object, empty
+    // for an embedded object without files.
     QString Signature() const;
 
     QString tag;

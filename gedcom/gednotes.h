@@ -11,7 +11,8 @@ public:
 
     CGedNoteStructure &SetFromNode(CGedNode *node);
 
-    // The note record's id, or the text lines joined.
+    // Equal for equal notes, different for different ones: the record
+    // pointed at, or the text.
     QString Signature() const;
 
     QString tag;
