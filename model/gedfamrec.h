@@ -20,6 +20,9 @@ public:
     // Forgets every derived value.
     void ClearDerivedData();
 
+    // By the partners' sort names: the husbands when both have one, else the
+    // wives, else the one family's husband against the other's wife.
+    bool LessThan(const CGedRec *other) const override;
     // The partners the HUSB and WIFE links resolve to, or null.
     CGedIndiRec *Husband() const;
     CGedIndiRec *Wife() const;

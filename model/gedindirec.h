@@ -87,6 +87,8 @@ public:
     // ---- Names (of the first NAME) ----------------------------------------
 
     QString SortName() const;
+    // By sort name, ignoring case and accents.
+    bool LessThan(const CGedRec *other) const override;
     QString FullName(int givenStyle, int surnameStyle) const;
     QString IndexName(int givenStyle, int surnameStyle) const;
     QString Forenames(int style) const;

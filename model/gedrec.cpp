@@ -2,8 +2,6 @@
 
 #include "model/geddocument.h"
 
-#include <functional>
-
 CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
     : document(theDocument), node(theNode), type(theType)
 {
@@ -59,9 +57,12 @@ void CGedRec::ResetDerivedData()
     galleryBuilt = false;
 }
 
-bool CGedRec::LessThan(const CGedRec *other) const
+bool CGedRec::LessThan(const CGedRec *) const
 {
-    return std::less<const CGedRec *>()(this, other);
+    // No order of its own: callers sort stably, so such records keep the
+    // record table's order, which is the same on every run (an order by
+    // object address would not be).
+    return false;
 }
 
 bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)

@@ -45,8 +45,9 @@ public:
     virtual bool IsTagged() const;
     // Forgets what depends on display settings; rebuilt on first use.
     virtual void ResetDerivedData();
-    // The order of records of one class; by object address unless a class
-    // knows better.
+    // The order of records of one class: individuals by sort name, families
+    // by their partners; records of other classes are all equivalent, so a
+    // stable sort keeps them in the record table's order.
     virtual bool LessThan(const CGedRec *other) const;
     // Hands the record's lines to the visitor in the fixed order of its
     // record kind, structure by structure, the lines no member took last.
