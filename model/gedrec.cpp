@@ -18,11 +18,6 @@ CGedRec::CGedRec(const CGedRec &other)
 
 CGedRec::~CGedRec() = default;
 
-QString CGedRec::Title(int) const
-{
-    return QStringLiteral("?");
-}
-
 QString CGedRec::IndexSortText() const
 {
     return QString();
@@ -51,7 +46,7 @@ void CGedRec::ResetDerivedData()
 {
     // Footnote marks and gallery captions are rendered with display
     // settings, so they go too.
-    attachmentMarkers.Clear();
+    attachmentMarkers = CGedMarkerSet();
     markersBuilt = false;
     gallery.Clear();
     galleryBuilt = false;
