@@ -11,6 +11,10 @@ public:
     explicit CGedSourceCitation(CGedNode *node) { SetFromNode(node); }
 
     CGedSourceCitation &SetFromNode(CGedNode *node);
+    // The citation itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     bool IsInline() const { return xref.IsEmpty(); }
 
@@ -61,6 +65,7 @@ public:
     explicit CGedRepositoryCitation(CGedNode *node) { SetFromNode(node); }
 
     CGedRepositoryCitation &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -33,6 +33,8 @@ public:
     // Reads both the older layout (FORM, FILE and TITL directly under OBJE)
     // and the newer one (FILE lines each with FORM and MEDI, TITL under OBJE).
     CGedMultimediaLink &SetFromNode(CGedNode *node);
+    // The link itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
     // "@M1@" for a pointer, "=" and the files for an embedded object, empty
     // for an embedded object without files.

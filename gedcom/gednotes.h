@@ -10,6 +10,8 @@ public:
     explicit CGedNoteStructure(CGedNode *node) { SetFromNode(node); }
 
     CGedNoteStructure &SetFromNode(CGedNode *node);
+    // The note itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
     // Equal for equal notes, different for different ones: the record
     // pointed at, or the text.

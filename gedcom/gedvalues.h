@@ -14,6 +14,12 @@
 #include <utility>
 
 class CGedNode;
+// The structures' walks into a marker set (WalkStructures) and collections of
+// their own attachments (CollectAttachments) have their bodies with the page
+// framework, in pages/.
+class CGedDocument;
+class CGedMarkerSet;
+struct CGedPathElement;
 
 // Record kinds as bits: a record's type, and the kinds a cross-reference may
 // name (masks combine them).

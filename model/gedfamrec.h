@@ -14,6 +14,13 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &attributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+
     // Forgets the derived data that settings shape (the marriage date and
     // place, the lists sorted by them).
     void ResetDerivedData() override;

@@ -19,6 +19,14 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &attributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+
     // Forgets the derived data that settings shape (key dates and places,
     // the lists sorted by them, the natural parents, life spans, the birth
     // estimate, name texts).
