@@ -21,6 +21,9 @@ public:
     // Equal citations share a signature and so one footnote; different
     // citations never do.
     QString Signature() const;
+    // The citation as field rows in the context's form (body in
+    // render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

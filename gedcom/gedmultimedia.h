@@ -1,6 +1,11 @@
 #pragma once
 #include "gedcom/gedvalues.h"
 
+class CGedDocument;
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 // One file reference of an embedded multimedia object. It has no line of its
 // own; each of its four texts is absent when its line is.
 class CGedMultimediaFile
@@ -14,6 +19,9 @@ public:
     // The four texts FILE, FORM, MEDI and TITL as signature fields, an absent
     // text counting as empty.
     QString Signature() const;
+    // The file's thumbnail at a pixel extent, as HTML; never empty (body in
+    // render/indexes).
+    QString Thumbnail(CGedDocument *document, int extent) const;
 
     TGedOwnedPtr<QString> file;
     TGedOwnedPtr<QString> format;
@@ -39,6 +47,9 @@ public:
     // "@M1@" for a pointer, "=" and the files for an embedded object, empty
     // for an embedded object without files.
     QString Signature() const;
+    // The link as field rows in the context's form, its own attachments
+    // registered in the context's marker set (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     CGedXref xref;

@@ -1,6 +1,10 @@
 #pragma once
 #include "gedcom/gedvalues.h"
 
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 // A NOTE: a pointer to a note record, or the note text itself. The lines below
 // the NOTE line are not read.
 class CGedNoteStructure
@@ -16,6 +20,8 @@ public:
     // Equal for equal notes, different for different ones: the record
     // pointed at, or the text.
     QString Signature() const;
+    // The note as field rows in the context's form (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     CGedXref xref;

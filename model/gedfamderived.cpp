@@ -38,26 +38,6 @@ void CGedFamRec::ResetDerivedData()
     static_cast<CGedFamDerived &>(derived) = kept;
 }
 
-bool CGedFamRec::LessThan(const CGedRec *other) const
-{
-    const auto *family = dynamic_cast<const CGedFamRec *>(other);
-    if (!family)
-        return false;
-    const CGedIndiRec *ownHusband = Husband();
-    const CGedIndiRec *ownWife = Wife();
-    const CGedIndiRec *otherHusband = family->Husband();
-    const CGedIndiRec *otherWife = family->Wife();
-    if (ownHusband && otherHusband)
-        return ownHusband->LessThan(otherHusband);
-    if (ownWife && otherWife)
-        return ownWife->LessThan(otherWife);
-    if (ownHusband && otherWife)
-        return ownHusband->LessThan(otherWife);
-    if (ownWife && otherHusband)
-        return ownWife->LessThan(otherHusband);
-    return false;
-}
-
 CGedIndiRec *CGedFamRec::Husband() const
 {
     return derived.husband.Get([&] { return resolvePartner(husband, document); });

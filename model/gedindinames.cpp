@@ -2,8 +2,6 @@
 // a person without one.
 #include "model/gedindirec.h"
 
-#include "foundation/cmnfold.h"
-
 namespace {
 
 template <class Make>
@@ -25,12 +23,6 @@ QString CGedIndiRec::SortName() const
     return cachedName(derived.sortName, 0, 0, [this] {
         return names.isEmpty() ? QStringLiteral("~") : names.at(0).SortKey();
     });
-}
-
-bool CGedIndiRec::LessThan(const CGedRec *other) const
-{
-    const auto *person = dynamic_cast<const CGedIndiRec *>(other);
-    return person && CmnCompareFolded(SortName(), person->SortName()) < 0;
 }
 
 QString CGedIndiRec::FullName(int givenStyle, int surnameStyle) const

@@ -9,6 +9,7 @@
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
+class CGedIndiChronItem;
 class CGedMarkerSet;
 
 // An INDI record: one person's names, sex, events, attributes, LDS
@@ -26,7 +27,8 @@ public:
                             const CmnHtmlAttributes &params, const CmnHtmlAttributes &attributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
-
+    // By sort name, accents folded and case ignored.
+    bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (key dates and places,
     // the lists sorted by them, the natural parents, life spans, the birth
     // estimate, name texts).
@@ -95,8 +97,6 @@ public:
     // ---- Names (of the first NAME) ----------------------------------------
 
     QString SortName() const;
-    // By sort name, ignoring case and accents.
-    bool LessThan(const CGedRec *other) const override;
     QString FullName(int givenStyle, int surnameStyle) const;
     QString IndexName(int givenStyle, int surnameStyle) const;
     QString Forenames(int style) const;
@@ -127,6 +127,25 @@ public:
     // partners). Result: how many individuals changed state.
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
+
+    // ---- Page content (bodies in render/records and render/charts) --------
+
+    // Tab bodies, given the record-level reference flags; the tables are
+    // empty when there is nothing to show.
+    QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderAttributesTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderLdsOrdinancesTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context) const;
+    QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The individual's chronology, built once.
+    const QList<CGedIndiChronItem> &BuildChronology() const;
+    // Narrative prose as HTML paragraphs, appended to result; the narrative
+    // flags choose the parts. Returns result.
+    QStringList &BuildNarrative(QStringList &result, quint32 narrativeFlags, quint32 refFlags,
+                                CGedRenderContext context) const;
 
     // Export preparation's marks.
     bool privatize = false;

@@ -12,7 +12,7 @@ CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
 
 CGedRec::CGedRec(const CGedRec &other)
     : recordTabs(other.recordTabs), document(nullptr), node(other.node), type(other.type),
-      exportMark(other.exportMark), unparsed(other.unparsed)
+      tablePosition(other.tablePosition), exportMark(other.exportMark), unparsed(other.unparsed)
 {
 }
 
@@ -52,12 +52,9 @@ void CGedRec::ResetDerivedData()
     galleryBuilt = false;
 }
 
-bool CGedRec::LessThan(const CGedRec *) const
+bool CGedRec::LessThan(const CGedRec *other) const
 {
-    // No order of its own: callers sort stably, so such records keep the
-    // record table's order, which is the same on every run (an order by
-    // object address would not be).
-    return false;
+    return tablePosition < other->tablePosition;
 }
 
 bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)

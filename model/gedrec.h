@@ -18,6 +18,7 @@ class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
 class CGedNodeVisitor;
+class CGedRenderContext;
 class CGedStringIndex;
 class CIndexTarget;
 
@@ -68,9 +69,8 @@ public:
     virtual bool IsTagged() const;
     // Forgets what depends on display settings; rebuilt on first use.
     virtual void ResetDerivedData();
-    // The order of records of one class: individuals by sort name, families
-    // by their partners; records of other classes are all equivalent, so a
-    // stable sort keeps them in the record table's order.
+    // The order of records of one class; by place in the record table
+    // unless a class knows better, so every run gives the same order.
     virtual bool LessThan(const CGedRec *other) const;
     // Hands the record's lines to the visitor in the fixed order of its
     // record kind, structure by structure, the lines no member took last.
@@ -96,6 +96,13 @@ public:
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);
 
+    // ---- Page content (bodies in render/records) ---------------------------
+
+    // The body of the "overview" tab, given the record-level reference flags.
+    virtual QString RenderOverview(quint32 refFlags, CGedRenderContext context) const;
+    // The body of a generic tab or of "gedcomxrefs", by tab id.
+    QString RenderStandardTab(quint32 refFlags, CGedRenderContext context, const QString &tabId) const;
+
     // The id of the level-0 line (empty for a record without one).
     const QString &Xref() const { return node->Xref(); }
     int Type() const { return type; }
@@ -105,6 +112,9 @@ public:
     // The level-0 line; the tree belongs to the document.
     CGedNode *node;
     int type;
+    // The record's place in its document's record table (-1 outside it);
+    // a copy keeps the place of the record it was copied from.
+    int tablePosition = -1;
     bool exportMark = false;
     CGedMarkerSet attachmentMarkers;
     bool markersBuilt = false;

@@ -24,6 +24,9 @@ public:
     const QList<const CGedSourceDataEvent *> &SortedDataEvents() const;
     const QList<const CGedRepositoryCitation *> &SortedRepositoryCitations() const;
     const QList<const CGedUserReference *> &SortedUserReferences() const;
+    // The TITL lines trimmed and joined with single blanks; empty without
+    // TITL.
+    QString JoinedTitle() const;
 
     CGedNode *dataNode = nullptr;
     CGedNodeList dataUnparsed;
