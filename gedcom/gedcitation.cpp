@@ -33,8 +33,12 @@ CGedSourceCitation &CGedSourceCitation::SetFromNode(CGedNode *node)
 
 QString CGedSourceCitation::Signature() const
 {
-    auto field = [](const TGedOwnedPtr<CGedValue> &value) { return GedSignatureField(value ? value->value : QString()); };
-    auto lines = [](const QStringList *value) { return GedSignatureField(value ? GedSignatureLines(*value) : QString()); };
+    auto field = [](const TGedOwnedPtr<CGedValue> &value) {
+        return GedSignatureField(value ? value->value : QString());
+    };
+    auto lines = [](const QStringList *value) {
+        return GedSignatureField(value ? GedSignatureLines(*value) : QString());
+    };
     QString signature;
     signature += GedSignatureField(xref.id);
     signature += field(page);

@@ -24,7 +24,7 @@ public:
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
     QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
-                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &attributes) const override;
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
     // By sort name, accents folded and case ignored.

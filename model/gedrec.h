@@ -50,9 +50,9 @@ public:
     // kind link ("[Details]"), 0x8 drops a label that would not be a link,
     // 0x10 no in-page anchor in report mode, 0x20 no tagged-record icon,
     // 0x40 (families) the kind link after the partners. params are added to
-    // the link's page parameters, attributes to its a element.
+    // the link's page parameters, anchorAttributes to its a element.
     virtual QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
-                                    const CmnHtmlAttributes &params, const CmnHtmlAttributes &attributes) const;
+                                    const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const;
     // Adds every note, citation and multimedia link of the record (and in
     // cross-reference mode every link to another record) to set, each under
     // path extended by the labels of the steps that reach it.

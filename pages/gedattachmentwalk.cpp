@@ -245,8 +245,10 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
 {
     if (m_header) {
+        const QString title = m_header->Title(1);
         CGedPath path;
-        AppendPathElement(path, m_header->Title(1), m_header->Title(1));
+        AppendPathElement(path, title, title,
+                          HtmlPageLink(QStringLiteral("GEDCOMHEADER"), CmnHtmlEscape(m_header->Title(0))));
         m_header->WalkStructures(path, set);
     }
     QVector<CGedRec *> sorted = m_records;

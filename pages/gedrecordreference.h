@@ -15,4 +15,4 @@ class CGedXref;
 // "[missing record @id@]".
 QString RenderXrefReference(const CGedXref &xref, CGedDocument *document, int style, quint32 flags,
                             const QString &label, const QString &suffix, const CmnHtmlAttributes &params,
-                            const CmnHtmlAttributes &attributes);
+                            const CmnHtmlAttributes &anchorAttributes);

@@ -1,5 +1,6 @@
 // Record titles of every record class in every title style.
 #include "gedcom/gedcasestyle.h"
+#include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
 #include "model/gednoterec.h"
@@ -8,7 +9,8 @@
 #include "model/gedsourrec.h"
 #include "model/gedsubmrec.h"
 #include "model/gedsubnrec.h"
-#include "tests/pages/pagetestdocument.h"
+#include "tests/support/pagesupport.h"
+#include "tests/support/testsupport.h"
 
 class TestRecordTitles : public QObject
 {
@@ -25,7 +27,7 @@ private:
 private slots:
     void init()
     {
-        m_document = RmTest::LoadPagesCore();
+        m_document = RmTest::LoadPageFixture(QStringLiteral("core.ged"));
         m_document->miscStyles.forenameCaseConversion = GedCaseStyle::None;
         m_document->miscStyles.surnameCaseConversion = GedCaseStyle::None;
         m_document->miscSettings.lifeSpanInRecordNames = 1;

@@ -2,12 +2,14 @@
 // which notes, citations, multimedia links and cross-references a record or
 // structure gives, in which order, under which path.
 #include "gedcom/gedcitation.h"
+#include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
 #include "model/gedindirec.h"
 #include "model/gedsortpredicates.h"
 #include "tests/model/gedtestdocument.h"
-#include "tests/pages/pagetestdocument.h"
+#include "tests/support/pagesupport.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ private:
     }
 
 private slots:
-    void init() { m_document = RmTest::LoadPagesCore(); }
+    void init() { m_document = RmTest::LoadPageFixture(QStringLiteral("core.ged")); }
 
     // A record walked from an empty path in cross-reference mode.
     void recordWalk_data()
@@ -106,6 +108,8 @@ private slots:
             << "I7" << false << "xrefs"
             << "Note>Note Record=; Multimedia>Multimedia Record=M1; Citation>Source Record=S1; "
                "Child To Family Link>Family Link=F3";
+        QTest::newRow("adopted child's family link")
+            << "I5" << false << "xrefs" << "Child To Family Link>Family Link=F2";
         QTest::newRow("family links") << "F1" << false << "xrefs"
                                       << "Husband Link=I1; Wife Link=I2; Child Link=I4";
         QTest::newRow("a sealing only with LDS data off: nothing") << "F1" << false << "notes" << "";
@@ -150,6 +154,19 @@ private slots:
         RecordOf(*m_document, QStringLiteral("I2"))->WalkStructures(path, set);
         QCOMPARE(Paths(set.notes), QStringLiteral("I2 title>Burial>Note"));
         QCOMPARE(path.size(), 1);
+    }
+
+    void noteOnABirthIsAttachedToTheBirth()
+    {
+        CGedMarkerSet set;
+        RecordOf(*m_document, QStringLiteral("I1"))->WalkStructures(CGedPath(), set);
+        const QList<int> *group = set.notes.FindByKey(QStringLiteral("=Born at home"));
+        QVERIFY(group);
+        QCOMPARE(Paths(set.notes).section(QLatin1String("; "), 2, 2), QStringLiteral("Birth>Note"));
+        const CGedPath attachedTo = set.notes.AttachedToLabels(*group, true);
+        QCOMPARE(attachedTo.size(), 1);
+        QCOMPARE(attachedTo.first().text, QStringLiteral("Birth"));
+        QCOMPARE(attachedTo.first().count, 1);
     }
 
     void eventWithoutTitleKeepsItsLabel()
@@ -218,6 +235,31 @@ private slots:
             expected << RecordOf(*m_document, QLatin1String(id))->Title(1);
         QCOMPARE(visited, expected);
         QCOMPARE(set.crossReferences.entries.first().path.first().text, QStringLiteral("Header"));
+    }
+
+    // Each record's element names it by its index title and shows its
+    // reference; the header's links to the header page.
+    void wholeFileElements()
+    {
+        CGedMarkerSet set;
+        set.collectCrossReferences = true;
+        m_document->WalkAllRecords(set);
+        QHash<QString, CGedPathElement> first;
+        for (const CGedReferenceEntry &entry : set.crossReferences.entries)
+            first.insert(entry.path.first().label, entry.path.first());
+        const CGedPathElement header = first.value(QStringLiteral("Header"));
+        QCOMPARE(header.text, QStringLiteral("Header"));
+        QCOMPARE(header.html, QStringLiteral("<a href='myp://myp/GEDCOMHEADER'>Header</a>"));
+        for (const char *id : {"I1", "F1", "F4", "S1"}) {
+            const CGedRec *record = RecordOf(*m_document, QLatin1String(id));
+            const CGedPathElement element = first.value(record->Title(1));
+            QCOMPARE(element.text, record->Title(1));
+            QCOMPARE(element.html, record->RenderReference(0, 0x40, QString(), QString(), CmnHtmlAttributes(),
+                                                           CmnHtmlAttributes()));
+            QCOMPARE(element.count, 1);
+        }
+        QVERIFY(first.value(RecordOf(*m_document, QStringLiteral("F1"))->Title(1)).html.endsWith(
+            QLatin1String(">Family</a>]")));
     }
 
     void crossReferencesBuiltOncePerReset()
