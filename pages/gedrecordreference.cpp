@@ -16,7 +16,7 @@ namespace {
 // Reference flags.
 constexpr quint32 Bracketed = 0x2;
 constexpr quint32 WithKindLink = 0x4;
-constexpr quint32 LinkedLabelOnly = 0x8;
+constexpr quint32 NoPlainLabel = 0x8;
 constexpr quint32 NoInPageAnchor = 0x10;
 constexpr quint32 NoTaggedIcon = 0x20;
 constexpr quint32 FamilyKindLink = 0x40;
@@ -51,7 +51,7 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
         // Outside report pages the kind link alone is the link; the label
         // stays plain text and nothing is bracketed.
         if (!kindLink.isEmpty() && !reportMode) {
-            if (flags & LinkedLabelOnly)
+            if (flags & NoPlainLabel)
                 return kindLink;
             return joinedWithSpaces({text, suffix, kindLink});
         }
@@ -77,7 +77,7 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
     if (!link.isEmpty()) {
         result = joinedWithSpaces({link, suffix, kindLink});
     } else {
-        if ((flags & LinkedLabelOnly) || style == KindStyle)
+        if ((flags & NoPlainLabel) || style == KindStyle)
             return QString();
         result = joinedWithSpaces({text, suffix, kindLink});
     }
