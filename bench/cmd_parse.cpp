@@ -82,7 +82,7 @@ int runParse(const QStringList &args)
     if (CGedNode *head = root->FindChild(GedTag::HEAD))
         if (CGedNode *chr = head->FindChild(GedTag::CHAR))
             charset = chr->Value();
-    QTextCodec *codec = CmnCodecForName(charset.toLatin1());
+    QTextCodec *codec = CmnFindCodec(charset.toLatin1());
     if (codec)
         root->DecodeValues(codec);
     root->MarkNonStandardTags(false);

@@ -17,7 +17,7 @@ void CmnRegisterCodec(QTextCodec *codec)
         ownCodecs().append(codec);
 }
 
-QTextCodec *CmnCodecForName(const QByteArray &name)
+QTextCodec *CmnFindCodec(const QByteArray &name)
 {
     const QByteArray wanted = name.trimmed();
     if (wanted.isEmpty())

@@ -10,6 +10,6 @@ class QTextCodec;
 // Adds a codec of the program's own; its name and aliases then resolve to it.
 void CmnRegisterCodec(QTextCodec *codec);
 // The codec of a name (case-insensitive; own codecs first), or null.
-QTextCodec *CmnCodecForName(const QByteArray &name);
+QTextCodec *CmnFindCodec(const QByteArray &name);
 // The codec of a MIB number (own codecs first), or null.
 QTextCodec *CmnCodecForMib(int mib);

@@ -42,13 +42,13 @@ CmnLineEnd CmnLineEndKind(const QString &name)
     return CmnLineEnd::CRLF;
 }
 
-QTextCodec *CmnTextFileCodec(const QString &codecName)
+QTextCodec *CmnCodecForName(const QString &codecName)
 {
     if (codecName == QLatin1String("LOCALE"))
         return QTextCodec::codecForLocale();
     if (codecName == QLatin1String("UTF-16"))
-        return CmnCodecForName(QByteArrayLiteral("UTF-16LE"));
-    return CmnCodecForName(codecName.toLatin1());
+        return CmnFindCodec(QByteArrayLiteral("UTF-16LE"));
+    return CmnFindCodec(codecName.toLatin1());
 }
 
 CmnMappedPath CmnMapStoredPath(const QString &path)
@@ -82,7 +82,7 @@ CmnTextFormat CmnDetectTextFormat(const QByteArray &bytes)
     format.byteOrderMark = format.codecName != QLatin1String("LOCALE");
     format.lineEndName = QStringLiteral("LOCALE");
 
-    QTextCodec *codec = CmnTextFileCodec(format.codecName);
+    QTextCodec *codec = CmnCodecForName(format.codecName);
     if (!codec)
         return format;
     std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder());
@@ -151,7 +151,7 @@ QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevic
 {
     // Resolve the codec before the file is touched: an unknown codec must not
     // cost the user the file that is there.
-    if (!CmnTextFileCodec(format.codecName))
+    if (!CmnCodecForName(format.codecName))
         return unknownCodecText(format.codecName);
 
     // A save file replaces the old content only on commit, so a failure leaves
@@ -184,7 +184,7 @@ QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevic
 QString CmnTextReader::Open(const CmnTextFormat &format, QIODevice *theDevice, QTextCodec *theCodec)
 {
     this->device = theDevice;
-    this->codec = theCodec ? theCodec : CmnTextFileCodec(format.codecName);
+    this->codec = theCodec ? theCodec : CmnCodecForName(format.codecName);
     if (!this->codec)
         return unknownCodecText(format.codecName);
     decoder.reset(this->codec->makeDecoder());
@@ -248,7 +248,7 @@ QString CmnTextReader::ReadLine()
 QString CmnTextWriter::Open(const CmnTextFormat &format, QIODevice *theDevice)
 {
     this->device = theDevice;
-    codec = CmnTextFileCodec(format.codecName);
+    codec = CmnCodecForName(format.codecName);
     if (!codec)
         return unknownCodecText(format.codecName);
     lineEndKind = CmnLineEndKind(format.lineEndName);

@@ -28,10 +28,10 @@ struct CmnTextFormat
 // "CR" and "LF" in any case name theirs; every other name ("CRLF",
 // "LOCALE", "") is CR LF.
 CmnLineEnd CmnLineEndKind(const QString &name);
-// The codec a text-file codec name stands for: "LOCALE" and "UTF-16" are the
-// file format's own names; every other name goes through CmnCodecForName, so
-// the program's own codecs win. Null when unknown.
-QTextCodec *CmnTextFileCodec(const QString &codecName);
+// The codec a text-file codec name stands for: "LOCALE" the system locale's,
+// "UTF-16" little-endian UTF-16; every other name goes through CmnFindCodec,
+// so the program's own codecs win. Null when unknown.
+QTextCodec *CmnCodecForName(const QString &codecName);
 
 // A file path as read from settings: the stored form and the local one to open.
 struct CmnMappedPath

@@ -178,7 +178,6 @@ bool writePart(ushort part, QByteArray &out)
     case 0x0292: out.append('z'); return true;
     case 0x01F1: out.append("DZ"); return true;
     case 0x01F3: out.append("dz"); return true;
-    case 0x02DD: out.append('"'); return true;
     default:
         break;
     }
@@ -194,6 +193,7 @@ bool writePart(ushort part, QByteArray &out)
     case 0x02D9: case 0x1FBD: mark = 0xE7; break;
     case 0x02DA: mark = 0xEA; break;
     case 0x02DB: mark = 0xF1; break;
+    case 0x02DD: mark = 0xEE; break;
     case 0x2017: mark = 0xF5; break;
     case 0x1FC0: mark = 0xE4; break;
     default: return false;
@@ -213,6 +213,41 @@ bool writeLetter(const AnselLetterParts &parts, QByteArray &out)
     if (parts.second)
         whole = writePart(parts.second, out) && whole;
     return writePart(parts.base, out) && whole;
+}
+
+// The letter of the letter table that a letter followed by the combining
+// marks at marks (count of them) makes, and how many marks it takes; 0 when
+// none. Decomposed text (as some systems write it) is composed this way
+// before it is written, so each mark comes out before its letter.
+ushort composeFollowing(ushort unit, const QChar *marks, int count, int *taken)
+{
+    const auto markAt = [marks, count](int index) -> ushort {
+        return index < count && QChar::category(marks[index].unicode()) == QChar::Mark_NonSpacing
+                   ? marks[index].unicode()
+                   : 0;
+    };
+    const ushort first = markAt(0);
+    if (!first)
+        return 0;
+    ushort base = unit;
+    ushort own = 0; // a mark the letter already carries
+    if (const AnselLetterParts *parts = letterParts(unit)) {
+        if (parts->second)
+            return 0;
+        base = parts->base;
+        own = parts->first;
+    }
+    if (!own) {
+        if (const ushort second = markAt(1)) {
+            if (const ushort letter = composedLetter(base, first, second)) {
+                *taken = 2;
+                return letter;
+            }
+        }
+    }
+    const ushort letter = own ? composedLetter(base, own, first) : composedLetter(base, first, 0);
+    *taken = letter ? 1 : 0;
+    return letter;
 }
 
 // Writes one character. Returns false when it could not be written whole.
@@ -309,6 +344,13 @@ QString CCmnAnselCodec::convertToUnicode(const char *in, int length, ConverterSt
                 i += 2;
                 continue;
             }
+            if (c1 == 0x20 && spacingForm(c0) != c0) {
+                // A mark over a space is how a spacing mark is written: the
+                // space is part of it.
+                units[k++] = c0;
+                i += 2;
+                continue;
+            }
             if (c1IsMark && i + 2 < n) {
                 if (ushort letter = composedLetter(units[i + 2], c0, c1)) {
                     units[k++] = letter;
@@ -348,6 +390,13 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar *in, int length, Conve
             out.append('?');
             ++invalid;
             ++i;
+            continue;
+        }
+        int taken = 0;
+        if (const ushort letter = composeFollowing(unit, in + i + 1, length - i - 1, &taken)) {
+            if (!writeCharacter(letter, out))
+                ++invalid;
+            i += taken;
             continue;
         }
         if (!writeCharacter(unit, out))

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own text codecs for the GEDCOM character set names "ANSEL"
 // and "ASCII". Both are created once per process and registered through
-// CmnRegisterCodec, so CmnCodecForName and CmnCodecForMib find them before any
+// CmnRegisterCodec, so CmnFindCodec and CmnCodecForMib find them before any
 // platform codec of the same name (ICU would otherwise answer "ASCII" with a
 // strict US-ASCII codec that turns every 8-bit byte into a replacement mark).
 #include <QTextCodec>
@@ -11,10 +11,13 @@
 // precomposed Unicode letters; writing splits them again.
 //
 // With a ConverterState, decoding carries up to two trailing marks over to the
-// next call, so a mark and its letter in two CONC pieces still compose.
+// next call, so a mark and its letter in two CONC pieces still compose. A mark
+// over a space reads as the spacing mark alone, which is how a spacing mark
+// is written, so it comes back without gaining a blank.
 // Encoding never drops a letter: a character ANSEL cannot hold is written as
 // its base letter where it has one, else as "?", and counted in the state's
-// invalidChars.
+// invalidChars. A letter followed by combining marks is composed first, so
+// decomposed text is written with each mark before its letter.
 class CCmnAnselCodec : public QTextCodec
 {
 public:

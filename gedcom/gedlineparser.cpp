@@ -96,17 +96,15 @@ void CGedLineParser::ParseLine(QStringView line)
     int level = s[i++].digitValue();
     if (i < n && s[i].isDigit())
         level = level * 10 + s[i++].digitValue();
-    // Lines below a skipped line belong to it and go with it.
+    // Lines below a skipped line belong to it and go with it, its own
+    // continuation lines among them. A continuation line at the skipped
+    // line's level or above is no part of it and continues the node created
+    // last, as any continuation line does.
     if (m_skippedLevel >= 0 && level > m_skippedLevel)
         return;
     m_skippedLevel = -1;
 
-    // From here on a skipped line takes its continuation lines and the lines
-    // below it along, rather than leaving them to whatever node came before.
-    const auto skip = [this, level] {
-        m_continued = nullptr;
-        m_skippedLevel = level;
-    };
+    const auto skip = [this, level] { m_skippedLevel = level; };
     if (i >= n || !s[i].isSpace())
         return skip();
     if (++i >= n)

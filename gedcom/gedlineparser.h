@@ -49,7 +49,7 @@ private:
     // and leaves them with room they never use.
     mutable std::vector<CGedNode *> m_pendingChildren[MaxLevels];
     // Where CONT and CONC lines go: the node created last, or null before the
-    // first node and after a skipped line, whose continuations go with it.
+    // first node.
     CGedNode *m_continued = nullptr;
     // The level of the last line skipped, while the lines after it are
     // deeper; -1 otherwise.

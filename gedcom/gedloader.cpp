@@ -146,8 +146,54 @@ QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGe
     return QString();
 }
 
-// Maps HEAD.CHAR to a codec and decodes the values with it.
-QString settleCharacterSet(CGedNode *root, CGedNode *head, CGedLoadFacts &facts, QStringList &warnings)
+// Whether bytes hold a character beyond ASCII and every byte above 0x7F
+// belongs to a well-formed UTF-8 sequence (no overlong form, no surrogate,
+// nothing beyond U+10FFFF).
+bool holdsOnlyUtf8(const char *data, int size)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    bool multiByte = false;
+    for (int i = 0; i < size;) {
+        const uchar lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uchar low = 0x80, high = 0xBF; // the range of the first continuation byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k)
+            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF)
+                return false;
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
+// Maps HEAD.CHAR to a codec and decodes the values with it. utf8Only tells
+// whether the bytes of an 8-bit file are all UTF-8, for a header that names
+// no character set.
+QString settleCharacterSet(CGedNode *root, CGedNode *head, bool utf8Only, CGedLoadFacts &facts,
+                           QStringList &warnings)
 {
     const CGedNode *charNode = head->FindChild(GedTag::CHAR);
     const QString value = charNode ? charNode->Value().toUpper() : QString();
@@ -180,12 +226,23 @@ QString settleCharacterSet(CGedNode *root, CGedNode *head, CGedLoadFacts &facts,
     if (!fromTable) {
         name = lowLevel.isEmpty() ? QStringLiteral("ASCII") : lowLevel;
         if (value.isEmpty()) {
+            // Without a word from the header, letters written in UTF-8 are
+            // UTF-8: read as Latin-1 each would turn into two or three.
+            if (lowLevel.isEmpty() && utf8Only)
+                name = QLatin1String(kUtf8);
             facts.encodingMessage += QStringLiteral(" No character set given in GEDCOM header; %1 assumed.").arg(name);
         } else if (value == QLatin1String("UNICODE")) {
-            if (lowLevel.isEmpty())
-                return QStringLiteral("Character set given as UNICODE in GEDCOM header yet could not identify "
-                                      "the UTF encoding of the file");
-            facts.encodingMessage += QStringLiteral(" Character set given as UNICODE in GEDCOM header.");
+            if (lowLevel.isEmpty()) {
+                // A file that starts "0 " is no UTF-16 file: reading its
+                // bytes in pairs would garble every line.
+                warnings.append(QStringLiteral("File was detected as being 8 bit encoded but this is inconsistent "
+                                               "with the character set given in the GEDCOM header (UNICODE)."));
+                facts.encodingMessage += QStringLiteral(" Character set given as UNICODE in GEDCOM header, but the "
+                                                        "file is 8 bit; %1 assumed.")
+                                             .arg(name);
+            } else {
+                facts.encodingMessage += QStringLiteral(" Character set given as UNICODE in GEDCOM header.");
+            }
         } else {
             facts.encodingMessage += QStringLiteral(" Unknown character set '%1' given in GEDCOM header; %2 assumed.")
                                      .arg(value, name);
@@ -214,8 +271,13 @@ QString settleCharacterSet(CGedNode *root, CGedNode *head, CGedLoadFacts &facts,
     if (!lowLevel.isEmpty())
         return QString();
     QTextCodec *codec = GedCodecForName(name);
-    if (codec && !isLatin1(codec))
-        root->DecodeValues(codec);
+    if (codec && !isLatin1(codec)) {
+        const int replaced = root->DecodeValues(codec);
+        if (replaced > 0)
+            warnings.append(QStringLiteral("%1 characters of the file are not valid %2; each is shown as \"\uFFFD\".")
+                                .arg(replaced)
+                                .arg(name));
+    }
     return QString();
 }
 
@@ -232,7 +294,7 @@ QTextCodec *GedCodecForName(const QString &name)
         return CmnAsciiCodec();
     if (name.isEmpty())
         return nullptr;
-    return CmnCodecForName(name.toLatin1());
+    return CmnFindCodec(name.toLatin1());
 }
 
 void CGedLoadFacts::SetPath(const QString &path)
@@ -258,16 +320,20 @@ QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CG
 
     const int start = detectLowLevelEncoding(bytes, facts);
     const QString error = parseBytes(bytes, start, facts, parser);
-    // Everything from here on works on the nodes; for a large file the bytes
-    // are a good share of the peak memory.
-    bytes = QByteArray();
     parser.Finish();
     if (!error.isEmpty())
         return error;
-
-    root->KeepRawValues();
     CGedNode *head = root->FindChild(GedTag::HEAD);
     if (!head)
         return QStringLiteral("Missing GEDCOM header");
-    return settleCharacterSet(root, head, facts, warnings);
+    // Only an 8-bit file whose header names no character set is read by
+    // what its bytes look like.
+    const bool utf8Only = facts.lowLevelEncoding.isEmpty() && !head->FindChild(GedTag::CHAR)
+                          && holdsOnlyUtf8(bytes.constData() + start, bytes.size() - start);
+    // Everything from here on works on the nodes; for a large file the bytes
+    // are a good share of the peak memory.
+    bytes = QByteArray();
+
+    root->KeepRawValues();
+    return settleCharacterSet(root, head, utf8Only, facts, warnings);
 }

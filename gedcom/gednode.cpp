@@ -22,6 +22,7 @@
 struct CGedNode::CExtra
 {
     QString xref;
+    QString rawXref; // as read, before decoding (set by KeepRawValues)
     QVector<QString> lines;    // value lines from the second on
     QVector<QVector<int>> joins;
     QVector<QString> rawLines; // raw value lines from the second on
@@ -37,8 +38,15 @@ struct CGedNode::CExtra
 // which keeps its address from being reused while the walk runs.
 struct CGedNode::CDecodeScratch
 {
+    struct CDecoded
+    {
+        QString raw;
+        QString decoded;
+        int replaced; // characters the codec could not read
+    };
     QByteArray bytes;
-    QHash<const QChar *, std::pair<QString, QString>> decoded;
+    QHash<const QChar *, CDecoded> decoded;
+    int replaced = 0;
 };
 
 namespace {
@@ -94,13 +102,80 @@ void toLowBytes(const QString &text, int from, int to, QByteArray &bytes)
         *out++ = char(in[i].unicode() & 0xFF);
 }
 
-// Decodes one value line in place; joins are the CONC positions (possibly
-// empty) and are moved to the decoded text.
-void decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArray &bytes)
+// How many characters of bytes the codec could not read. Asked only when the
+// text holds a replacement character: a codec reports what it replaced only
+// through a converter state, and one that carries an unfinished sequence to
+// the next call would keep it back.
+int replacedCount(QTextCodec *codec, const QByteArray &bytes, int length, const QString &decoded)
 {
+    if (!decoded.contains(QChar(QChar::ReplacementCharacter)))
+        return 0;
+    QTextCodec::ConverterState state;
+    codec->toUnicode(bytes.constData(), length, &state);
+    return state.invalidChars + (state.remainingChars > 0 ? 1 : 0);
+}
+
+// The span of a value that the model reads as a pointer: the trimmed value
+// between its at signs, or false.
+bool pointerSpan(const QString &line, int *first, int *last)
+{
+    int from = 0;
+    int to = line.size();
+    while (from < to && line.at(from).isSpace())
+        ++from;
+    while (to > from && line.at(to - 1).isSpace())
+        --to;
+    if (to - from <= 2 || line.at(from) != QLatin1Char('@') || line.at(to - 1) != QLatin1Char('@'))
+        return false;
+    *first = from + 1;
+    *last = to - 1;
+    return true;
+}
+
+// An id read as bytes, decoded so that different bytes never give one id:
+// the decoded text when it gives the bytes back exactly, else the bytes
+// with each one beyond ASCII written as U+FFFD and two hex digits. No
+// decoded id holds U+FFFD, so the two forms never meet. A record's id and
+// every pointer to it go through here alike.
+QString decodeId(QTextCodec *codec, const QString &id, QByteArray &bytes)
+{
+    toLowBytes(id, 0, id.size(), bytes);
+    const QString decoded = codec->toUnicode(bytes.constData(), bytes.size());
+    if (!decoded.contains(QChar(QChar::ReplacementCharacter)) && codec->fromUnicode(decoded) == bytes)
+        return decoded;
+    QString escaped;
+    escaped.reserve(3 * bytes.size());
+    for (const char byte : qAsConst(bytes)) {
+        const uchar code = uchar(byte);
+        if (code < 0x80) {
+            escaped += QLatin1Char(char(code));
+        } else {
+            escaped += QChar(QChar::ReplacementCharacter);
+            escaped += QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return escaped;
+}
+
+// Decodes one value line in place; joins are the CONC positions (possibly
+// empty) and are moved to the decoded text. A whole value that the model
+// reads as a pointer has its id decoded as ids are. Returns how many
+// characters the codec could not read.
+int decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArray &bytes)
+{
+    int first = 0;
+    int last = 0;
+    if ((!joins || joins->isEmpty()) && pointerSpan(line, &first, &last)) {
+        QString decoded = line;
+        decoded.replace(first, last - first, decodeId(codec, line.mid(first, last - first), bytes));
+        line = decoded;
+        return 0;
+    }
+
     const int length = line.size();
     toLowBytes(line, 0, length, bytes);
     QString decoded = codec->toUnicode(bytes.constData(), length);
+    const int replaced = replacedCount(codec, bytes, length, decoded);
 
     if (joins && !joins->isEmpty()) {
         // Feed the pieces to one stateful decoder; what it has produced when
@@ -121,6 +196,7 @@ void decodeLine(QTextCodec *codec, QString &line, QVector<int> *joins, QByteArra
     }
     if (decoded != line)
         line = decoded;
+    return replaced;
 }
 } // namespace
 
@@ -241,6 +317,11 @@ CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value
 const QString &CGedNode::Xref() const
 {
     return m_extra ? m_extra->xref : noLine();
+}
+
+const QString &CGedNode::RawXref() const
+{
+    return m_extra ? m_extra->rawXref : noLine();
 }
 
 CGedNode::~CGedNode()
@@ -405,6 +486,7 @@ void CGedNode::KeepRawValues()
     m_rawValue = m_value;
     m_hasRaw = m_hasValue;
     if (m_extra) {
+        m_extra->rawXref = m_extra->xref;
         m_extra->rawLines = m_extra->lines;
         m_extra->rawJoins = m_extra->joins;
     }
@@ -412,12 +494,13 @@ void CGedNode::KeepRawValues()
         child->KeepRawValues();
 }
 
-void CGedNode::DecodeValues(QTextCodec *codec)
+int CGedNode::DecodeValues(QTextCodec *codec)
 {
     if (!codec)
-        return;
+        return 0;
     CDecodeScratch scratch;
     DecodeTree(codec, passesAsciiThrough(codec), scratch);
+    return scratch.replaced;
 }
 
 void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch)
@@ -425,22 +508,25 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
     const auto needsDecoding = [asciiTransparent](const QString &line) {
         return !line.isEmpty() && !(asciiTransparent && isPlainAscii(line));
     };
+    if (m_extra && needsDecoding(m_extra->xref))
+        m_extra->xref = decodeId(codec, m_extra->xref, scratch.bytes);
     if (m_hasValue) {
         if (m_extra) {
             for (int i = 0; i < m_extra->joins.size(); ++i) {
                 QString &line = i == 0 ? m_value : m_extra->lines[i - 1];
                 if (needsDecoding(line))
-                    decodeLine(codec, line, &m_extra->joins[i], scratch.bytes);
+                    scratch.replaced += decodeLine(codec, line, &m_extra->joins[i], scratch.bytes);
             }
             NoteFirstLineChanged();
         } else if (needsDecoding(m_value)) {
             auto cached = scratch.decoded.find(m_value.constData());
             if (cached == scratch.decoded.end()) {
                 const QString raw = m_value;
-                decodeLine(codec, m_value, nullptr, scratch.bytes);
-                cached = scratch.decoded.insert(raw.constData(), std::make_pair(raw, m_value));
+                const int replaced = decodeLine(codec, m_value, nullptr, scratch.bytes);
+                cached = scratch.decoded.insert(raw.constData(), CDecodeScratch::CDecoded{raw, m_value, replaced});
             }
-            m_value = cached->second;
+            m_value = cached->decoded;
+            scratch.replaced += cached->replaced;
             NoteFirstLineChanged();
         }
     }

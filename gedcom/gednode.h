@@ -41,7 +41,10 @@ public:
     static void operator delete(void *pointer, std::size_t size) noexcept;
 
     const QString &Tag() const { return m_tag; }
+    // The cross-reference id, decoded as the values are; RawXref as read
+    // (empty until KeepRawValues).
     const QString &Xref() const;
+    const QString &RawXref() const;
 
     // Value lines after decoding; join positions of a line are empty when no
     // CONC piece was joined into it.
@@ -78,13 +81,17 @@ public:
     // is non-standard. Called on the root with false.
     void MarkNonStandardTags(bool inherited);
 
-    // Copies the value lines of the whole subtree into the raw fields.
+    // Copies the value lines and ids of the whole subtree into the raw
+    // fields.
     void KeepRawValues();
-    // Re-decodes every value line of the subtree with codec, taking each
-    // character's low 8 bits as a byte. A line is decoded as a whole, so a
-    // character split by a CONC boundary stays whole; its join positions are
-    // moved to where the pieces begin in the decoded text.
-    void DecodeValues(QTextCodec *codec);
+    // Re-decodes every value line and id of the subtree with codec, taking
+    // each character's low 8 bits as a byte. A line is decoded as a whole, so
+    // a character split by a CONC boundary stays whole; its join positions
+    // are moved to where the pieces begin in the decoded text. Ids, and the
+    // ids of values read as pointers, decode so that different bytes stay
+    // different ids. Returns how many characters the codec could not read
+    // (each became U+FFFD).
+    int DecodeValues(QTextCodec *codec);
 
 private:
     struct CExtra;

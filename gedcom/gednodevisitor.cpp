@@ -114,6 +114,11 @@ QString CGedNodeMarkerVisitor::CharacterSetText()
     return QString();
 }
 
+QString CGedNodeMarkerVisitor::AddedCharacterSetText()
+{
+    return QString();
+}
+
 bool CGedNodeMarkerVisitor::KeepCharacterSetVersion()
 {
     return true;
@@ -183,6 +188,14 @@ QString CGedNodeExportVisitor::CharacterSetText()
     return QString();
 }
 
+// Every file written says what it is written in, so a reader (this one
+// included) reads the letters as written; a kept character set names the
+// one the file was read with.
+QString CGedNodeExportVisitor::AddedCharacterSetText()
+{
+    return targetIsUtf16 ? QStringLiteral("UNICODE") : declaredCharacterSet;
+}
+
 bool CGedNodeExportVisitor::KeepCharacterSetVersion()
 {
     return preserve && !targetIsUtf;
@@ -227,24 +240,38 @@ QString writableTag(const QString &tag, QTextCodec *codec)
 // Ids are what records are told apart and found by, so an id must come back
 // from the file exactly as it went in: a substitute ("?", a base letter, a
 // dropped NUL) could give two records one id, and a reader keeps only one of
-// them. Characters the file would not give back are written as "%" and four
-// hex digits of the UTF-16 unit; "%" itself is written so too, which keeps
-// the escape one-to-one. Definitions and pointers go through the same
-// function, so every pointer still names its record.
+// them. An id the file gives back exactly is written as it is. In any other
+// id each character the file would not give back is written as "%" and four
+// hex digits of its UTF-16 unit, and so is every "%"; an id that would read
+// like such an escape is escaped in full too, which keeps the two forms
+// apart. Definitions and pointers go through the same function, so every
+// pointer still names its record.
 const QChar kIdEscape = QLatin1Char('%');
 
 bool isIdSpecial(QChar c)
 {
-    return c == kIdEscape || c == QLatin1Char('@') || c.category() == QChar::Other_Control;
+    // A reader makes U+FFFD of bytes it cannot decode, and so never leaves
+    // it in an id as it is.
+    return c == QLatin1Char('@') || c == QChar(QChar::ReplacementCharacter) || c.category() == QChar::Other_Control;
 }
 
-// Whether the codec writes the text so that a reader gets it back as it is.
-// A file that a reader recognises as UTF from its first bytes (UTF-16, or
-// UTF-8 after a byte-order mark) is decoded before it is split into lines.
-// Any other file is split first and its ids are never decoded, so there each
-// character must be the one byte of its own code (its pointers are decoded,
-// so that byte must also decode to the character).
-bool writesExactly(const QChar *text, int size, QTextCodec *codec, bool decodedWhole)
+bool isUpperHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// "%" and four upper-case hex digits somewhere in the id.
+bool holdsEscape(const QString &id)
+{
+    for (int i = id.indexOf(kIdEscape); i >= 0 && i + 4 < id.size(); i = id.indexOf(kIdEscape, i + 1))
+        if (std::all_of(id.constData() + i + 1, id.constData() + i + 5, isUpperHexDigit))
+            return true;
+    return false;
+}
+
+// Whether the codec writes the text so that a reader gets it back as it is:
+// a reader decodes ids with the file's character set, as it does values.
+bool writesExactly(const QChar *text, int size, QTextCodec *codec)
 {
     if (!codec) {
         // Written as UTF-8, without a mark.
@@ -254,13 +281,6 @@ bool writesExactly(const QChar *text, int size, QTextCodec *codec, bool decodedW
     const QByteArray bytes = codec->fromUnicode(text, size, &out);
     if (out.invalidChars != 0 || out.remainingChars != 0 || bytes.isEmpty())
         return false;
-    if (!decodedWhole) {
-        if (bytes.size() != size)
-            return false;
-        for (int i = 0; i < size; ++i)
-            if (text[i].unicode() != uchar(bytes.at(i)))
-                return false;
-    }
     QTextCodec::ConverterState in(QTextCodec::IgnoreHeader);
     return codec->toUnicode(bytes.constData(), bytes.size(), &in) == QString(text, size);
 }
@@ -272,10 +292,10 @@ void appendIdEscape(QString &out, QChar c)
 }
 } // namespace
 
-QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole)
+QString GedWritableXref(const QString &id, QTextCodec *codec)
 {
-    if (std::none_of(id.begin(), id.end(), isIdSpecial)
-        && writesExactly(id.constData(), id.size(), codec, decodedWhole))
+    if (std::none_of(id.begin(), id.end(), isIdSpecial) && !holdsEscape(id)
+        && writesExactly(id.constData(), id.size(), codec))
         return id;
     QString out;
     out.reserve(id.size() + 8);
@@ -283,7 +303,7 @@ QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole)
         const QChar c = id.at(i);
         // A surrogate pair is one character to the codec.
         const int units = c.isHighSurrogate() && i + 1 < id.size() && id.at(i + 1).isLowSurrogate() ? 2 : 1;
-        if (!isIdSpecial(c) && writesExactly(id.constData() + i, units, codec, decodedWhole)) {
+        if (c != kIdEscape && !isIdSpecial(c) && writesExactly(id.constData() + i, units, codec)) {
             out += id.midRef(i, units);
         } else {
             for (int k = 0; k < units; ++k)
@@ -294,7 +314,7 @@ QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole)
     return out;
 }
 
-QString GedWritablePointer(const QString &value, QTextCodec *codec, bool decodedWhole)
+QString GedWritablePointer(const QString &value, QTextCodec *codec)
 {
     // Where the model finds a pointer: the trimmed value between at signs.
     int first = 0;
@@ -309,8 +329,7 @@ QString GedWritablePointer(const QString &value, QTextCodec *codec, bool decoded
     // No id holds an at sign, so such a value names no record.
     if (id.contains(QLatin1Char('@')))
         return value;
-    return value.left(first) + QLatin1Char('@') + GedWritableXref(id, codec, decodedWhole) + QLatin1Char('@')
-           + value.mid(last);
+    return value.left(first) + QLatin1Char('@') + GedWritableXref(id, codec) + QLatin1Char('@') + value.mid(last);
 }
 
 void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, bool indentLines,
@@ -322,9 +341,8 @@ void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, 
     // nothing passes through a decoder and back.
     const bool encode = !preserve || targetIsUtf;
     const bool raw = !encode;
-    const bool decodedWhole = codec && (targetIsUtf16 || (targetIsUtf && byteOrderMark));
     if (!node->Xref().isEmpty())
-        prefix += QLatin1String(" @") + (encode ? GedWritableXref(node->Xref(), codec, decodedWhole) : node->Xref())
+        prefix += QLatin1String(" @") + (encode ? GedWritableXref(node->Xref(), codec) : node->RawXref())
                   + QLatin1Char('@');
     prefix += QLatin1Char(' ') + (codec && !targetIsUtf ? writableTag(node->Tag(), codec) : node->Tag());
 
@@ -352,7 +370,7 @@ void CGedNodeExportVisitor::WriteNode(int level, CGedNode *node, bool children, 
                 const int stop = qMin(to, end);
                 QString piece = from < stop ? line.mid(from, stop - from) : QString();
                 if (wholeValue && encode)
-                    piece = GedWritablePointer(piece, codec, decodedWhole);
+                    piece = GedWritablePointer(piece, codec);
                 QString text = margin + linePrefix;
                 if (!piece.isEmpty())
                     text += QLatin1Char(' ') + GedEscapeAtSigns(piece, wholeValue);

@@ -34,6 +34,8 @@ public:
     virtual QString SurnameText(const QString &value) = 0;
     // Value of the header's CHAR line.
     virtual QString CharacterSetText() = 0;
+    // Value of a CHAR line for a header that has none; empty adds none.
+    virtual QString AddedCharacterSetText() = 0;
     // Whether the VERS line under the header's CHAR is handed over.
     virtual bool KeepCharacterSetVersion() = 0;
 
@@ -56,6 +58,7 @@ public:
     QString GivenNameText(const QString &value) override;
     QString SurnameText(const QString &value) override;
     QString CharacterSetText() override;
+    QString AddedCharacterSetText() override;
     bool KeepCharacterSetVersion() override;
 };
 
@@ -78,6 +81,7 @@ public:
     QString GivenNameText(const QString &value) override;
     QString SurnameText(const QString &value) override;
     QString CharacterSetText() override;
+    QString AddedCharacterSetText() override;
     bool KeepCharacterSetVersion() override;
 
     // Writes the node as one or more lines, with its subtree when children is
@@ -104,7 +108,6 @@ public:
     QString declaredCharacterSet;
     bool targetIsUtf = false;
     bool targetIsUtf16 = false;
-    bool byteOrderMark = false;   // the file starts with a byte-order mark
     bool indent = false;
     bool exportUnexpected = false;
     bool exportNonStandard = false;
@@ -119,13 +122,12 @@ public:
 // ("@I1@") and in escape sequences ("@#DJULIAN@"), which readers take as is.
 QString GedEscapeAtSigns(const QString &value, bool wholeValue);
 
-// An id as written through the codec: itself when the file gives every
-// character back exactly, else with each other character, and every "%",
-// written as "%" and four hex digits. decodedWhole: a reader decodes the
-// file before splitting it into lines (else it reads ids as bytes).
-// One-to-one, so ids that differ stay different.
-QString GedWritableXref(const QString &id, QTextCodec *codec, bool decodedWhole);
+// An id as written through the codec: itself when the file gives it back
+// exactly (and it does not read like an escape), else with each character
+// the file would not give back, and every "%", written as "%" and four hex
+// digits. One-to-one, so ids that differ stay different.
+QString GedWritableXref(const QString &id, QTextCodec *codec);
 // A whole value that the model reads as a pointer, with its id written as
 // GedWritableXref writes the id on the record's own line; other values as
 // they are.
-QString GedWritablePointer(const QString &value, QTextCodec *codec, bool decodedWhole);
+QString GedWritablePointer(const QString &value, QTextCodec *codec);

@@ -1,6 +1,10 @@
 #pragma once
 #include "gedcom/gedvalues.h"
 
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 // A NOTE: a pointer to a note record, or the note text itself. The lines below
 // the NOTE line are not read.
 class CGedNoteStructure
@@ -10,9 +14,14 @@ public:
     explicit CGedNoteStructure(CGedNode *node) { SetFromNode(node); }
 
     CGedNoteStructure &SetFromNode(CGedNode *node);
+    // The note itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
-    // The note record's id, or the text lines joined.
+    // Equal for equal notes, different for different ones: the record
+    // pointed at, or the text.
     QString Signature() const;
+    // The note as field rows in the context's form (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     CGedXref xref;

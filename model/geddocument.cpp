@@ -80,14 +80,22 @@ void CGedDocument::ResetDerivedData()
 bool CGedDocument::AddRecord(CGedRec *record)
 {
     QString key = record->Xref();
-    if (key.isEmpty())
-        key = QStringLiteral("?%1").arg(m_records.size());
+    if (key.isEmpty()) {
+        // A key no record of the file holds as its id, or a record that
+        // comes later with that id would be dropped as a duplicate.
+        for (int number = m_records.size();; ++number) {
+            key = QStringLiteral("?%1").arg(number);
+            if (!m_recordTable.contains(key) && !m_idsLikeMadeKeys.contains(key))
+                break;
+        }
+    }
     if (m_recordTable.contains(key)) {
         delete record;
         ++m_duplicateCount;
         return false;
     }
     m_recordTable.insert(key, record);
+    record->tablePosition = m_records.size();
     m_records.append(record);
     m_recordKeys.append(key);
     return true;

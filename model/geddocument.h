@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,9 +30,12 @@ class CCmnAnselCodec;
 class CCmnAsciiCodec;
 class CGedDateIndex;
 class CGedFamRec;
+class CMainMenuItem;
+class CReport;
 class CGedGallery;
 class CGedHeadRec;
 class CGedIndiRec;
+class CGedMarkerSet;
 class CGedNode;
 class CGedRec;
 class CGedReferenceList;
@@ -215,9 +219,10 @@ public:
     // ---- Records ----------------------------------------------------------
 
     // Registers a parsed record and takes ownership in every case. The key is
-    // the record's xref id, or "?N" (N the number of records so far) for a
-    // record without one. A key already taken keeps its first record: the
-    // new one is deleted, counted as a duplicate, and the result is false.
+    // the record's xref id, or "?N" for a record without one: N the number of
+    // records so far, or the next number whose key no record holds as its id.
+    // A key already taken keeps its first record: the new one is deleted,
+    // counted as a duplicate, and the result is false.
     bool AddRecord(CGedRec *record);
     // The record stored under id; null when there is none, or when mask is
     // not 0 and the record's type bit is outside it.
@@ -256,6 +261,85 @@ public:
     // rebuilt on first use.
     void ResetDerivedData();
 
+    // ---- Pages (bodies in pages/) -----------------------------------------
+
+    // Fills the page request from the path of a "myp" address, still
+    // percent-encoded as the address carries it (QUrl::FullyEncoded) and
+    // without its fragment. False, with the request unchanged, when the path
+    // is no page: empty, without a leading "/", or "/CSS".
+    bool ParsePagePath(const QString &path);
+    // The whole HTML document of the page request, from the html start tag.
+    QString RenderPage();
+    // The style sheet for "/CSS", else "".
+    QString StyleSheetForPath(const QString &path);
+
+    // The address of a page string: on screen its "myp" address, in a web
+    // export the file the page is written to.
+    QString PageLink(const QString &page);
+    // An a element: the attributes, then href = PageLink of the page string,
+    // around content (HTML).
+    QString HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &page, const QString &content);
+    // The same for a page id and its parameters; a "frag" parameter becomes
+    // the fragment of the href.
+    QString HtmlPageParamsAnchor(const CmnHtmlAttributes &attributes, const QString &id,
+                                 const CmnHtmlAttributes &params, const QString &content);
+    QString HtmlPageLink(const QString &page, const QString &content);
+    QString HtmlPageParamsLink(const QString &id, const CmnHtmlAttributes &params, const QString &content);
+    // An img element. In a web export the first "src" is mapped to the file
+    // the export writes and written last; without a file name there is no
+    // src at all.
+    QString HtmlImage(const CmnHtmlAttributes &attributes);
+    // The img element of one multimedia file: a compiled-in picture as it
+    // is, a picture scaled to extent pixels when extent > 0, else the file
+    // itself; empty when the file is no picture.
+    QString RenderThumbnailImage(int extent, const QString &path, const QString &format, const QString &alt,
+                                 const CmnHtmlAttributes &attributes);
+    // A thumbnail of a multimedia file as the GEDCOM file names it, linked
+    // to its gallery item page when the file is in the document gallery
+    // (not in a self-contained exported page); "(unknown image type)" when
+    // the file is no picture. width is a CSS length or empty.
+    QString RenderThumbnail(int extent, const QString &path, const QString &format, const QString &alt,
+                            const QString &width);
+    // The icon after a tagged individual's name, and html followed by it.
+    QString HtmlTaggedIcon();
+    QString HtmlWithTaggedIcon(const QString &html);
+    // The in-page anchor of a record on the report page being built, or "".
+    QString PageAnchorForRecord(const QString &id) const;
+    // Arrow icons of the charts (18 pixels) and of the summary table's sort
+    // marks (12 pixels).
+    QString HtmlDownArrowIcon();
+    QString HtmlLeftArrowIcon();
+    QString HtmlRightArrowIcon();
+    QString HtmlUpArrowIcon();
+    QString HtmlSmallDownArrowIcon();
+    QString HtmlSmallUpArrowIcon();
+    // Builds the whole-file multimedia collection and the document gallery
+    // unless they are built.
+    void BuildAllMultimediaLinks();
+
+    // ---- Index, summary, gallery and report pages (bodies in render/) -----
+
+    // The cached index of a "DATE-" or "STRING-" main-menu item; null for an
+    // item it does not know.
+    CGedDateIndex *DateIndex(const CMainMenuItem &item);
+    CGedStringIndex *StringIndex(const CMainMenuItem &item);
+    // Whole pages, shell included.
+    QString HtmlHomePage();
+    QString HtmlIndiSummary(const CMainMenuItem &item);
+    QString HtmlGallery(const QString &title);
+    QString HtmlGalleryItem(const QString &text);
+    QString HtmlReportPage(const CReport &report, CGedIndiRec *subject);
+    // The individuals of a summary kind, built once.
+    const QList<CGedIndiRec *> &SummaryList(int kind);
+
+    // ---- Web export (bodies in export/) -----------------------------------
+
+    // The file a page string is written to, "#" and its fragment kept.
+    QString WebExportPageFileName(const QString &page);
+    // The file an image address is written to; an address the export does
+    // not copy comes back unchanged.
+    QString WebExportMediaFileName(const QString &url);
+
     // ---- Load facts -------------------------------------------------------
 
     const QString &FilePath() const { return m_facts.filePath; }
@@ -281,6 +365,15 @@ public:
     QMap<QString, bool> tagSet;
     // The words for events and attributes, by tag.
     CGedEventPhrases phrases;
+
+    // ---- Whole-file walk (bodies in pages/) -------------------------------
+
+    // Walks the header, then every record in LessByRecordKind order, each
+    // under a one-element path naming it, into set.
+    void WalkAllRecords(CGedMarkerSet &set);
+    // Every link from one record to another, by the id linked to; built once
+    // and kept until the derived data are reset.
+    const CGedReferenceList &CrossReferences();
 
     // ---- Exports ----------------------------------------------------------
 
@@ -324,5 +417,8 @@ private:
     QHash<QString, CGedRec *> m_recordTable;
     QVector<CGedRec *> m_records;
     QVector<QString> m_recordKeys; // parallel to m_records
+    // While the records are created: the ids of the file's records that have
+    // the form of a key made for a record without an id.
+    QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
 };

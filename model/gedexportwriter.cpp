@@ -92,7 +92,6 @@ CGedExportOutcome CGedDocument::WriteGedcom(QIODevice *device, const CExportGEDC
         visitor.writeError = true;
     visitor.device = device;
     visitor.codec = encoding.codec;
-    visitor.byteOrderMark = !mark.isEmpty();
     visitor.SetLineEnding(encoding.lineEnding);
     visitor.SetDeclaredCharacterSet(encoding.declaredName);
 

@@ -7,6 +7,8 @@
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
+class CGedFamChronItem;
+
 // A FAM record: the partners, the children and the family's events.
 class CGedFamRec : public CGedRec
 {
@@ -14,6 +16,15 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    // By the partners: the husbands, else the wives, else the one family's
+    // husband with the other's wife.
+    bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (the marriage date and
     // place, the lists sorted by them).
     void ResetDerivedData() override;
@@ -51,6 +62,19 @@ public:
     // descendants (the children are switched whatever the generations).
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
+
+    // ---- Page content (bodies in render/records and render/charts) --------
+
+    // Tab bodies, given the record-level reference flags; the tables are
+    // empty when there is nothing to show.
+    QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderLdsSealingsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const;
+    QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The family's chronology, built once.
+    const QList<CGedFamChronItem> &BuildChronology() const;
 
     TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedFamEventDetail> events;

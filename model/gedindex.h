@@ -3,6 +3,7 @@
 // their entries point at, and the caption texts of the home page rows and
 // pages. The document owns the indexes and drops them whenever display
 // settings change.
+#include "app/mainmenuitem.h"
 #include "foundation/cmndate.h"
 
 #include <QList>
@@ -31,21 +32,6 @@ constexpr int Marriages = 5;     // "DATE-MARRIAGE"
 constexpr int MarriagePlaces = 6; // "STRING-MARRIAGEPLACE"
 constexpr int AllPlaces = 7;     // "STRING-ALLPLACES"
 } // namespace GedIndexKind
-
-// A main-menu item's index options; the index and its page keep copies.
-class CIndexOptions
-{
-public:
-    QString styleName;
-    bool hasCounts = true;
-    bool includeMissingStems = true;
-    bool targetsBeneathEntries = true;
-    int numColumns = 3;
-    QString targetSingular;
-    QString targetPlural;
-    QString entrySingular;
-    QString entryPlural;
-};
 
 // What an index entry points at; renders the link shown for the entry.
 class CIndexTarget
@@ -146,6 +132,8 @@ public:
                   CIndexTarget *target);
     // Frees the key map, totals and sorts, and builds the page model.
     void Finalise();
+    // The index page, shell included (body in render/indexes).
+    QString RenderPage(CGedDocument *document) const;
 
     // Null until finalised.
     CGedDateIndexPage *page = nullptr;
@@ -165,6 +153,8 @@ public:
     void AddEntry(const QString &key, int part, const QString &displayText, const QString &sortKey,
                   CIndexTarget *target);
     void Finalise();
+    // The index page, shell included (body in render/indexes).
+    QString RenderPage(CGedDocument *document) const;
 
     CGedStringIndexPage *page = nullptr;
 

@@ -9,6 +9,7 @@
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
+class CGedIndiChronItem;
 class CGedMarkerSet;
 
 // An INDI record: one person's names, sex, events, attributes, LDS
@@ -19,6 +20,15 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+    // By sort name, accents folded and case ignored.
+    bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (key dates and places,
     // the lists sorted by them, the natural parents, life spans, the birth
     // estimate, name texts).
@@ -117,6 +127,25 @@ public:
     // partners). Result: how many individuals changed state.
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
+
+    // ---- Page content (bodies in render/records and render/charts) --------
+
+    // Tab bodies, given the record-level reference flags; the tables are
+    // empty when there is nothing to show.
+    QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderAttributesTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderLdsOrdinancesTable(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const;
+    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context) const;
+    QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The individual's chronology, built once.
+    const QList<CGedIndiChronItem> &BuildChronology() const;
+    // Narrative prose as HTML paragraphs, appended to result; the narrative
+    // flags choose the parts. Returns result.
+    QStringList &BuildNarrative(QStringList &result, quint32 narrativeFlags, quint32 refFlags,
+                                CGedRenderContext context) const;
 
     // Export preparation's marks.
     bool privatize = false;

@@ -89,6 +89,11 @@ void CGedDocument::FinishParsing()
 void CGedDocument::CreateRecords()
 {
     const CGedNodeList &lines = m_rootNode->Children();
+    static const QStringList recordTags{GedTag::FAM,  GedTag::INDI, GedTag::OBJE, GedTag::NOTE,
+                                        GedTag::REPO, GedTag::SOUR, GedTag::SUBM, GedTag::SUBN};
+    for (CGedNode *line : lines)
+        if (line->Xref().startsWith(QLatin1Char('?')) && recordTags.contains(line->Tag()))
+            m_idsLikeMadeKeys.insert(line->Xref());
     const auto create = [this, &lines](const QString &tag, auto make) {
         for (CGedNode *line : lines)
             if (line->Tag() == tag)
@@ -103,6 +108,7 @@ void CGedDocument::CreateRecords()
     create(GedTag::SOUR, [this](CGedNode *line) { return new CGedSourRec(this, line); });
     create(GedTag::SUBM, [this](CGedNode *line) { return new CGedSubmRec(this, line); });
     create(GedTag::SUBN, [this](CGedNode *line) { return new CGedSubnRec(this, line); });
+    m_idsLikeMadeKeys.clear();
 }
 
 void CGedDocument::MarkUnderstoodLines()

@@ -33,7 +33,7 @@ const PhraseRow kRows[] = {
     {"FCOM", "First Communion", "first communion", "is known to have taken first communion",
      "is known not to have taken first communion", ""},
     {"ORDN", "Ordination", "ordination", "is known to have been ordained", "is known not to have been ordained", ""},
-    {"NATU", "Naturalisation", "naturalisation", "is known to have naturalized", "is known to have not become naturalized", ""},
+    {"NATU", "Naturalisation", "naturalisation", "is known to have been naturalized", "is known to have not become naturalized", ""},
     {"EMIG", "Emigration", "emigration", "is known to have emigrated", "did not emigrate", ""},
     {"IMMI", "Immigration", "immigration", "is known to have immigrated", "is known to have not immigrated", ""},
     {"CENS", "Census", "census", "were recorded in a census but no further details are known",

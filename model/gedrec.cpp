@@ -2,8 +2,6 @@
 
 #include "model/geddocument.h"
 
-#include <functional>
-
 CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
     : document(theDocument), node(theNode), type(theType)
 {
@@ -14,16 +12,11 @@ CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
 
 CGedRec::CGedRec(const CGedRec &other)
     : recordTabs(other.recordTabs), document(nullptr), node(other.node), type(other.type),
-      exportMark(other.exportMark), unparsed(other.unparsed)
+      tablePosition(other.tablePosition), exportMark(other.exportMark), unparsed(other.unparsed)
 {
 }
 
 CGedRec::~CGedRec() = default;
-
-QString CGedRec::Title(int) const
-{
-    return QStringLiteral("?");
-}
 
 QString CGedRec::IndexSortText() const
 {
@@ -53,7 +46,7 @@ void CGedRec::ResetDerivedData()
 {
     // Footnote marks and gallery captions are rendered with display
     // settings, so they go too.
-    attachmentMarkers.Clear();
+    attachmentMarkers = CGedMarkerSet();
     markersBuilt = false;
     gallery.Clear();
     galleryBuilt = false;
@@ -61,7 +54,7 @@ void CGedRec::ResetDerivedData()
 
 bool CGedRec::LessThan(const CGedRec *other) const
 {
-    return std::less<const CGedRec *>()(this, other);
+    return tablePosition < other->tablePosition;
 }
 
 bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)

@@ -70,6 +70,14 @@ void acceptHeader(const CGedHeadRec &head, CGedNodeVisitor *visitor)
                 GedVisitTree(head.characterSetVersion, 2, visitor);
         },
         visitor->CharacterSetText());
+    if (!head.characterSetNode) {
+        const QString characterSet = visitor->AddedCharacterSetText();
+        if (!characterSet.isEmpty()) {
+            CGedNode line(GedTag::CHAR);
+            visitor->VisitNode(1, &line, characterSet);
+            visitor->EndStructure(1);
+        }
+    }
     GedVisitTree(head.language, 1, visitor);
     headerBlock(head.placeNode, head.placeUnparsed, visitor, [&] { GedVisitTree(head.placeForm, 2, visitor); });
     GedVisitTree(head.note, 1, visitor);

@@ -122,6 +122,29 @@ bool LessBySubmitterName(const CGedSubmRec *a, const CGedSubmRec *b)
     return !b->name || collatedLess(a->name->value, b->name->value);
 }
 
+bool CGedIndiRec::LessThan(const CGedRec *other) const
+{
+    return LessBySortName(this, static_cast<const CGedIndiRec *>(other));
+}
+
+bool CGedFamRec::LessThan(const CGedRec *other) const
+{
+    const auto *family = static_cast<const CGedFamRec *>(other);
+    const CGedIndiRec *ownHusband = Husband();
+    const CGedIndiRec *ownWife = Wife();
+    const CGedIndiRec *otherHusband = family->Husband();
+    const CGedIndiRec *otherWife = family->Wife();
+    if (ownHusband && otherHusband)
+        return ownHusband->LessThan(otherHusband);
+    if (ownWife && otherWife)
+        return ownWife->LessThan(otherWife);
+    if (ownHusband && otherWife)
+        return ownHusband->LessThan(otherWife);
+    if (ownWife && otherHusband)
+        return ownWife->LessThan(otherHusband);
+    return false;
+}
+
 bool LessByRecordKind(const CGedRec *a, const CGedRec *b)
 {
     if (recordTag(a) == recordTag(b))

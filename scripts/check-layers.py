@@ -28,7 +28,9 @@ RANK = {
 UI_USERS = {'ui', 'app', 'prefs', 'export'}
 
 PLAIN_SETTINGS = {
+    'app/mainmenuitem.h',
     'app/recordtabssettings.h',
+    'app/report.h',
     'export/exportgedcomsettings.h',
     'export/exportweboptions.h',
     'prefs/chartsettings.h',

@@ -141,6 +141,66 @@ private slots:
                  QStringList{QStringLiteral("finish.ged")});
     }
 
+    // The first export after installing, with the records as an empty store
+    // loads them: UTF-8 with its mark, the system's line ending, lines flush
+    // left, the lines the model did not understand left out, names and places
+    // as written.
+    void firstStartExport()
+    {
+        const QString store = m_dir.filePath(QStringLiteral("first.ini"));
+        CExportGEDCOMFormat format;
+        CExportGEDCOMFields fields;
+        format.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomformat"),
+                                              std::make_shared<QSettings>(store, QSettings::IniFormat)),
+                         CExportGEDCOMFormat());
+        fields.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomfields"),
+                                              std::make_shared<QSettings>(store, QSettings::IniFormat)),
+                         CExportGEDCOMFields());
+
+        const QString input = m_dir.filePath(QStringLiteral("first-in.ged"));
+        QFile in(input);
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME jos\xE2" "e /smith/\n1 _UID 42\n1 BIRT\n"
+                 "2 PLAC london, england\n2 _X y\n1 DATE 1800\n0 TRLR\n");
+        in.close();
+        CGedDocument document;
+        QCOMPARE(document.Load(input, 0, nullptr), QString());
+        const QString output = m_dir.filePath(QStringLiteral("first-out.ged"));
+        QCOMPARE(ExportGedcom(nullptr, document, output, fields, format, false), QString());
+        QFile out(output);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("\xEF\xBB\xBF" "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n"
+                                           "1 NAME jos\xC3\xA9 /smith/\r\n1 BIRT\r\n2 PLAC london, england\r\n"
+                                           "0 TRLR\r\n"));
+    }
+
+    // What a first start writes to the settings file for the data choices,
+    // which the export's preparation of the copy reads.
+    void firstStartFieldsInTheStore()
+    {
+        const QString empty = m_dir.filePath(QStringLiteral("empty.ini"));
+        const QString written = m_dir.filePath(QStringLiteral("written.ini"));
+        CExportGEDCOMFields fields;
+        fields.includealldata = false;
+        fields.includeevents = 0;
+        fields.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomfields"),
+                                              std::make_shared<QSettings>(empty, QSettings::IniFormat)),
+                         CExportGEDCOMFields());
+        fields.Serialize(CCmnSettingsAccessor(true, QStringLiteral("exportgedcomfields"),
+                                              std::make_shared<QSettings>(written, QSettings::IniFormat)),
+                         CExportGEDCOMFields());
+        QSettings raw(written, QSettings::IniFormat);
+        raw.beginGroup(QStringLiteral("exportgedcomfields"));
+        QStringList stored;
+        for (const QString &key : raw.allKeys())
+            stored << key + QLatin1Char('=') + raw.value(key).toString();
+        stored.sort();
+        QCOMPARE(stored, (QStringList{"caseconversion_forenames=0", "caseconversion_placenames=0",
+                                      "caseconversion_surnames=0", "includealldata=true", "includeevents=1",
+                                      "includemultimedialinks=false", "includenotestructures=false",
+                                      "includesourcecitations=false"}));
+    }
+
     // The box shows rich text: a file name that looks like markup is shown as
     // written, while the outcome text keeps the plain path.
     void outcomeBoxEscapesThePath()
@@ -163,22 +223,8 @@ private slots:
     {
         const QString store = m_dir.filePath(QStringLiteral("settings.ini"));
         auto open = [&] { return std::make_shared<QSettings>(store, QSettings::IniFormat); };
-        // Nothing stored: the defaults.
         CExportGEDCOMFormat format;
         CExportGEDCOMFields fields;
-        format.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomformat"), open()),
-                         CExportGEDCOMFormat());
-        fields.Serialize(CCmnSettingsAccessor(false, QStringLiteral("exportgedcomfields"), open()),
-                         CExportGEDCOMFields());
-        QCOMPARE(format.codec, QStringLiteral("UTF-8"));
-        QCOMPARE(format.lineending, QStringLiteral("LOCALE"));
-        QVERIFY(format.writebom && !format.withindentation && !format.exportunexpectedtags
-                && !format.exportnonstandardtags);
-        QVERIFY(fields.includealldata && !fields.includenotestructures && !fields.includesourcecitations
-                && !fields.includemultimedialinks);
-        QCOMPARE(fields.includeevents, 1);
-        QCOMPARE(fields.caseconversion_forenames + fields.caseconversion_surnames + fields.caseconversion_placenames,
-                 0);
 
         // Every field goes to its key and comes back; an empty codec stays empty.
         format.codec.clear();

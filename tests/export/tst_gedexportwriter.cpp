@@ -207,15 +207,14 @@ private slots:
         QTest::addColumn<bool>("bom");
         QTest::addColumn<QStringList>("ids"); // as written: Ann's, Bob's, Cy's
         // Both CJK letters have no ANSEL or ASCII form; "%" must not let a
-        // written escape pass for an id that was spelt that way. A file
-        // without a mark is split into lines before it is decoded, so its
-        // ids are read as bytes: UTF-8 letters would not match the decoded
-        // pointers.
-        const QStringList escaped{"I%4E2D", "I%6587", "I%00254E2D"};
-        const QStringList kept{"I\u4E2D", "I\u6587", "I%00254E2D"};
+        // written escape pass for an id that was spelt that way, so an id
+        // that reads like an escape is escaped too. An id the character set
+        // can write is written as it is, "%" and all (Di's).
+        const QStringList escaped{"I%4E2D", "I%6587", "I%00254E2D", "I%1"};
+        const QStringList kept{"I\u4E2D", "I\u6587", "I%00254E2D", "I%1"};
         QTest::newRow("ansel") << "ANSEL" << false << escaped;
         QTest::newRow("ascii") << "ASCII" << false << escaped;
-        QTest::newRow("utf-8") << "UTF-8" << false << escaped;
+        QTest::newRow("utf-8") << "UTF-8" << false << kept;
         QTest::newRow("utf-8 with mark") << "UTF-8" << true << kept;
         QTest::newRow("utf-16le") << "UTF-16LE" << false << kept;
     }
@@ -232,12 +231,13 @@ private slots:
                       "0 @I\xE4\xB8\xAD@ INDI\n1 NAME Ann\n1 FAMS @F1@\n"
                       "0 @I\xE6\x96\x87@ INDI\n1 NAME Bob\n1 FAMS @F1@\n"
                       "0 @I%4E2D@ INDI\n1 NAME Cy\n"
+                      "0 @I%1@ INDI\n1 NAME Di\n"
                       "0 @F1@ FAM\n1 HUSB @I\xE6\x96\x87@\n1 WIFE @I\xE4\xB8\xAD@\n"
                       "0 TRLR\n");
         written.close();
         CGedDocument document;
         QCOMPARE(document.Load(input, 0, nullptr), QString());
-        QCOMPARE(document.Records().size(), 4);
+        QCOMPARE(document.Records().size(), 5);
 
         CExportGEDCOMFormat format;
         format.codec = codec;
@@ -254,12 +254,13 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Ann\n").arg(ids.at(0))), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Bob\n").arg(ids.at(1))), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Cy\n").arg(ids.at(2))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("0 @%1@ INDI\n1 NAME Di\n").arg(ids.at(3))), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("1 HUSB @%1@\n1 WIFE @%2@\n").arg(ids.at(1), ids.at(0))),
                  qPrintable(text));
 
         CGedDocument again;
         QCOMPARE(again.Load(output, 0, nullptr), QString());
-        QCOMPARE(again.Records().size(), 4);
+        QCOMPARE(again.Records().size(), 5);
         const auto nameOf = [&again](const QString &id) {
             const auto *person = static_cast<const CGedIndiRec *>(again.FindRecord(id, 0));
             return person && !person->names.isEmpty() ? person->names.at(0).value : QString();
@@ -267,10 +268,98 @@ private slots:
         QCOMPARE(nameOf(ids.at(0)), QStringLiteral("Ann"));
         QCOMPARE(nameOf(ids.at(1)), QStringLiteral("Bob"));
         QCOMPARE(nameOf(ids.at(2)), QStringLiteral("Cy"));
+        QCOMPARE(nameOf(ids.at(3)), QStringLiteral("Di"));
         const auto *family = static_cast<const CGedFamRec *>(again.FindRecord(QStringLiteral("F1"), 0));
         QVERIFY(family && family->husband && family->wife);
         QCOMPARE(nameOf(family->husband->value.id), QStringLiteral("Bob"));
         QCOMPARE(nameOf(family->wife->value.id), QStringLiteral("Ann"));
+    }
+
+    // A header without a CHAR line gains one naming the set the file is
+    // written in (kept: the set it was read with), so a reader reads the
+    // letters as written, this one included, round after round.
+    void declaresItsCharacterSet_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<QByteArray>("charLine");
+        QTest::addColumn<QByteArray>("name"); // Ren\u00E9's NAME line as written
+        QTest::newRow("utf-8 without mark") << "UTF-8" << false << QByteArray("1 CHAR UTF-8\n")
+                                            << QByteArray("1 NAME Ren\xC3\xA9 /Roux/\n");
+        QTest::newRow("utf-8 with mark") << "UTF-8" << true << QByteArray("1 CHAR UTF-8\n")
+                                         << QByteArray("1 NAME Ren\xC3\xA9 /Roux/\n");
+        QTest::newRow("ansel") << "ANSEL" << false << QByteArray("1 CHAR ANSEL\n")
+                               << QByteArray("1 NAME Ren\xE2" "e /Roux/\n");
+        QTest::newRow("windows-1252") << "Windows-1252" << false << QByteArray("1 CHAR windows-1252\n")
+                                      << QByteArray("1 NAME Ren\xE9 /Roux/\n");
+        QTest::newRow("kept") << "PRESERVE" << false << QByteArray("1 CHAR ASCII\n")
+                              << QByteArray("1 NAME Ren\xE9 /Roux/\n");
+    }
+    void declaresItsCharacterSet()
+    {
+        QFETCH(QString, codec);
+        QFETCH(bool, bom);
+        QFETCH(QByteArray, charLine);
+        QFETCH(QByteArray, name);
+        QString path = m_dir.filePath(QStringLiteral("no-char.ged"));
+        QFile input(path);
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.write("0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 NAME Ren\xE9 /Roux/\n0 TRLR\n");
+        input.close();
+
+        CExportGEDCOMFormat format;
+        format.codec = codec;
+        format.lineending = QStringLiteral("LF");
+        format.writebom = bom;
+        for (int round = 1; round <= 2; ++round) {
+            CGedDocument document;
+            QCOMPARE(document.Load(path, 0, nullptr), QString());
+            const auto *person = static_cast<const CGedIndiRec *>(document.FindRecord(QStringLiteral("I1"), 0));
+            QVERIFY(person && !person->names.isEmpty());
+            QCOMPARE(person->names.at(0).value, QStringLiteral("Ren\u00E9 /Roux/"));
+
+            const QString output = m_dir.filePath(QStringLiteral("no-char-%1.ged").arg(round));
+            QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false), QString());
+            QFile file(output);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes.contains("0 HEAD\n1 GEDC\n2 VERS 5.5\n" + charLine), bytes.constData());
+            QCOMPARE(bytes.count("1 CHAR"), 1);
+            QVERIFY2(bytes.contains("0 @I1@ INDI\n" + name), bytes.constData());
+            path = output;
+        }
+    }
+
+    // A kept character set keeps the input's own byte-order mark, or its
+    // lack of one, whatever the write-mark option says.
+    void preserveKeepsTheMark_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<bool>("writeBom");
+        QTest::newRow("mark kept, option off") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("no mark, option on") << QByteArray() << true;
+    }
+    void preserveKeepsTheMark()
+    {
+        QFETCH(QByteArray, mark);
+        QFETCH(bool, writeBom);
+        const QString input = m_dir.filePath(QStringLiteral("marked.ged"));
+        QFile written(input);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(mark + "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME J\xC3\xB8rgen\n0 TRLR\n");
+        written.close();
+        CGedDocument document;
+        QCOMPARE(document.Load(input, 0, nullptr), QString());
+        CExportGEDCOMFormat format;
+        format.codec = QStringLiteral("PRESERVE");
+        format.lineending = QStringLiteral("PRESERVE");
+        format.writebom = writeBom;
+        const QString output = m_dir.filePath(QStringLiteral("marked-out.ged"));
+        QCOMPARE(ExportGedcom(nullptr, document, output, CExportGEDCOMFields(), format, false), QString());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.left(mark.size() + 7), mark + "0 HEAD\n");
     }
 
     void failures()

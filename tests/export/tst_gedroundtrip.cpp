@@ -9,6 +9,8 @@
 #include "model/gedrec.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTextCodec>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -81,7 +83,7 @@ QString difference(const QStringList &before, const QStringList &after)
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
     if (lost.isEmpty() && gained.isEmpty())
         return QString();
-    return QStringLiteral("lost: %1\ngained: %2").arg(lost.mid(0, 3).join(" | "), gained.mid(0, 3).join(" | "));
+    return QStringLiteral("lost: %1\ngained: %2").arg(lost.mid(0, 3).join(" | "), gained.mid(0, 3).join(" | ")) + QString::number(lost.size());
 }
 
 QMap<int, int> recordCounts(const CGedDocument &document)
@@ -118,12 +120,33 @@ void addCorpusRows()
     QTest::addColumn<QString>("path");
     // The built-in sample is ours, and must survive as well as any other file.
     QTest::newRow("built-in sample") << QStringLiteral(":/rtm/inbuiltsample/kestrel.ged");
+    // Files without a CHAR line: Latin-1 letters, and UTF-8 ones.
+    for (const char *name : {"no-char-latin1.ged", "no-char-utf8.ged"})
+        QTest::newRow(name) << RmTest::dataPath(QStringLiteral("export/") + QLatin1String(name));
     const QString folder = RmTest::sharedPath(QStringLiteral("gedcom"));
     if (folder.isEmpty())
         return;
     const QStringList names = QDir(folder).entryList({"*.ged", "*.GED"}, QDir::Files, QDir::Name);
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << QDir(folder).filePath(name);
+}
+
+// The text as a character set gives it back: what it cannot hold replaced,
+// marks composed onto their letters.
+QStringList throughCodec(const QStringList &lines, QTextCodec *codec)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out << codec->toUnicode(codec->fromUnicode(line));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QStringList composed(QStringList lines)
+{
+    for (QString &line : lines)
+        line = line.normalized(QString::NormalizationForm_C);
+    return lines;
 }
 
 } // namespace
@@ -158,6 +181,56 @@ private slots:
         const QString second = m_dir.filePath(QStringLiteral("second.ged"));
         exportCopy(reread, second, QStringLiteral("UTF-8"), QStringLiteral("LF"));
         QCOMPARE(readAll(second), readAll(first));
+    }
+
+    // Every file in the 8-bit character sets and in UTF-8 without a mark
+    // reads back as the text the set can hold, the CHAR line written telling
+    // the reader how; a letter the set cannot hold is reported.
+    void eightBitCharacterSets_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("codec");
+        const QString folder = RmTest::sharedPath(QStringLiteral("gedcom"));
+        QStringList paths{QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"),
+                          RmTest::dataPath(QStringLiteral("export/no-char-latin1.ged")),
+                          RmTest::dataPath(QStringLiteral("export/no-char-utf8.ged"))};
+        if (!folder.isEmpty())
+            for (const QString &name : QDir(folder).entryList({"*.ged", "*.GED"}, QDir::Files, QDir::Name))
+                paths << QDir(folder).filePath(name);
+        for (const QString &path : paths)
+            for (const char *codec : {"UTF-8", "ANSEL", "Windows-1252"})
+                QTest::newRow(qPrintable(QFileInfo(path).fileName() + QLatin1Char(' ') + QLatin1String(codec)))
+                    << path << QString::fromLatin1(codec);
+    }
+    void eightBitCharacterSets()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, codec);
+        CGedDocument original;
+        QCOMPARE(original.Load(path, 0, nullptr), QString());
+        const QString output = m_dir.filePath(QStringLiteral("eight-bit.ged"));
+        CExportGEDCOMFormat format;
+        format.codec = codec;
+        format.lineending = QStringLiteral("CRLF");
+        format.writebom = false; // no mark: the reader goes by the CHAR line alone
+        format.exportunexpectedtags = true;
+        std::unique_ptr<CGedDocument> copy(original.Clone());
+        QString outcome;
+        QCOMPARE(ExportGedcom(nullptr, *copy, output, CExportGEDCOMFields(), format, false, &outcome), QString());
+
+        CGedDocument reread;
+        QCOMPARE(reread.Load(output, 0, nullptr), QString());
+        QCOMPARE(recordCounts(reread), recordCounts(original));
+        QCOMPARE(reread.DuplicateCount(), 0);
+        QTextCodec *textCodec = original.CodecForName(codec);
+        QVERIFY(textCodec);
+        const QStringList before = documentLines(original, false);
+        const QStringList held = throughCodec(before, textCodec);
+        const QString lost = difference(held, documentLines(reread, false));
+        QVERIFY2(lost.isEmpty(), qPrintable(lost));
+        // Text the set could not hold as it was is counted in the outcome.
+        if (composed(held) != composed(before))
+            QVERIFY2(outcome.contains(QLatin1String("cannot hold")), qPrintable(outcome));
     }
 
     // Whatever the character set written, reading it back gives the text.
@@ -217,6 +290,8 @@ private slots:
         }
         for (const char *name : {"gramps-ansel-lf.ged", "TGC55C.ged", "royal92.ged", "allged.ged"})
             QTest::newRow(name) << QDir(folder).filePath(QLatin1String(name));
+        for (const char *name : {"no-char-latin1.ged", "no-char-utf8.ged"})
+            QTest::newRow(name) << RmTest::dataPath(QStringLiteral("export/") + QLatin1String(name));
     }
     void preserve()
     {
@@ -232,8 +307,13 @@ private slots:
         CGedDocument reread;
         QCOMPARE(reread.Load(output, 0, nullptr), QString());
         QCOMPARE(reread.LineEnding(), original.LineEnding());
-        QCOMPARE(reread.HeaderCharsetValue(), original.HeaderCharsetValue());
-        const QString lost = difference(documentLines(original, true, true), documentLines(reread, true, true));
+        // A header without CHAR gains one naming the set the file was read in.
+        const bool declared = !original.HeaderCharsetValue().isEmpty();
+        QCOMPARE(reread.HeaderCharsetValue(),
+                 declared ? original.HeaderCharsetValue() : original.HeaderCharsetName().toUpper());
+        QCOMPARE(reread.HeaderCharsetName(), original.HeaderCharsetName());
+        const QString lost =
+            difference(documentLines(original, true, declared), documentLines(reread, true, declared));
         QVERIFY2(lost.isEmpty(), qPrintable(lost));
     }
 

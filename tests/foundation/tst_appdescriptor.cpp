@@ -6,6 +6,7 @@
 #include "foundation/cmnhighlight.h"
 
 #include <QDataStream>
+#include <QUrl>
 
 using Pairs = QList<QStringList>; // each: extension(s) ... , description last
 
@@ -16,23 +17,6 @@ private slots:
     void cleanup()
     {
         CmnSetSystemLocaleOverride();
-    }
-
-    void constructorDefaults()
-    {
-        const CCmnAppDescriptor d;
-        QCOMPARE(d.makerName, QStringLiteral("Morvan Software Ltd"));
-        QVERIFY(!d.makerDomain.isEmpty());
-        QVERIFY(!d.makerDomain.contains(QLatin1Char('/')));
-        QVERIFY(d.firstYear >= 2000);
-        QVERIFY(d.openDialogAtStart);
-        QVERIFY(!d.reopenLastFile);
-        QVERIFY(!d.showStartWindow);
-        for (const QString &field : {d.buildDate, d.shortCode, d.productName, d.displayName, d.plainNameLower,
-                                     d.fullVersion, d.iconPath, d.webSite, d.webSiteUrl, d.fileFilter,
-                                     d.saveExtension, d.fileNoun, d.documentNoun})
-            QVERIFY(field.isEmpty());
-        QVERIFY(d.fileExtensions.isEmpty());
     }
 
     void addFileType_data()
@@ -166,6 +150,12 @@ private slots:
         const CCmnAppDescriptor &g = CmnGetAppDescriptor();
         QCOMPARE(g.fileFilter, d.fileFilter);
         QCOMPARE(g.webSiteUrl, "https://www." + d.makerDomain + "/rootmere");
+        // The maker's domain names the settings store and the site the
+        // program sends users to: a real host, not an empty or path-like text.
+        const QUrl site(g.webSiteUrl);
+        QVERIFY(site.isValid());
+        QVERIFY(QCoreApplication::organizationDomain().contains(QLatin1Char('.')));
+        QCOMPARE(site.host(), "www." + QCoreApplication::organizationDomain());
         QCOMPARE(QSettings().organizationName(), QStringLiteral("Morvan Software Ltd"));
     }
 

@@ -77,6 +77,11 @@ private slots:
         QTest::newRow("rounded large") << 123456789.0 << "1.23457e+08";
         QTest::newRow("small") << 0.00001 << "1e-05";
         QTest::newRow("negative") << -0.25 << "-0.25";
+        // A value exactly halfway rounds to the even digit, as printf does.
+        QTest::newRow("tie after the sixth digit") << 1000.125 << "1000.12";
+        QTest::newRow("tie at the decimal point") << 123456.5 << "123456";
+        QTest::newRow("tie rounding up") << 1000.375 << "1000.38";
+        QTest::newRow("tie into the exponent form") << 9999995.0 << "1e+07";
     }
     void numbersLikePrintfG()
     {

@@ -1,9 +1,11 @@
 #include "tests/support/testsupport.h"
 
+#include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnclock.h"
 #include "foundation/cmndate.h"
 #include "foundation/cmndateparse.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -136,6 +138,39 @@ private slots:
         QCOMPARE(CmnParseDayToken(token), day);
     }
 
+    // Every month code of every calendar reads as its own month.
+    void everyMonthCode_data()
+    {
+        QTest::addColumn<int>("calendar");
+        QTest::addColumn<QString>("escape");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("codes"); // months 1, 2, ...
+        const QStringList gregorian{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        QTest::newRow("gregorian") << 1 << "" << 1900 << gregorian;
+        QTest::newRow("julian") << 5 << "@#DJULIAN@ " << 1700 << gregorian;
+        QTest::newRow("hebrew") << 3 << "@#DHEBREW@ " << 5760
+                                << QStringList{"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                               "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+        QTest::newRow("french") << 4 << "@#DFRENCH R@ " << 3
+                                << QStringList{"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                               "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    }
+    void everyMonthCode()
+    {
+        QFETCH(int, calendar);
+        QFETCH(QString, escape);
+        QFETCH(int, year);
+        QFETCH(QStringList, codes);
+        for (int month = 1; month <= codes.size(); ++month) {
+            CCmnDate date;
+            date.ParseGedcomDate(QStringLiteral("%1%2 %3").arg(escape, codes.at(month - 1)).arg(year));
+            QVERIFY2(date == ymd(calendar, 0, month, year), qPrintable(codes.at(month - 1)));
+            date.ParseGedcomDate(QStringLiteral("%1 1 %2 %3").arg(escape, codes.at(month - 1)).arg(year));
+            QVERIFY2(date == ymd(calendar, 1, month, year), qPrintable(codes.at(month - 1)));
+        }
+    }
+
     void monthNames_data()
     {
         QTest::addColumn<int>("calendar");
@@ -187,23 +222,50 @@ private slots:
         QCOMPARE(found, month);
     }
 
+    // The formats the date boxes offer: whatever layout a user picks, it is
+    // there with every separator, either year length and in either order, a
+    // month-name layout also with the names in capitals, and the layout a
+    // locale starts with is among them. Each is offered once and reads back
+    // what it shows.
     void inputPatternsAndFormats()
     {
-        const QStringList &patterns = CmnDateInputPatterns();
-        QCOMPARE(patterns.size(), 96);
-        QCOMPARE(patterns.mid(0, 4), QStringList({"[mm/[dd/]]yyyy", "[mm:[dd:]]yyyy", "[mm-[dd-]]yyyy",
-                                                  "[mm [dd ]]yyyy"}));
-        QCOMPARE(patterns.last(), QStringLiteral("[[dd ]mmmm ]yy"));
-
         const QStringList &formats = CmnDateInputFormats();
-        QCOMPARE(formats.size(), 160);
-        QCOMPARE(QSet<QString>(formats.begin(), formats.end()).size(), 160);
-        const int mmm = formats.indexOf(QStringLiteral("[mmm/[dd/]]yyyy"));
-        QCOMPARE(formats.value(mmm + 1), QStringLiteral("[MMM/[dd/]]yyyy"));
-        const int mmmm = formats.indexOf(QStringLiteral("[[d-]mmmm-]yy"));
-        QCOMPARE(formats.value(mmmm + 1), QStringLiteral("[[d-]MMMM-]yy"));
-        // Numeric patterns have no upper-case twin.
-        QCOMPARE(formats.value(1), QStringLiteral("[mm:[dd:]]yyyy"));
+        QCOMPARE(QSet<QString>(formats.begin(), formats.end()).size(), formats.size());
+        for (const QString &pattern : CmnDateInputPatterns())
+            QVERIFY2(formats.contains(pattern), qPrintable(pattern));
+        for (const QString &shortFormat : {QStringLiteral("M/d/yy"), QStringLiteral("dd.MM.yyyy")})
+            QVERIFY(formats.contains(CmnDateFormatForShortFormat(shortFormat)));
+
+        static const QRegularExpression monthFirst(QStringLiteral("^\\[([mM]+)(.)\\[(d+)\\2\\]\\](y+)$"));
+        static const QRegularExpression dayFirst(QStringLiteral("^\\[\\[(d+)(.)\\]([mM]+)\\2\\](y+)$"));
+        for (const QString &format : formats) {
+            QRegularExpressionMatch m = monthFirst.match(format);
+            const bool isMonthFirst = m.hasMatch();
+            if (!isMonthFirst)
+                m = dayFirst.match(format);
+            QVERIFY2(m.hasMatch(), qPrintable(format));
+            const QString month = m.captured(isMonthFirst ? 1 : 3);
+            const QString day = m.captured(isMonthFirst ? 3 : 1);
+            const QString separator = m.captured(2);
+            const QString year = m.captured(4);
+            const auto layout = [](bool first, const QString &mo, const QString &sep, const QString &da,
+                                   const QString &ye) {
+                return first ? QStringLiteral("[%1%2[%3%2]]%4").arg(mo, sep, da, ye)
+                             : QStringLiteral("[[%3%2]%1%2]%4").arg(mo, sep, da, ye);
+            };
+            QStringList twins{layout(!isMonthFirst, month, separator, day, year),
+                              layout(isMonthFirst, month, separator, day, year.size() == 4 ? "yy" : "yyyy")};
+            for (const char *other : {"/", ":", "-", " "})
+                twins << layout(isMonthFirst, month, QLatin1String(other), day, year);
+            if (month.size() >= 3)
+                twins << layout(isMonthFirst, month.toUpper(), separator, day, year)
+                      << layout(isMonthFirst, month.toLower(), separator, day, year);
+            else
+                QCOMPARE(month, month.toLower()); // numbers have no capitals
+            for (const QString &twin : qAsConst(twins))
+                QVERIFY2(formats.contains(twin), qPrintable(format + QStringLiteral(" without ") + twin));
+        }
+
         // Every offered format reads back what it shows for an exact day.
         CmnSetTodayOverride(QDate(2026, 1, 15));
         const CCmnDate day = ymd(1, 5, 3, 1999);

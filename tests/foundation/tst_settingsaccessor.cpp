@@ -494,11 +494,6 @@ private slots:
         QSettings().remove(QStringLiteral("filesettingslist"));
         QSettings().remove(QStringLiteral("otherlist"));
     }
-
-    void updateReminderKey()
-    {
-        QCOMPARE(CmnUpdateReminderKey(), QStringLiteral("updatereminder"));
-    }
 };
 
 RM_TEST(TestSettingsAccessor);

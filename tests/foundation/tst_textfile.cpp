@@ -269,11 +269,31 @@ private slots:
         QCOMPARE(reader.Open(format, &buffer), QStringLiteral("unknown/invalid codec 'NO-SUCH-CODEC'"));
     }
 
+    // The file format's own names, then any name the codec table knows.
+    void codecForName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mib"); // 0: no codec
+        QTest::newRow("LOCALE") << "LOCALE" << QTextCodec::codecForLocale()->mibEnum();
+        QTest::newRow("UTF-16 is little-endian") << "UTF-16" << 1014;
+        QTest::newRow("letters and digits decide") << "UTF16-BE" << 1013;
+        QTest::newRow("UTF-8") << "UTF-8" << 106;
+        QTest::newRow("unknown") << "NO-SUCH-CODEC" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void codecForName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, mib);
+        QTextCodec *codec = CmnCodecForName(name);
+        QCOMPARE(codec ? codec->mibEnum() : 0, mib);
+    }
+
     void codecNamesGoThroughTheProgramsCodecTable()
     {
         // Qt gives "IBM819" to its Latin-1 codec; the program's own codec must win.
         CmnRegisterCodec(new ShiftCodec);
-        QVERIFY(QTextCodec::codecForName("IBM819") != CmnTextFileCodec(QStringLiteral("IBM819")));
+        QVERIFY(QTextCodec::codecForName("IBM819") != CmnCodecForName(QStringLiteral("IBM819")));
 
         CmnTextFormat format;
         format.codecName = QStringLiteral("IBM819");

@@ -38,10 +38,10 @@ private slots:
     {
         QTextCodec *ansel = CmnAnselCodec();
         QTextCodec *ascii = CmnAsciiCodec();
-        QCOMPARE(CmnCodecForName("ANSEL"), ansel);
-        QCOMPARE(CmnCodecForName("ansel"), ansel);
-        QCOMPARE(CmnCodecForName("ASCII"), ascii);
-        QCOMPARE(CmnCodecForName("Ascii"), ascii);
+        QCOMPARE(CmnFindCodec("ANSEL"), ansel);
+        QCOMPARE(CmnFindCodec("ansel"), ansel);
+        QCOMPARE(CmnFindCodec("ASCII"), ascii);
+        QCOMPARE(CmnFindCodec("Ascii"), ascii);
         QCOMPARE(CmnCodecForMib(2000), ansel);
         QCOMPARE(CmnCodecForMib(2001), ascii);
         // The platform's own registry knows them too.
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(ascii->name(), QByteArray("ASCII"));
         QVERIFY(ansel->aliases().isEmpty() && ascii->aliases().isEmpty());
         // Not ICU's US-ASCII, which would give U+FFFD here.
-        QCOMPARE(CmnCodecForName("ASCII")->toUnicode(bytes("e9")), text("é"));
+        QCOMPARE(CmnFindCodec("ASCII")->toUnicode(bytes("e9")), text("é"));
     }
 
     void decode_data()
@@ -73,7 +73,12 @@ private slots:
         row("hook and breve", "e0 e6 61", text("ẳ"));
         row("mark on a letter it lacks", "e1 6e", text("`n"));
         row("mark before O with horn", "e1 ac", text("`Ơ"));
-        row("mark before a space", "e2 20", text("´ "));
+        // A mark before a space is the spacing mark alone, as the writer
+        // writes one, so a spacing mark comes back without gaining a blank.
+        row("mark before a space", "e2 20", text("´"));
+        row("spacing mark inside a word", "41 6d 6c 61 69 e2 20 62", text("Amlai´b"));
+        row("two marks before a space", "e1 e2 20 78", text("`´x"));
+        row("mark without spacing form before a space", "e0 20", text("\u0309 "));
         row("mark passed over", "e1 e3 69", text("`î"));
         row("repeated mark", "e2 e2 61", text("´á"));
         row("final mark", "4f e8", text("O¨"));
@@ -123,9 +128,16 @@ private slots:
         row("DZ with caron", text("Ǆǆ"), "e9 44 5a e9 64 7a", 0);
         row("spacing acute", text("´"), "e2 20", 0);
         row("spacing diaeresis", text("¨"), "e8 20", 0);
-        row("double acute accent", text("˝"), "22", 0);
+        row("double acute accent", text("˝"), "ee 20", 0);
         row("overline", text("‾"), "f6", 0);
         row("nul", QString(QChar(0)), "", 0);
+        // Decomposed text (a letter, then its marks) is composed first, so
+        // each mark is written before its letter.
+        row("decomposed acute e", text("Jose\u0301"), "4a 6f 73 e2 65", 0);
+        row("decomposed two marks", text("A\u0302\u0300"), "e1 e3 41", 0);
+        row("decomposed, inner mark first", text("u\u0308\u030C"), "e8 e9 75", 0);
+        row("decomposed letter with a substitute mark", text("A\u030F"), "e1 41", 0);
+        row("mark with no letter of its own stays put", text("x\u0323y"), "78 f2 79", 0);
         // Never a lost letter: its base letter where it has one, else "?".
         row("horn lost, letter kept", text("Ờ"), "e1 4f", 1);
         row("comma below", text("Ș"), "53", 1);
@@ -148,6 +160,61 @@ private slots:
         QCOMPARE(counted, invalid);
         // Without a state the same bytes come out.
         QCOMPARE(CmnAnselCodec()->fromUnicode(input), output);
+    }
+
+    // Every assigned graphic byte from 0xA1 to 0xCF reads as its character
+    // and that character is written as the byte again.
+    void graphicBytes_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("character");
+        const QList<QPair<int, int>> graphics{
+            {0xA1, 0x0141}, {0xA2, 0x00D8}, {0xA3, 0x0110}, {0xA4, 0x00DE}, {0xA5, 0x00C6}, {0xA6, 0x0152},
+            {0xA7, 0x02B9}, {0xA8, 0x00B7}, {0xA9, 0x266D}, {0xAA, 0x00AE}, {0xAB, 0x00B1}, {0xAC, 0x01A0},
+            {0xAD, 0x01AF}, {0xAE, 0x02BC}, {0xB0, 0x02BB}, {0xB1, 0x0142}, {0xB2, 0x00F8}, {0xB3, 0x0111},
+            {0xB4, 0x00FE}, {0xB5, 0x00E6}, {0xB6, 0x0153}, {0xB7, 0x02BA}, {0xB8, 0x0131}, {0xB9, 0x00A3},
+            {0xBA, 0x00F0}, {0xBC, 0x01A1}, {0xBD, 0x01B0}, {0xC0, 0x00B0}, {0xC1, 0x2113}, {0xC2, 0x2117},
+            {0xC3, 0x00A9}, {0xC4, 0x266F}, {0xC5, 0x00BF}, {0xC6, 0x00A1}, {0xCF, 0x00DF}};
+        for (const auto &graphic : graphics)
+            QTest::newRow(qPrintable(QString::number(graphic.first, 16))) << graphic.first << graphic.second;
+    }
+    void graphicBytes()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, character);
+        const QByteArray encoded(1, char(byte));
+        const QString decoded{QChar(ushort(character))};
+        QCOMPARE(CmnAnselCodec()->toUnicode(encoded), decoded);
+        int invalid = -1;
+        QCOMPARE(::encode(CmnAnselCodec(), decoded, &invalid), encoded);
+        QCOMPARE(invalid, 0);
+    }
+
+    // A mark over a space reads as its spacing form, and the spacing form is
+    // written as the mark over a space again (an ASCII one as itself).
+    void spacingMarks_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<int>("spacing");
+        const QList<QPair<int, int>> marks{{0xE1, 0x0060}, {0xE2, 0x00B4}, {0xE3, 0x005E}, {0xE4, 0x007E},
+                                           {0xE5, 0x00AF}, {0xE6, 0x02D8}, {0xE7, 0x02D9}, {0xE8, 0x00A8},
+                                           {0xE9, 0x02C7}, {0xEA, 0x02DA}, {0xEE, 0x02DD}, {0xF0, 0x00B8},
+                                           {0xF1, 0x02DB}, {0xF5, 0x2017}};
+        for (const auto &mark : marks)
+            QTest::newRow(qPrintable(QString::number(mark.first, 16))) << mark.first << mark.second;
+    }
+    void spacingMarks()
+    {
+        QFETCH(int, mark);
+        QFETCH(int, spacing);
+        const QByteArray written = QByteArray(1, char(mark)) + ' ';
+        const QString text = QStringLiteral("a%1b").arg(QChar(ushort(spacing)));
+        QCOMPARE(CmnAnselCodec()->toUnicode("a" + written + "b"), text);
+        int invalid = -1;
+        const QByteArray encoded = ::encode(CmnAnselCodec(), text, &invalid);
+        QCOMPARE(invalid, 0);
+        QCOMPARE(encoded, spacing < 0x80 ? QByteArray("a") + char(spacing) + 'b' : "a" + written + "b");
+        QCOMPARE(CmnAnselCodec()->toUnicode(encoded), text);
     }
 
     void composedLettersRoundTrip()
@@ -186,7 +253,7 @@ private slots:
         row("text before the mark", {bytes("61 e1"), bytes("e3 41 62")}, {"a", text("Ầb")}, 0);
         row("two marks held", {bytes("e1 e3"), bytes("41")}, {"", text("Ầ")}, 0);
         row("held across an empty piece", {bytes("e2"), QByteArray(), bytes("65")}, {"", "", text("é")}, 0);
-        row("held mark that composes with nothing", {bytes("e2"), bytes("20")}, {"", text("´ ")}, 0);
+        row("held mark before a space", {bytes("e2"), bytes("20")}, {"", text("´")}, 0);
         row("still waiting", {bytes("63 e2")}, {"c"}, 1);
         row("second mark waits for the letter", {bytes("e8 e5")}, {""}, 2);
         row("mark that cannot combine is not held", {bytes("e2 41 e2")}, {text("Á")}, 1);

@@ -3,7 +3,9 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
+#include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
+#include "model/gedindirec.h"
 #include "model/gednoterec.h"
 #include "model/gedrec.h"
 
@@ -56,6 +58,8 @@ private slots:
     void sharedCorpus();
     void characterSets_data();
     void characterSets();
+    void idsDecodeLikePointers_data();
+    void idsDecodeLikePointers();
     void failures_data();
     void failures();
     void lineEndings_data();
@@ -176,6 +180,37 @@ void TestGedLoader::characterSets_data()
     QTest::newRow("no CHAR reads Latin-1")
         << file("", "caf\xE9") << eightBit + " No character set given in GEDCOM header; ASCII assumed."
         << "ASCII" << none << QStringLiteral("caf\u00E9");
+    // Bytes that only make sense as UTF-8 are UTF-8; any byte that is not
+    // leaves the file Latin-1.
+    QTest::newRow("no CHAR, UTF-8 bytes")
+        << file("", "J\xC3\xB8rgen \xE2\x82\xAC") << eightBit + " No character set given in GEDCOM header; UTF-8 assumed."
+        << "UTF-8" << none << QStringLiteral("J\u00F8rgen \u20AC");
+    QTest::newRow("no CHAR, one byte not UTF-8")
+        << file("", "J\xC3\xB8rgen caf\xE9") << eightBit + " No character set given in GEDCOM header; ASCII assumed."
+        << "ASCII" << none << QStringLiteral("J\u00C3\u00B8rgen caf\u00E9");
+    QTest::newRow("no CHAR, plain ASCII")
+        << file("", "plain") << eightBit + " No character set given in GEDCOM header; ASCII assumed." << "ASCII"
+        << none << "plain";
+    // Bytes the declared set cannot read are counted, not replaced silently.
+    QTest::newRow("UTF-8 with bytes that are not")
+        << file("1 CHAR UTF-8\n", "caf\xE9 na\xEFve") << eightBit + " Character set given as 'UTF-8' in GEDCOM header."
+        << "UTF-8" << "2 characters of the file are not valid UTF-8; each is shown as \"\uFFFD\"."
+        << QStringLiteral("caf\uFFFD na\uFFFDve");
+    // A file that starts "0 " is 8-bit whatever its header names: reading its
+    // bytes as UTF-16 would garble every line.
+    QTest::newRow("8-bit file declaring UTF-16")
+        << file("1 CHAR UTF-16LE\n", "J\xF8rgen") << eightBit + " Character set given as 'UTF-16LE' in GEDCOM header."
+        << "ASCII"
+        << "File was detected as being 8 bit encoded but this is inconsistent with the character set given in the "
+           "GEDCOM header (UTF-16LE)."
+        << QStringLiteral("J\u00F8rgen");
+    QTest::newRow("8-bit file declaring UNICODE")
+        << file("1 CHAR UNICODE\n", "J\xF8rgen")
+        << eightBit + " Character set given as UNICODE in GEDCOM header, but the file is 8 bit; ASCII assumed."
+        << "ASCII"
+        << "File was detected as being 8 bit encoded but this is inconsistent with the character set given in the "
+           "GEDCOM header (UNICODE)."
+        << QStringLiteral("J\u00F8rgen");
     QTest::newRow("unknown set") << file("1 CHAR FOO\n", "x")
                                  << eightBit + " Unknown character set 'FOO' given in GEDCOM header; ASCII assumed."
                                  << "ASCII" << none << "x";
@@ -236,6 +271,50 @@ void TestGedLoader::characterSets()
     QVERIFY(note && note->node->RawValueLineCount() == note->node->ValueLineCount());
 }
 
+void TestGedLoader::idsDecodeLikePointers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("ids"); // the individuals' ids in file order
+    QTest::addColumn<QString>("husband"); // F1's husband, found through its pointer
+
+    const auto file = [](const QByteArray &charLine, const QByteArray &first, const QByteArray &second) {
+        return QByteArray("0 HEAD\n") + charLine + "0 @" + first + "@ INDI\n0 @" + second + "@ INDI\n"
+               + "0 @F1@ FAM\n1 HUSB @" + second + "@\n1 WIFE @" + first + "@\n0 TRLR\n";
+    };
+    QTest::newRow("UTF-8 without mark") << file("1 CHAR UTF-8\n", "J\xC3\xB8", "P\xC3\xA5l")
+                                        << QStringList{"J\u00F8", "P\u00E5l"} << "P\u00E5l";
+    QTest::newRow("ANSEL") << file("1 CHAR ANSEL\n", "J\xB2", "R\xE2" "e") << QStringList{"J\u00F8", "R\u00E9"}
+                           << "R\u00E9";
+    QTest::newRow("no CHAR, UTF-8 assumed") << file("", "J\xC3\xB8", "J\xC3\xA5")
+                                            << QStringList{"J\u00F8", "J\u00E5"} << "J\u00E5";
+    // Bytes that do not decode become escapes that keep them apart.
+    QTest::newRow("bytes that are not UTF-8") << file("1 CHAR UTF-8\n", "J\xF8", "J\xF9")
+                                              << QStringList{"J\uFFFDF8", "J\uFFFDF9"} << "J\uFFFDF9";
+    // ANSEL reads both as "J´"; only the second gives its bytes back.
+    QTest::newRow("ANSEL bytes that read alike") << file("1 CHAR ANSEL\n", "J\xE2", "J\xE2 ")
+                                                 << QStringList{"J\uFFFDE2", "J\u00B4"} << "J\u00B4";
+}
+
+void TestGedLoader::idsDecodeLikePointers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, ids);
+    CGedDocument document;
+    QString warnings;
+    QCOMPARE(document.LoadData(bytes, QStringLiteral("x.ged"), &warnings), QString());
+    QCOMPARE(document.DuplicateCount(), 0);
+    QStringList found;
+    for (const CGedRec *record : document.Records())
+        if (record->Type() == GedRecType::Indi)
+            found << record->Xref();
+    QCOMPARE(found, ids);
+    const auto *family = static_cast<const CGedFamRec *>(document.FindRecord(QStringLiteral("F1"), GedRecType::Fam));
+    QVERIFY(family);
+    QVERIFY(family->Husband() && family->Wife());
+    QTEST(family->Husband()->Xref(), "husband");
+    QCOMPARE(family->Wife()->Xref(), ids.first());
+}
+
 void TestGedLoader::failures_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -245,9 +324,6 @@ void TestGedLoader::failures_data()
     QTest::newRow("nothing") << QByteArray() << "File appears truncated";
     QTest::newRow("digit and blank") << QByteArray("0 ") << "Missing GEDCOM header";
     QTest::newRow("HEAD only below level 0") << QByteArray("0 @I1@ INDI\n1 HEAD\n") << "Missing GEDCOM header";
-    QTest::newRow("UNICODE in an 8-bit file")
-        << QByteArray("0 HEAD\n1 CHAR UNICODE\n0 TRLR\n")
-        << "Character set given as UNICODE in GEDCOM header yet could not identify the UTF encoding of the file";
     QTest::newRow("binary noise") << QByteArray("\x00\x01\xFF\xFE\x0A\x0D\x00", 7) << "Missing GEDCOM header";
     QTest::newRow("odd UTF-16 length") << QByteArray("\xFF\xFE" "0\x00 \x00H", 7) << "Missing GEDCOM header";
 }
@@ -308,6 +384,12 @@ void TestGedLoader::recordKeys_data()
         << QByteArray("0 @S1@ SOUR\n0 @U1@ SUBN\n0 @M1@ SUBM\n0 @R1@ REPO\n0 @N1@ NOTE\n0 @O1@ OBJE\n"
                       "0 @I2@ INDI\n0 @I1@ INDI\n0 @F1@ FAM\n")
         << QStringList{"F1:2", "I2:4", "I1:4", "O1:32", "N1:8", "R1:64", "S1:16", "M1:128", "U1:256"} << "";
+    // A synthetic key never takes an id that a record of the file holds,
+    // whether that record comes before it or after it.
+    QTest::newRow("synthetic key after a real one")
+        << QByteArray("0 @?1@ NOTE a\n0 NOTE b\n") << QStringList{"?1:8", "?2:8"} << "";
+    QTest::newRow("synthetic key before a real one")
+        << QByteArray("0 FAM\n0 @?0@ INDI\n0 @?1@ INDI\n") << QStringList{"?2:2", "?0:4", "?1:4"} << "";
     QTest::newRow("other level-0 lines make no records")
         << QByteArray("0 @P1@ _PLAC x\n0 _EVDEF\n0 @H2@ HEAD\n0 CONT x\n") << QStringList() << "";
 }

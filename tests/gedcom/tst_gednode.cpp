@@ -191,7 +191,7 @@ private slots:
         }
         const QStringList before = describe(*node, false);
         root.KeepRawValues();
-        QTextCodec *textCodec = CmnCodecForName(codec);
+        QTextCodec *textCodec = CmnFindCodec(codec);
         QVERIFY(textCodec);
         root.DecodeValues(textCodec);
 
@@ -243,7 +243,7 @@ private slots:
     {
         CGedNode node(GedTag::NAME, QString(), QStringLiteral("John /Smith/"));
         node.KeepRawValues();
-        node.DecodeValues(CmnCodecForName("ANSEL"));
+        node.DecodeValues(CmnFindCodec("ANSEL"));
         QVERIFY(node.ValueLine(0).isSharedWith(node.RawValueLine(0)));
     }
 };

@@ -20,7 +20,7 @@ void parseInto(CGedDocument &document, const QStringList &lines, const char *cod
         document.ParseLine(line);
     document.FinishParsing();
     document.RootNode()->KeepRawValues();
-    document.RootNode()->DecodeValues(CmnCodecForName(codecName));
+    document.RootNode()->DecodeValues(CmnFindCodec(codecName));
     document.RootNode()->MarkNonStandardTags(false);
 }
 
@@ -54,7 +54,7 @@ QStringList outputLines(const QByteArray &bytes)
 void setUpVisitor(CGedNodeExportVisitor &visitor, QIODevice *device, const char *codecName, bool preserve = false)
 {
     visitor.device = device;
-    visitor.codec = CmnCodecForName(codecName);
+    visitor.codec = CmnFindCodec(codecName);
     visitor.preserve = preserve;
     visitor.SetDeclaredCharacterSet(QString::fromLatin1(codecName));
     visitor.SetLineEnding(CmnLineEnd::LF);

@@ -148,6 +148,13 @@ private slots:
         rows("continuations of a skipped line", {"0 HEAD a", "2 NOTE x", "3 CONT y", "3 CONC z", "1 CHAR ANSEL"},
              "0 HEAD \"a\"\n1 CHAR \"ANSEL\"");
         rows("continuations of a malformed line", {"0 NOTE a", "0  NOTE b", "1 CONT c"}, "0 NOTE \"a\"");
+        // Only a skipped line's own continuations (one level deeper) go with
+        // it; one at its level or above continues the node created last.
+        rows("continuation above a skipped jump", {"0 @N1@ NOTE first line", "2 _BAD jump", "1 CONT second line"},
+             "0 NOTE @N1@ \"first line\" \"second line\"");
+        rows("continuation at a malformed line's level", {"0 NOTE a", "1  BAD", "1 CONC b"}, "0 NOTE \"ab\"{1}");
+        rows("continuation below a skipped jump", {"0 NOTE a", "1 DATE x", "3 _BAD", "4 CONT c", "2 CONT b"},
+             "0 NOTE \"a\"\n1 DATE \"x\" \"b\"");
         rows("stray text continues nothing", {"0 NOTE a", "wrapped text", "1 CONT b"}, "0 NOTE \"a\" \"b\"");
     }
     void continuations()
@@ -190,7 +197,7 @@ private slots:
         root->KeepRawValues();
         const CGedNode *head = root->FindChild(GedTag::HEAD);
         const CGedNode *charset = head ? head->FindChild(GedTag::CHAR) : nullptr;
-        if (QTextCodec *codec = CmnCodecForName(charset ? charset->Value().toLatin1() : QByteArray("ASCII")))
+        if (QTextCodec *codec = CmnFindCodec(charset ? charset->Value().toLatin1() : QByteArray("ASCII")))
             root->DecodeValues(codec);
         root->MarkNonStandardTags(false);
         int nodes = 0;

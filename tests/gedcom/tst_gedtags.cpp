@@ -20,26 +20,16 @@ class TestGedTags : public QObject
 {
     Q_OBJECT
 private slots:
-    void constants()
+    // The torture-test file uses every GEDCOM 5.5 tag but LEGA, and one tag of
+    // its own: that line is the only one an export of standard lines drops.
+    void tortureFileMarksOnlyItsOwnTag()
     {
-        const QStringList &all = GedTag::All();
-        QCOMPARE(all.size(), 139);
-        QStringList sorted = all;
-        sorted.sort();
-        sorted.removeDuplicates();
-        QCOMPARE(sorted, all);
-        for (const QString &tag : all)
-            QCOMPARE(tag.toUpper(), tag);
-        QCOMPARE(GedTag::ADR1, QStringLiteral("ADR1"));
-        QCOMPARE(GedTag::WWW, QStringLiteral("WWW"));
-
-        QStringList newer;
-        for (const QString &tag : all)
-            if (!GedTag::IsStandard(tag))
-                newer << tag;
-        QCOMPARE(newer, (QStringList{"ADR3", "EMAIL", "FACT", "FAX", "FONE", "LATI", "LONG", "MAP", "ROMN", "WWW"}));
-        QVERIFY(!GedTag::IsStandard(QStringLiteral("birt")));
-        QVERIFY(!GedTag::IsStandard(QString()));
+        RM_SHARED_FILE(path, QStringLiteral("gedcom/TGC55CLF.ged"));
+        CGedDocument document;
+        QCOMPARE(document.Load(path, 0, nullptr), QString());
+        QStringList marks;
+        collectMarks(document.RootNode(), marks);
+        QCOMPARE(marks.filter(QStringLiteral("*")), QStringList{QStringLiteral("_HME*")});
     }
 
     void markNonStandardTags_data()
@@ -52,6 +42,12 @@ private slots:
         QTest::newRow("5.5.1 tags")
             << QStringList{"0 @I1@ INDI", "1 EMAIL a@b", "1 PHON 1", "1 BIRT", "2 PLAC X", "3 MAP", "4 LATI N1", "4 LONG E1"}
             << QStringList{"INDI", "EMAIL*", "PHON", "BIRT", "PLAC", "MAP*", "LATI*", "LONG*"};
+        QTest::newRow("the other 5.5.1 tags")
+            << QStringList{"0 @I1@ INDI", "1 NAME a", "2 FONE b", "2 ROMN c", "1 FACT d", "1 RESI", "2 ADDR e",
+                           "3 ADR3 f", "2 FAX 2", "2 WWW g"}
+            << QStringList{"INDI", "NAME", "FONE*", "ROMN*", "FACT*", "RESI", "ADDR", "ADR3*", "FAX*", "WWW*"};
+        QTest::newRow("the 5.5 tag the torture file leaves out") << QStringList{"0 INDI", "1 LEGA x"}
+                                                                  << QStringList{"INDI", "LEGA"};
         QTest::newRow("lower case standard tag") << QStringList{"0 INDI", "1 birt"} << QStringList{"INDI", "BIRT"};
         QTest::newRow("user record") << QStringList{"0 _PLAC x", "1 NAME y", "0 TRLR"}
                                      << QStringList{"_PLAC*", "NAME*", "TRLR"};

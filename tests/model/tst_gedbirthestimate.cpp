@@ -55,6 +55,20 @@ private slots:
                "0 @F0@ FAM;1 WIFE @I9@;1 CHIL @I1@;0 @I9@ INDI;1 BIRT;2 DATE 1800"
             << 1849 << 37;
 
+        // The father known through his mother (37 + 63), the mother through
+        // her father (63 + 37): equally uncertain, so the later date wins,
+        // whichever side gives it.
+        const auto grandparents = [](const char *fathersMother, const char *mothersFather) {
+            return QStringLiteral("0 @I1@ INDI;1 FAMC @F1@;0 @F1@ FAM;1 HUSB @I2@;1 WIFE @I3@;1 CHIL @I1@;"
+                                  "0 @I2@ INDI;1 FAMC @F2@;0 @F2@ FAM;1 WIFE @I4@;1 CHIL @I2@;"
+                                  "0 @I4@ INDI;1 BIRT;2 DATE %1;"
+                                  "0 @I3@ INDI;1 FAMC @F3@;0 @F3@ FAM;1 HUSB @I5@;1 CHIL @I3@;"
+                                  "0 @I5@ INDI;1 BIRT;2 DATE %2")
+                .arg(QLatin1String(fathersMother), QLatin1String(mothersFather));
+        };
+        QTest::newRow("tie of the sides, mother later") << grandparents("1700", "1710") << 1834 << 100;
+        QTest::newRow("tie of the sides, father later") << grandparents("1710", "1700") << 1834 << 100;
+
         QTest::newRow("first dated fact") << "0 @I1@ INDI;1 BURI;2 DATE 1870;1 CENS;2 DATE 1851;1 OCCU Miller"
                                           << 1851 << 0;
 

@@ -241,8 +241,30 @@ private slots:
                  spans);
         QCOMPARE(person->LifeSpan(0), QString());
         QCOMPARE(person->LifeSpan(5), QString());
-        for (int style = 1; style <= 4; ++style)
-            QCOMPARE(person->LifeSpanHtml(style, QStringList(), nullptr, 0), person->LifeSpan(style));
+    }
+
+    // The life span in HTML carries the footnote marks of its dating events;
+    // until the marker services exist it has none, and this stays pending.
+    void lifeSpanHtmlMarks()
+    {
+        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE 1820;2 NOTE born at home;1 DEAT;2 DATE 1890");
+        const CGedIndiRec *person = Indi(*document, "I1");
+        CGedMarkerSet markers;
+        const QString html = person->LifeSpanHtml(1, QStringList(), &markers, 0);
+        QVERIFY(html.startsWith(QLatin1String("1820")));
+        QVERIFY(html.endsWith(QLatin1String("1890")));
+        QEXPECT_FAIL("", "footnote marks are not built yet", Continue);
+        QVERIFY(html != person->LifeSpan(1));
+    }
+
+    // A birth in another calendar gives the year it begins in (a Julian
+    // year 1700 ends in January 1701 by the Gregorian reckoning).
+    void lifeSpanFirstYear()
+    {
+        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE @#DJULIAN@ 1700");
+        const CGedIndiRec *person = Indi(*document, "I1");
+        QCOMPARE(person->LifeSpan(3), QStringLiteral("1700"));
+        QCOMPARE(person->LifeSpanHtml(3, QStringList(), nullptr, 0), QStringLiteral("1700"));
     }
 
     void nameWithLifeSpan_data()
@@ -363,16 +385,30 @@ private slots:
         QCOMPARE(repositories.join(','), QStringLiteral("r10,R2,-"));
     }
 
+    // Individuals by sort name, families by their partners (a husband
+    // compared with a wife where one family has only the one and the other
+    // only the other), the other records grouped by tag and, within a tag,
+    // in the order of the record table: never by where they sit in memory.
+    void recordKindOrder_data()
+    {
+        QTest::addColumn<bool>("reversed"); // the list handed to the sort
+        QTest::newRow("table order") << false;
+        QTest::newRow("reversed") << true;
+    }
     void recordKindOrder()
     {
-        auto document = DocumentOfLines("0 @S1@ SOUR;0 @N1@ NOTE;0 @F1@ FAM;0 @O1@ OBJE;0 @I1@ INDI;1 NAME B;"
-                                        "0 @I2@ INDI;1 NAME A");
+        QFETCH(bool, reversed);
+        auto document = DocumentOfLines(
+            "0 @S1@ SOUR;0 @N2@ NOTE;0 @N1@ NOTE;0 @F3@ FAM;1 HUSB @I3@;1 WIFE @I2@;0 @F2@ FAM;1 HUSB @I2@;"
+            "0 @F1@ FAM;1 WIFE @I1@;0 @O1@ OBJE;0 @I3@ INDI;1 NAME Zoe /Zed/;0 @I2@ INDI;1 NAME Mary /Mott/;"
+            "0 @I1@ INDI;1 NAME Adam /Abel/");
         QList<const CGedRec *> records;
         for (const CGedRec *record : document->Records())
             records.append(record);
-        std::stable_sort(records.begin(), records.end(), LessByRecordKind);
-        QCOMPARE(IdsOf(records).section(',', 2), QStringLiteral("F1,N1,O1,S1"));
-        QVERIFY(IdsOf(records).startsWith("I"));
+        if (reversed)
+            std::reverse(records.begin(), records.end());
+        std::sort(records.begin(), records.end(), LessByRecordKind);
+        QCOMPARE(IdsOf(records), QStringLiteral("I1,I2,I3,F1,F2,F3,N2,N1,O1,S1"));
     }
 
     void findRecordValue()

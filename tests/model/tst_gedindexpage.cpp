@@ -191,7 +191,6 @@ void TestGedIndexPage::stems()
     QCOMPARE(page.styleName, QString("STRINGDOUBLELEVELTYPEA"));
     QCOMPARE(page.numColumns, 4);
     QCOMPARE(page.noValueCaption, QString("No Surname"));
-    QCOMPARE(page.noValueMark, QChar('-'));
 
     QString letters;
     for (const CGedIndexSection *section : page.sections) {

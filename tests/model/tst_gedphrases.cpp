@@ -1,4 +1,5 @@
 // Event phrase maps and the wording generator.
+#include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
 #include "model/gedphrases.h"
 #include "tests/support/testsupport.h"
@@ -10,10 +11,10 @@ class TestGedPhrases : public QObject
 private slots:
     void lookup_data();
     void lookup();
-    void mapSizes();
+    void everyFactHasACaption();
     void generatorFromPageSeed();
     void singleVariantDoesNotStep();
-    void documentSeeds();
+    void documentWordingIsRepeatable();
 };
 
 void TestGedPhrases::lookup_data()
@@ -29,6 +30,9 @@ void TestGedPhrases::lookup_data()
         << "BIRT" << "Birth" << "birth" << "" << "" << "";
     QTest::newRow("individual event") << "WILL" << "Making of Will" << "making of will"
                                       << "is known to have made a Will" << "is known to have not made a Will" << "";
+    QTest::newRow("naturalisation in correct English")
+        << "NATU" << "Naturalisation" << "naturalisation" << "is known to have been naturalized"
+        << "is known to have not become naturalized" << "";
     QTest::newRow("census uses the family forms")
         << "CENS" << "Census" << "census" << "were recorded in a census but no further details are known"
         << "were not recorded in a census" << "census with";
@@ -70,21 +74,24 @@ void TestGedPhrases::lookup()
     QCOMPARE(phrases.Partnered(tag), partnered);
 }
 
-// Every one of the 51 tags has a caption; the other maps hold only the tags
-// that have such a wording.
-void TestGedPhrases::mapSizes()
+// Every event, attribute and ordinance a record reads from a file has a
+// caption and running-text words, and no caption waits for a tag nobody
+// reads. An event that can be recorded as having happened can be recorded as
+// not having happened too.
+void TestGedPhrases::everyFactHasACaption()
 {
+    QStringList read = InitIndiEventTags() + InitIndiAttributeTags() + InitFamilyEventTags() + InitLdsOrdinanceTags()
+                       + InitLdsSealingTags();
+    read.removeDuplicates();
+    read.sort();
     const CGedEventPhrases phrases;
-    QCOMPARE(phrases.titles.size(), 51);
-    QCOMPARE(phrases.lowerCase.size(), 51);
-    QCOMPARE(phrases.known.size(), 35);
-    QCOMPARE(phrases.negative.size(), 35);
-    QCOMPARE(phrases.partnered.size(), 13);
-    QCOMPARE(phrases.lowerCase.keys(), phrases.titles.keys());
-    for (auto it = phrases.titles.cbegin(); it != phrases.titles.cend(); ++it) {
-        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-        QCOMPARE(it.key(), it.key().toUpper());
+    for (const QString &tag : qAsConst(read)) {
+        QVERIFY2(!phrases.Title(tag).isEmpty(), qPrintable(tag));
+        QVERIFY2(!phrases.LowerCase(tag).isEmpty(), qPrintable(tag));
+        QCOMPARE(phrases.Known(tag).isEmpty(), phrases.Negative(tag).isEmpty());
     }
+    QCOMPARE(phrases.titles.keys(), read);
+    QCOMPARE(phrases.lowerCase.keys(), read);
 }
 
 void TestGedPhrases::generatorFromPageSeed()
@@ -121,11 +128,16 @@ void TestGedPhrases::singleVariantDoesNotStep()
         QCOMPARE(withSingle.PickIndex(n), without.PickIndex(n));
 }
 
-void TestGedPhrases::documentSeeds()
+// Prose built from a document's own generator reads the same in every run
+// and in every document.
+void TestGedPhrases::documentWordingIsRepeatable()
 {
-    const CGedDocument document;
-    QCOMPARE(document.phraseGenerator.w, 9874u);
-    QCOMPARE(document.phraseGenerator.z, 987u);
+    const CGedDocument first;
+    const CGedDocument second;
+    CGedPhraseGenerator a = first.phraseGenerator;
+    CGedPhraseGenerator b = second.phraseGenerator;
+    for (int n : {2, 3, 5, 7, 11})
+        QCOMPARE(a.PickIndex(n), b.PickIndex(n));
 }
 
 RM_TEST(TestGedPhrases);

@@ -37,6 +37,7 @@ private slots:
     void loopEndsAfterGenerations();
     void pedigreeCollapse_data();
     void pedigreeCollapse();
+    void shallowerMeetingWalksOn();
 };
 
 void TestGedTagging::walks_data()
@@ -219,6 +220,24 @@ void TestGedTagging::pedigreeCollapse()
                                                      : individual->TagDescendants(generations, withRelatives, true);
     QCOMPARE(changed, count);
     QCOMPARE(document.TaggedRecordIds().size(), count);
+}
+
+// AN is ME's great-grandfather through his father and his grandfather
+// through his mother. The walk meets him first at the greater depth, where
+// his parents are out of reach; meeting him again one generation nearer must
+// still take in his father AF.
+void TestGedTagging::shallowerMeetingWalksOn()
+{
+    CGedDocument document;
+    loadText(document, "0 @ME@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @FA@\n1 WIFE @MO@\n1 CHIL @ME@\n"
+                       "0 @FA@ INDI\n1 FAMC @F2@\n0 @F2@ FAM\n1 HUSB @GF@\n1 CHIL @FA@\n"
+                       "0 @GF@ INDI\n1 FAMC @F3@\n0 @F3@ FAM\n1 HUSB @AN@\n1 CHIL @GF@\n1 CHIL @MO@\n"
+                       "0 @MO@ INDI\n1 FAMC @F3@\n"
+                       "0 @AN@ INDI\n1 FAMC @F4@\n0 @F4@ FAM\n1 HUSB @AF@\n1 CHIL @AN@\n0 @AF@ INDI\n");
+    auto *me = static_cast<CGedIndiRec *>(document.FindRecord(QStringLiteral("ME"), 4));
+    QVERIFY(me);
+    QCOMPARE(me->TagAncestors(3, false, true), 5);
+    QCOMPARE(document.TaggedRecordIds(), (QStringList{"AF", "AN", "FA", "GF", "MO"}));
 }
 
 RM_TEST(TestGedTagging);

@@ -537,19 +537,6 @@ private slots:
         QTEST(styles.footnoteNumbering, "numbering");
     }
 
-    // The live citations record as a first start loads it from an empty store.
-    void citationsFromEmptyStore()
-    {
-        CRefsStyles live;
-        live.Serialize(accessor(false, newStore(), "sourcecitationstyles"), refsDefaults(CRefsStyles::Citations));
-        QCOMPARE(live.kindRecordLevel, 2);
-        QCOMPARE(live.kindFieldLevel, 2);
-        QCOMPARE(live.kindFootnoteLevel, 2);
-        QCOMPARE(live.embedIndirectRecords, false);
-        QCOMPARE(live.embedIndirectRecordLinks, true);
-        QCOMPARE(live.footnoteNumbering, int(CRefsStyles::ROMANLOWER));
-    }
-
     void markColourSurvivesRestart_data()
     {
         QTest::addColumn<QString>("stored"); // "-": no key

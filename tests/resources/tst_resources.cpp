@@ -89,9 +89,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("picture");
-        const QList<Entry> entries = listedResources();
-        QCOMPARE(entries.size(), 103 + 50 + 25 + 2 + 5 + 1 + 1 + 1);
-        for (const Entry &e : entries)
+        for (const Entry &e : listedResources())
             QTest::newRow(qPrintable(e.path)) << e.path << e.size << e.picture;
     }
     void listedPathsResolve()
@@ -114,18 +112,26 @@ private slots:
             QCOMPARE(image.size(), size);
     }
 
+    // A compiled-in file no page or dialog names is dead weight, or a picture
+    // whose name went wrong where it is used.
     void noUnlistedFrameworkFiles_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<int>("count");
-        QTest::newRow("pixmaps") << ":/cmn/pixmaps" << 103;
-        QTest::newRow("toolbuttons") << ":/cmn/toolbuttons" << 50;
-        QTest::newRow("colorscheme") << ":/cmn/colorscheme" << 25;
+        QTest::newRow("pixmaps") << ":/cmn/pixmaps";
+        QTest::newRow("toolbuttons") << ":/cmn/toolbuttons";
+        QTest::newRow("colorscheme") << ":/cmn/colorscheme";
     }
     void noUnlistedFrameworkFiles()
     {
         QFETCH(QString, folder);
-        QTEST(int(QDir(folder).entryList(QDir::Files).size()), "count");
+        QStringList listed;
+        for (const Entry &e : listedResources()) {
+            if (e.path.startsWith(folder + QLatin1Char('/')))
+                listed.append(e.path.mid(folder.size() + 1));
+        }
+        listed.sort();
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), listed);
     }
 
     void qrcUrlsMatchPaths()

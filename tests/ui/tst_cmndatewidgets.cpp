@@ -82,7 +82,11 @@ private slots:
     {
         QWidget parent;
         CCmnComboBox *box = CmnCreateDateFormatComboBox(CmnDateInputFormats(), true, false, CCmnDate(), &parent);
-        QCOMPARE(box->count(), 160);
+        // Every format can be picked, and picking it gives that format.
+        QStringList data;
+        for (int i = 0; i < box->count(); ++i)
+            data << box->itemData(i).toString();
+        QCOMPARE(data, CmnDateInputFormats());
         QCOMPARE(box->itemText(0), QStringLiteral("mm/dd/yyyy E.g. ''"));
     }
 };

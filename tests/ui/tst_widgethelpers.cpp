@@ -259,9 +259,16 @@ private slots:
         shortUnits->setCurrentIndex(0);
         QCOMPARE(CmnComboCurrentData(shortUnits), 2);
 
+        // Every pattern Qt draws, from no brush to crossed diagonals, can be
+        // picked by its own name, and all of them show without scrolling.
         CCmnComboBox *brushes = CmnCreateBrushStyleComboBox(&parent);
-        QCOMPARE(brushes->count(), 15);
-        QCOMPARE(brushes->maxVisibleItems(), 15);
+        for (int style = Qt::NoBrush; style <= Qt::DiagCrossPattern; ++style) {
+            const int index = brushes->findData(style);
+            QVERIFY2(index >= 0, qPrintable(QString::number(style)));
+            QCOMPARE(brushes->itemText(index), CmnBrushStyleName(style));
+            QVERIFY(brushes->itemText(index) != QLatin1String("???"));
+        }
+        QVERIFY(brushes->maxVisibleItems() >= brushes->count());
         QCOMPARE(brushes->itemText(11), QStringLiteral("Crossing Horizontal and Vertical Lines"));
         QCOMPARE(brushes->itemData(14).toInt(), int(Qt::DiagCrossPattern));
         QCOMPARE(brushes->itemData(9).toInt(), int(Qt::HorPattern));

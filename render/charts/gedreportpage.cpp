@@ -1,0 +1,8 @@
+// The report page.
+#include "model/geddocument.h"
+#include "pages/gedstandin.h"
+
+QString CGedDocument::HtmlReportPage(const CReport &, CGedIndiRec *)
+{
+    return GedNotBuiltPage("CGedDocument::HtmlReportPage");
+}

@@ -1,0 +1,19 @@
+// The gallery pages and multimedia file thumbnails.
+#include "gedcom/gedmultimedia.h"
+#include "model/geddocument.h"
+#include "pages/gedstandin.h"
+
+QString CGedDocument::HtmlGallery(const QString &)
+{
+    return GedNotBuiltPage("CGedDocument::HtmlGallery");
+}
+
+QString CGedDocument::HtmlGalleryItem(const QString &)
+{
+    return GedNotBuiltPage("CGedDocument::HtmlGalleryItem");
+}
+
+QString CGedMultimediaFile::Thumbnail(CGedDocument *, int) const
+{
+    return GedNotBuilt("CGedMultimediaFile::Thumbnail");
+}

@@ -1,0 +1,24 @@
+// The date and string index pages of the main-menu items.
+#include "model/geddocument.h"
+#include "model/gedindex.h"
+#include "pages/gedstandin.h"
+
+CGedDateIndex *CGedDocument::DateIndex(const CMainMenuItem &)
+{
+    return nullptr;
+}
+
+CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &)
+{
+    return nullptr;
+}
+
+QString CGedDateIndex::RenderPage(CGedDocument *) const
+{
+    return GedNotBuiltPage("CGedDateIndex::RenderPage");
+}
+
+QString CGedStringIndex::RenderPage(CGedDocument *) const
+{
+    return GedNotBuiltPage("CGedStringIndex::RenderPage");
+}

@@ -1,0 +1,94 @@
+#include "tests/support/pagesupport.h"
+
+#include "model/geddocument.h"
+#include "tests/support/testsupport.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace RmTest {
+
+std::unique_ptr<CGedDocument> LoadPageFixture(const QString &name)
+{
+    auto document = std::make_unique<CGedDocument>();
+    QString warnings;
+    const QString error = document->Load(dataPath(QStringLiteral("pages/") + name), 0, &warnings);
+    if (!error.isEmpty()) {
+        qWarning("%s: %s", qPrintable(name), qPrintable(error));
+        return nullptr;
+    }
+    return document;
+}
+
+QString RenderPath(CGedDocument &document, const QString &path, bool *isPage)
+{
+    const bool page = document.ParsePagePath(path);
+    if (isPage)
+        *isPage = page;
+    return page ? document.RenderPage() : document.StyleSheetForPath(path);
+}
+
+QString ReplyPathOf(const QString &address)
+{
+    return QUrl(address).path(QUrl::FullyEncoded);
+}
+
+namespace {
+
+QString decodeEntities(QString text)
+{
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+} // namespace
+
+QStringList AttributeValues(const QString &html, const QString &name)
+{
+    // The builders quote every value with single quotes and escape a quote
+    // inside it, so a value runs to the next quote.
+    const QRegularExpression pattern(QStringLiteral("\\s%1='([^']*)'").arg(QRegularExpression::escape(name)));
+    QStringList values;
+    auto matches = pattern.globalMatch(html);
+    while (matches.hasNext())
+        values.append(decodeEntities(matches.next().captured(1)));
+    return values;
+}
+
+QStringList InProgramLinks(const QString &html)
+{
+    QStringList links;
+    for (const QString &address : AttributeValues(html, QStringLiteral("href")))
+        if (address.startsWith(QLatin1String("myp:")))
+            links.append(address);
+    return links;
+}
+
+QString ReadMarkup(const QString &html, QStringList *elements, QStringList *attributes)
+{
+    QString text = html;
+    // The two named entities of HTML that pages use and XML does not know.
+    text.replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
+    text.replace(QLatin1String("&middot;"), QLatin1String("&#183;"));
+    QXmlStreamReader reader(QStringLiteral("<root>") + text + QStringLiteral("</root>"));
+    bool root = true;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (root) {
+            root = false;
+            continue;
+        }
+        elements->append(reader.name().toString());
+        for (const QXmlStreamAttribute &attribute : reader.attributes())
+            attributes->append(attribute.name().toString());
+    }
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+} // namespace RmTest

@@ -1,0 +1,37 @@
+#pragma once
+// Scaffolding of the page tests: fixtures from tests/data/pages/, a page
+// requested as the page reply requests it, and what a page links to.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CGedDocument;
+
+namespace RmTest {
+
+// The document of tests/data/pages/NAME; null, with a warning, when the file
+// does not load.
+std::unique_ptr<CGedDocument> LoadPageFixture(const QString &name);
+
+// What the page reply answers for an address path (still encoded): the page
+// when ParsePagePath takes the path, else the style sheet for it. isPage,
+// when given, receives which of the two it was.
+QString RenderPath(CGedDocument &document, const QString &path, bool *isPage = nullptr);
+
+// The path a page reply hands to ParsePagePath for an address read from a
+// page: as QUrl carries it, still encoded, without the fragment.
+QString ReplyPathOf(const QString &address);
+
+// The values of every attribute with that name in generated HTML, in page
+// order, as a browser reads them (the entities of the escaper decoded).
+QStringList AttributeValues(const QString &html, const QString &name);
+// The in-program page addresses ("myp:" hrefs) of a page, in page order.
+QStringList InProgramLinks(const QString &html);
+
+// Reads generated HTML as XML (the element builders write well-formed
+// markup). Returns "" when it reads, else the reader's error; elements and
+// attributes receive every element and attribute name met.
+QString ReadMarkup(const QString &html, QStringList *elements, QStringList *attributes);
+
+} // namespace RmTest
