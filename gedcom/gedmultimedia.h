@@ -50,6 +50,9 @@ public:
     // The link as field rows in the context's form, its own attachments
     // registered in the context's marker set (body in render/records).
     CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
+    // The thumbnail of the link's first file, or of the linked record's;
+    // empty when there is none or the record is missing (body in pages/).
+    QString FirstThumbnail(CGedDocument *document, int extent) const;
 
     QString tag;
     CGedXref xref;

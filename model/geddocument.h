@@ -345,6 +345,10 @@ public:
     void BuildAllMultimediaLinks();
     void BuildAllNoteStructures();
     void BuildAllSourceCitations();
+    // The bodies of the whole-file collections, built when needed.
+    QString AllMultimediaLinksBody();
+    QString AllNoteStructuresBody();
+    QString AllSourceCitationsBody();
     // The whole-file collection pages, titled by their main-menu item.
     QString RenderAllNoteStructuresPage(const QString &title);
     QString RenderAllSourceCitationsPage(const QString &title);
@@ -401,6 +405,16 @@ public:
     QMap<QString, bool> tagSet;
     // The words for events and attributes, by tag.
     CGedEventPhrases phrases;
+
+    // ---- Footnotes (bodies in pages/) --------------------------------------
+
+    // The reference display flag words of the three reference styles: for
+    // a record's own attachments, a field's, and those within footnotes.
+    // Without embedding a record shows as footnotes what it would embed
+    // (unless fields do not show that kind at all), and a field likewise.
+    quint32 RecordLevelRefFlags(bool embeddingAllowed) const;
+    quint32 FieldLevelRefFlags(bool embeddingAllowed) const;
+    quint32 FootnoteLevelRefFlags() const;
 
     // ---- Whole-file walk (bodies in pages/) -------------------------------
 

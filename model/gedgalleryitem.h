@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-// One distinct multimedia file of a gallery, with the places that show it.
+// One distinct picture file of a gallery, with the places that show it. A
+// value: a copy owns its own copy of the file's details.
 class CGedGalleryItem
 {
 public:
@@ -20,9 +21,14 @@ public:
     // reference's links are appended. Returns the item's links.
     QList<CGedPathElement> &Merge(const CGedMultimediaFile &other, const QList<CGedPathElement> &otherLinks);
 
+    // The item's position once the gallery is numbered; -1 before.
     int number = -1;
+    // Normalised: "/" separators, upper case; the look-up key.
     QString path;
+    // The details of the first link that showed the file.
     TGedOwnedPtr<CGedMultimediaFile> file;
+    // The "Attached To" labels of the places that show the file.
     QList<CGedPathElement> links;
+    // Their "Attached To" text, set when the gallery is numbered.
     QString caption;
 };

@@ -29,11 +29,17 @@ int birthYear(const CGedDateValue &start)
     return start.first.IsSet() ? start.first.FirstYear(CCmnDate::Gregorian) : 0;
 }
 
-// The footnote marks of a key event; the marker services of the page
-// framework supply them once they exist, until then there are none.
-QString eventMarksHtml(const CGedEventDetail *, const QStringList &, CGedMarkerSet *, int)
+// The footnote marks of a key event: its attachments, as the flags ask,
+// collected under the path, and the marks the set gives for them.
+QString eventMarksHtml(CGedDocument *document, const CGedEventDetail *event, const QStringList &path,
+                       CGedMarkerSet *markers, int referenceFlags)
 {
-    return QString();
+    CGedPath elements;
+    for (const QString &label : path)
+        AppendPathElement(elements, label);
+    event->CollectAttachments(document, elements, *markers, quint32(referenceFlags));
+    CGedMarkerList marks = markers->BuildMarkerList(document);
+    return CGedFootnoteMarks::ToHtml(marks);
 }
 
 QString dateHtml(const CGedDateValue &value, const QString &pattern)
@@ -277,9 +283,9 @@ QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarker
     const bool hasStart = start.IsComparable();
     const bool hasEnd = end.IsComparable();
     const QString startMarks =
-        hasStart && startEvent && markers ? eventMarksHtml(startEvent, path, markers, referenceFlags) : QString();
+        hasStart && startEvent && markers ? eventMarksHtml(document, startEvent, path, markers, referenceFlags) : QString();
     const QString endMarks =
-        hasEnd && endEvent && markers ? eventMarksHtml(endEvent, path, markers, referenceFlags) : QString();
+        hasEnd && endEvent && markers ? eventMarksHtml(document, endEvent, path, markers, referenceFlags) : QString();
     const QString &pattern = Styles(this).dateFormat;
 
     QString html;

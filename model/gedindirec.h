@@ -27,6 +27,12 @@ public:
                             const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+    // The thumbnail of the first picture among the individual's multimedia
+    // links that gives one, made at the "largethumbnailpixelextent" setting
+    // and shown at a CSS width (empty: the picture's own); empty when no
+    // link gives one (body in pages/).
+    QString RenderFirstThumbnail(const QString &width) const;
+    using CGedRec::RenderFirstThumbnail;
     // By sort name, accents folded and case ignored.
     bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (key dates and places,

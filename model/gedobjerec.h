@@ -18,6 +18,8 @@ public:
     QString Title(int style) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+    void AddToGallery(const QList<CGedPathElement> &links, CGedGallery &target) const override;
+    QString RenderFirstThumbnail(int extent) const override;
 
     // The REFN structures by their values.
     const QList<const CGedUserReference *> &SortedUserReferences() const;

@@ -48,7 +48,7 @@ void CGedRec::ResetDerivedData()
     // settings, so they go too.
     attachmentMarkers = CGedMarkerSet();
     markersBuilt = false;
-    gallery.Clear();
+    gallery = CGedGallery();
     galleryBuilt = false;
 }
 

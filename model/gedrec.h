@@ -60,6 +60,19 @@ public:
     // Adds the attachments that sit directly on the record, the kinds the
     // reference display flags ask for; nothing unless a class has any.
     virtual void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const;
+    // The record's own attachments, walked into a set on first use and kept
+    // until the derived data are reset (body in pages/).
+    CGedMarkerSet &AttachmentMarkers();
+    // The pictures of the record's own multimedia attachments, numbered;
+    // built on first use and kept until the derived data are reset (body in
+    // pages/).
+    const CGedGallery &Gallery();
+    // Adds the record's own picture files to a gallery under links; nothing
+    // unless the record is a multimedia object.
+    virtual void AddToGallery(const QList<CGedPathElement> &links, CGedGallery &target) const;
+    // The thumbnail of the record's first picture file at a pixel extent;
+    // empty unless the record is a multimedia object with a file.
+    virtual QString RenderFirstThumbnail(int extent) const;
     // Sort and display texts as an index target; empty for records that are
     // no index targets.
     virtual QString IndexSortText() const;

@@ -37,6 +37,18 @@ QString joinedLabels(const CGedPath &path, bool omitLast)
     return key;
 }
 
+// Whether two paths name the same place: the same labels in order.
+bool sameLabels(const CGedPath &a, const CGedPath &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).label != b.at(i).label)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CGedPath &AppendPathElement(CGedPath &path, const QString &label, const QString &text, const QString &html)
@@ -99,11 +111,22 @@ void CGedReferenceList::Clear()
     markedCount = 0;
     groupByKey.clear();
     groups.clear();
+    entriesByStructure.clear();
+    groupsMetAgain.clear();
 }
 
 void CGedReferenceList::Add(const CGedPath &path, const void *structure, const QString &key)
 {
+    for (auto it = entriesByStructure.constFind(structure); it != entriesByStructure.constEnd() && it.key() == structure;
+         ++it) {
+        const CGedReferenceEntry &known = entries.at(it.value());
+        if (sameLabels(known.path, path)) {
+            groupsMetAgain.append(known.group);
+            return;
+        }
+    }
     const int index = entries.size();
+    entriesByStructure.insert(structure, index);
     int group = -1;
     if (!key.isEmpty())
         group = groupByKey.value(key, -1);

@@ -8,10 +8,14 @@
 //
 // All of these are plain values: a copy is independent of its original. The
 // structures the entries point at belong to the document's records.
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 
+class CGedDocument;
+class CGedGallery;
+class CGedMarkerList;
 class CGedMultimediaLink;
 class CGedNoteStructure;
 class CGedSourceCitation;
@@ -86,6 +90,19 @@ public:
     // text. Entries whose text is empty contribute nothing.
     CGedPath AttachedToLabels(const QList<int> &group, bool omitLast) const;
 
+    // The footnote marks of the groups met since marks were last built, one
+    // per group, and everything met so far counts as marked (bodies in
+    // pages/).
+    CGedMarkerList BuildMultimediaMarks(CGedDocument *document, const QString &idPrefix);
+    CGedMarkerList BuildNoteMarks(CGedDocument *document, const QString &idPrefix);
+    CGedMarkerList BuildCitationMarks(CGedDocument *document, const QString &idPrefix);
+    // Everything met so far counts as marked, without building marks.
+    void MarkAll();
+    // Adds the files of each group of a multimedia list (its first link's,
+    // or the linked record's) under the group's "Attached To" labels (body
+    // in pages/).
+    void AddToGallery(CGedDocument *document, CGedGallery &gallery) const;
+
     // In the order added.
     QList<CGedReferenceEntry> entries;
     // How many entries from the front have been turned into footnote marks.
@@ -95,6 +112,13 @@ public:
     // In order of first appearance; each lists its entries in the order
     // added.
     QList<QList<int>> groups;
+    // Meeting a structure again at the same place (the same path labels)
+    // adds no second entry: a footnote would otherwise count the place
+    // twice, and an attachment without key would get a second footnote. Its
+    // group is met again instead, so the fact that met it still gets its
+    // mark.
+    QMultiHash<const void *, int> entriesByStructure;
+    QList<int> groupsMetAgain;
 
 private:
     void Add(const CGedPath &path, const void *structure, const QString &key);
@@ -119,6 +143,19 @@ public:
     // Put before every footnote anchor id made from this set, so one page can
     // hold several footnote blocks.
     QString idPrefix;
+
+    // Footnotes (bodies in pages/).
+
+    // The marks of the attachments met since the previous call: citations,
+    // then multimedia, then notes; none while the set is disabled.
+    CGedMarkerList BuildMarkerList(CGedDocument *document);
+    // Adds and numbers the attachments of the attachments (a citation's
+    // notes, a linked record's own attachments, ...) until nothing new is
+    // met, so every mark the footnote block draws has its footnote.
+    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags);
+    // The footnote block: one section per kind with groups, in tables
+    // first, then as headed lists.
+    QString RenderFootnotes(CGedDocument *document, quint32 options, quint32 refFlags);
 };
 
 // The footnote marks of one fact.
@@ -134,8 +171,26 @@ public:
 
     // Appends one mark; the list is no longer known to be sorted.
     void Append(const QString &sortKey, const QString &text, const QString &html);
+    // Appends every mark of other.
+    CGedMarkerList &operator+=(const CGedMarkerList &other);
+    // Takes other's marks and flag; other is left empty and unsorted.
+    void Take(CGedMarkerList &other);
+    // Sorts by key unless known to be sorted.
+    void Sort();
+    // The title texts, sorted, a repeated key once, joined with ", ".
+    QString ToText();
+    bool IsEmpty() const { return marks.isEmpty(); }
 
     QList<CMark> marks;
     // True while marks is known to be in sort-key order.
     bool sorted = false;
+};
+
+// The footnote marks of one fact as HTML (body in render/records).
+class CGedFootnoteMarks
+{
+public:
+    // Sorted by key once, a repeat of the previous key skipped, joined with
+    // ", "; empty for no marks.
+    static QString ToHtml(CGedMarkerList &marks);
 };

@@ -62,7 +62,7 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             } else if (id == QLatin1String("GALLERY")) {
                 // The multimedia build fills the document gallery too.
                 BuildAllMultimediaLinks();
-                state = gallery->items.size() < 1 ? 1 : 2;
+                state = gallery->IsEmpty() ? 1 : 2;
             } else if (id == QLatin1String("GEDCOMINDEX")) {
                 state = 2;
             }

@@ -4,24 +4,14 @@
 // where the framework can reach them; their bodies live with the renderers
 // (render/records, render/indexes).
 #include "foundation/cmnhtml.h"
+#include "model/gedreferencelist.h"
 
 #include <QString>
-
-class CGedMarkerList;
 
 // Two table data cells with the same attributes, around first and second.
 QString HtmlCellPairWithAttrs(const CmnHtmlAttributes &attributes, const QString &first, const QString &second);
 // One table data cell with the attributes plus colspan "2".
 QString HtmlSpanCellWithAttrs(const CmnHtmlAttributes &attributes, const QString &content);
-
-// The footnote marks of one fact as HTML.
-class CGedFootnoteMarks
-{
-public:
-    // Sorted by key once, a repeat of the previous key skipped, joined with
-    // ", "; empty for no marks.
-    static QString ToHtml(const CGedMarkerList &marks);
-};
 
 // The summary kind (0 to 8) of a filter name such as "WITHGALLERY", in any
 // letter case; false for any other name.

@@ -1,18 +1,32 @@
 // HTML cells of the detail tables, and footnote marks.
 #include "pages/gedrenderservices.h"
-#include "pages/gedstandin.h"
 
-QString HtmlCellPairWithAttrs(const CmnHtmlAttributes &, const QString &, const QString &)
+#include <QStringList>
+
+QString HtmlCellPairWithAttrs(const CmnHtmlAttributes &attributes, const QString &first, const QString &second)
 {
-    return GedNotBuilt("HtmlCellPairWithAttrs");
+    return CmnHtmlTdEx(attributes, first) + CmnHtmlTdEx(attributes, second);
 }
 
-QString HtmlSpanCellWithAttrs(const CmnHtmlAttributes &, const QString &)
+QString HtmlSpanCellWithAttrs(const CmnHtmlAttributes &attributes, const QString &content)
 {
-    return GedNotBuilt("HtmlSpanCellWithAttrs");
+    CmnHtmlAttributes spanning = attributes;
+    spanning.append(qMakePair(QStringLiteral("colspan"), QStringLiteral("2")));
+    return CmnHtmlTdEx(spanning, content);
 }
 
-QString CGedFootnoteMarks::ToHtml(const CGedMarkerList &)
+QString CGedFootnoteMarks::ToHtml(CGedMarkerList &marks)
 {
-    return GedNotBuilt("CGedFootnoteMarks::ToHtml");
+    if (marks.marks.isEmpty())
+        return QString();
+    marks.Sort();
+    QStringList forms;
+    const QString *previous = nullptr;
+    for (const CGedMarkerList::CMark &mark : qAsConst(marks.marks)) {
+        if (previous && *previous == mark.sortKey)
+            continue;
+        previous = &mark.sortKey;
+        forms.append(mark.html);
+    }
+    return forms.join(QStringLiteral(", "));
 }

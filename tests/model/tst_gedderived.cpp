@@ -243,18 +243,25 @@ private slots:
         QCOMPARE(person->LifeSpan(5), QString());
     }
 
-    // The life span in HTML carries the footnote marks of its dating events;
-    // until the marker services exist it has none, and this stays pending.
+    // The life span in HTML carries the footnote marks of its dating events,
+    // the kinds the flags ask for, collected under the path given.
     void lifeSpanHtmlMarks()
     {
-        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE 1820;2 NOTE born at home;1 DEAT;2 DATE 1890");
+        auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE 1820;2 NOTE born at home;1 DEAT;2 DATE 1890;"
+                                        "2 SOUR @S1@;0 @S1@ SOUR");
         const CGedIndiRec *person = Indi(*document, "I1");
+        document->pageId = QStringLiteral("REC");
         CGedMarkerSet markers;
-        const QString html = person->LifeSpanHtml(1, QStringList(), &markers, 0);
-        QVERIFY(html.startsWith(QLatin1String("1820")));
-        QVERIFY(html.endsWith(QLatin1String("1890")));
-        QEXPECT_FAIL("", "footnote marks are not built yet", Continue);
-        QVERIFY(html != person->LifeSpan(1));
+        QCOMPARE(person->LifeSpanHtml(1, QStringList(), &markers, 0), person->LifeSpan(1));
+        QCOMPARE(markers.notes.entries.size() + markers.citations.entries.size(), 0);
+
+        const QString html = person->LifeSpanHtml(1, {QStringLiteral("Summary")}, &markers, 0x101);
+        QCOMPARE(html, QStringLiteral("1820<span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span>-"
+                                      "1890<span class='c-fj-s'><a href='myp://myp/REC#c1'>i</a></span>"));
+        QCOMPARE(markers.notes.entries.first().path.first().label, QStringLiteral("Summary"));
+        QCOMPARE(markers.notes.entries.first().path.last().label, QStringLiteral("Note"));
+        // Without a marker set there are no marks.
+        QCOMPARE(person->LifeSpanHtml(1, QStringList(), nullptr, 0x101), person->LifeSpan(1));
     }
 
     // A birth in another calendar gives the year it begins in (a Julian

@@ -405,10 +405,10 @@ void TestGedDocument::resetDerivedData()
     document->referenceList.reset(new CGedReferenceList);
     document->summaryLists[4].reset(new QList<CGedIndiRec *>);
     document->notesPage = {QStringLiteral("<p>body</p>"), 7, true};
-    document->gallery->items.append(new CGedGalleryItem);
+    document->gallery->Items().append(CGedGalleryItem());
     CGedRec *person = document->FindRecord(QStringLiteral("I1"), 0);
     person->galleryBuilt = person->markersBuilt = true;
-    person->gallery.items.append(new CGedGalleryItem);
+    person->gallery.Items().append(CGedGalleryItem());
 
     document->ResetDerivedData();
     QVERIFY(!document->nameIndex && !document->marriageDateIndex && !document->referenceList);
@@ -416,8 +416,8 @@ void TestGedDocument::resetDerivedData()
     QVERIFY(!document->notesPage.built && document->notesPage.body.isEmpty());
     QCOMPARE(document->notesPage.count, 7);
     QVERIFY(document->gallery);
-    QVERIFY(document->gallery->items.isEmpty());
-    QVERIFY(!person->galleryBuilt && !person->markersBuilt && person->gallery.items.isEmpty());
+    QVERIFY(document->gallery->IsEmpty());
+    QVERIFY(!person->galleryBuilt && !person->markersBuilt && person->gallery.IsEmpty());
     QCOMPARE(document->FindRecord(QStringLiteral("I1"), 0), person); // the records stay
 }
 

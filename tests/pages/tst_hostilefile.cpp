@@ -67,6 +67,7 @@ private slots:
         QVERIFY(document);
         document->webExport = exportMode;
         QString page;
+        int thumbnails = 0;
         for (CGedRec *record : document->Records()) {
             // The title is plain text: the caller escapes element content,
             // the builders escape attribute values.
@@ -85,6 +86,7 @@ private slots:
                 for (int extent : {0, 100}) {
                     page += document->RenderThumbnail(extent, picture.file, picture.format, picture.title,
                                                       QStringLiteral("10em"));
+                    ++thumbnails;
                     page += document->RenderThumbnailImage(extent, picture.file, picture.format, picture.title,
                                                            {{"title", picture.title}});
                 }
@@ -102,7 +104,8 @@ private slots:
                  qPrintable(elements.join(' ')));
         QVERIFY2(QSet<QString>(attributes.begin(), attributes.end()).subtract(knownAttributes).isEmpty(),
                  qPrintable(attributes.join(' ')));
-        QCOMPARE(elements.count(QStringLiteral("a")), 2 * document->Records().size());
+        // Each thumbnail leads to its picture's gallery item.
+        QCOMPARE(elements.count(QStringLiteral("a")), 2 * document->Records().size() + thumbnails);
         QCOMPARE(elements.count(QStringLiteral("img")), 3 * 4 + 1);
     }
 

@@ -126,11 +126,11 @@ private slots:
         QTest::newRow("summary, no such filter") << "/INDISUMMARY-WITHISSUE" << "All Individuals with Issue"
                                                  << "CGedDocument::HtmlIndiSummary";
         QTest::newRow("all notes") << "/ALLNOTESTRUCTURES" << "All Notes"
-                                   << "CGedDocument::RenderAllNoteStructuresPage";
+                                   << "<div id='i-allnotes'>";
         QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << "All Citations"
-                                       << "CGedDocument::RenderAllSourceCitationsPage";
+                                       << "<div id='i-allcitations'>";
         QTest::newRow("all multimedia") << "/ALLMULTIMEDIALINKS" << "All Multimedia"
-                                        << "CGedDocument::RenderAllMultimediaLinksPage";
+                                        << "<div id='i-allmultimedia'>";
         QTest::newRow("file index") << "/GEDCOMINDEX" << "GEDCOM File Structure"
                                     << "CGedDocument::RenderGedcomIndexPage";
         QTest::newRow("gallery") << "/GALLERY" << "Gallery" << "CGedDocument::HtmlGallery";
@@ -146,7 +146,10 @@ private slots:
             pageTitle = document->Header()->Title(2);
         const QString page = render(*document, path);
         const QString body = bodyOf(page);
-        QVERIFY2(body.contains(QStringLiteral("[[not built: %1]]").arg(builder)), qPrintable(body));
+        // A builder still to come shows its marker; a built one its content.
+        const QString content =
+            builder.startsWith(QLatin1Char('<')) ? builder : QStringLiteral("[[not built: %1]]").arg(builder);
+        QVERIFY2(body.contains(content), qPrintable(body));
         // Every builder returns the whole visible page, shell included.
         QVERIFY2(body.startsWith(QLatin1String("<div id='i-container'>")), qPrintable(body));
         QCOMPARE(titleOf(page), pageTitle.isEmpty() ? QStringLiteral("Hostile &amp; Co")

@@ -94,12 +94,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, entry);
         setMenu(*document, {{id, QStringLiteral("J & K")}});
-        // The collection builders are stand-ins that leave what is there.
-        document->notesPage.count = count;
-        document->citationsPage.count = count;
-        document->multimediaPage.count = count;
+        // Collections already built: the shell reads their counts.
+        for (CGedDocumentCaches::CCollectionPage *page :
+             {&document->notesPage, &document->citationsPage, &document->multimediaPage}) {
+            page->count = count;
+            page->built = true;
+        }
         for (int i = 0; i < count; ++i)
-            document->gallery->items.append(new CGedGalleryItem());
+            document->gallery->Items().append(CGedGalleryItem());
         const QString shell = document->RenderPageShell(QString(), QString(), QString(), QString());
         const QString mainMenu = QStringLiteral("<a href='myp://myp/index'>Main Menu</a>");
         QCOMPARE(menuOf(shell), entry == QLatin1String("(none)") ? mainMenu
@@ -253,7 +255,9 @@ private slots:
         auto *first = dynamic_cast<CMainMenuItemStackElt *>(loaded->mainMenuItems.at(0));
         QVERIFY(first);
         first->record.enabled = false;
-        const QStringList links = RmTest::InProgramLinks(RmTest::RenderPath(*loaded, QStringLiteral("/index")));
+        // The links of the page itself, not those of the menu bar above it.
+        const QString page = RmTest::RenderPath(*loaded, QStringLiteral("/index"));
+        const QStringList links = RmTest::InProgramLinks(page.mid(page.indexOf(QLatin1String("<div id='i-tabpane'>"))));
         QStringList expected;
         for (int i = 1; i < loaded->mainMenuItems.size(); ++i)
             expected.append(QStringLiteral("myp://myp/") + MainMenuItemOf(loaded->mainMenuItems.at(i))->id);

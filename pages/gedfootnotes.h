@@ -1,0 +1,62 @@
+#pragma once
+// Footnotes: the reference display flag words, the marks a fact carries
+// (small numbered links to its footnotes), the second collection pass that
+// numbers attachments nested inside attachments, and the footnote block.
+// The marker set's and reference list's own operations are their members
+// (model/gedreferencelist.h); this header holds the free helpers.
+#include "model/gedreferencelist.h"
+
+#include <QString>
+
+class CGedDocument;
+
+// The bits of a reference display flag word, per kind.
+namespace GedRefFlags {
+constexpr quint32 NoteFootnotes = 0x1;
+constexpr quint32 NoteEmbedded = 0x2;
+constexpr quint32 NoteRecordLinks = 0x4;
+constexpr quint32 NoteRecords = 0x8;
+constexpr quint32 MultimediaFootnotes = 0x10;
+constexpr quint32 MultimediaEmbedded = 0x20;
+constexpr quint32 MultimediaRecordLinks = 0x40;
+constexpr quint32 MultimediaRecords = 0x80;
+constexpr quint32 CitationFootnotes = 0x100;
+constexpr quint32 CitationEmbedded = 0x200;
+constexpr quint32 CitationRecordLinks = 0x400;
+constexpr quint32 CitationRecords = 0x800;
+} // namespace GedRefFlags
+
+// The option bits of a footnote block (its low bits are render flags of the
+// entries).
+namespace GedFootnoteOptions {
+constexpr quint32 Html = 0x4;
+constexpr quint32 AttachedTo = 0x40;
+constexpr quint32 MultimediaTable = 0x1000;
+constexpr quint32 NotesTable = 0x2000;
+constexpr quint32 CitationsTable = 0x4000;
+constexpr quint32 SmallHeadings = 0x8000;
+} // namespace GedFootnoteOptions
+
+// A footnote number in a numbering style: 1 lower-case roman, 2 upper-case
+// roman, 3 lower-case letters, 4 upper-case letters, anything else decimal.
+QString FormatNumberInStyle(int number, int style);
+
+// The kind letters of mark keys and anchor ids.
+QString MultimediaMarkKey();
+QString NoteMarkKey();
+QString CitationMarkKey();
+// A mark's link in the span of its kind.
+QString HtmlMultimediaMark(CGedDocument *document, const QString &linkHtml);
+QString HtmlNoteMark(CGedDocument *document, const QString &linkHtml);
+QString HtmlCitationMark(CGedDocument *document, const QString &linkHtml);
+// The footnote number of an entry's group in its kind's numbering style.
+QString MultimediaFootnoteNumber(const CGedReferenceEntry &entry, const CGedDocument *document);
+QString NoteFootnoteNumber(const CGedReferenceEntry &entry, const CGedDocument *document);
+QString CitationFootnoteNumber(const CGedReferenceEntry &entry, const CGedDocument *document);
+
+// One "Attached To" label: its HTML, then " (n)" when it stands for more
+// than one place.
+QString HtmlAttachedToLabel(const CGedPathElement &element);
+// The "Attached To" text of a group: labels merged by label, sorted, joined
+// with "; ".
+QString HtmlAttachedToList(const CGedPath &labels);
