@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(list.groupByKey.keys(), QStringList{"@M1@"});
     }
 
+    // The same structure met again at the same place adds no entry: its
+    // group is met again. At another place it is a new entry.
+    void metAgainAtTheSamePlace()
+    {
+        CNotes notes;
+        const CGedNoteStructure *note = notes.Make(QStringLiteral("a"));
+        CGedReferenceList list;
+        list.AddNoteStructure(PathOf("Birth>Note"), note);
+        list.AddNoteStructure(PathOf("Birth>Note"), note);
+        QCOMPARE(list.entries.size(), 1);
+        QCOMPARE(list.groupsMetAgain, QList<int>{0});
+        list.AddNoteStructure(PathOf("Death>Note"), note);
+        QCOMPARE(GroupsOf(list), QStringLiteral("0,1"));
+        list.Clear();
+        list.AddNoteStructure(PathOf("Birth>Note"), note);
+        QCOMPARE(list.entries.size(), 1);
+        QVERIFY(list.groupsMetAgain.isEmpty());
+    }
+
     void copiesStandAlone()
     {
         CNotes notes;
