@@ -13,12 +13,12 @@ CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &)
     return nullptr;
 }
 
-QString CGedDateIndex::RenderPage(CGedDocument *) const
+QString CGedDateIndex::RenderPage(CGedDocument *document) const
 {
-    return GedNotBuiltPage("CGedDateIndex::RenderPage");
+    return GedNotBuiltPage(document, "CGedDateIndex::RenderPage");
 }
 
-QString CGedStringIndex::RenderPage(CGedDocument *) const
+QString CGedStringIndex::RenderPage(CGedDocument *document) const
 {
-    return GedNotBuiltPage("CGedStringIndex::RenderPage");
+    return GedNotBuiltPage(document, "CGedStringIndex::RenderPage");
 }

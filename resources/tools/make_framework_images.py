@@ -60,8 +60,18 @@ TOOLBUTTONS = [
     "printpreview", "search", "view-page-multi", "view-page-one", "view-page-sided",
     "zoom-in", "zoom-out",
 ]
+# The eight colours of each page colour scheme, as the style sheet writes
+# them (foundation/cmncolorscheme.cpp); the tab pictures take colours 2 and 3.
+SCHEME_COLOURS = {
+    "SEPIA": ["white", "#4C2626", "#BA7474", "#E4C6C6", "#FBF7F7", "#F3E5E5", "#E8CECE", "#DEB8B8"],
+    "DESERT": ["white", "#4A402E", "#B09E7C", "#D5CCBB", "#F4F1EC", "#E6DFD2", "#D5CCBB", "#C6BAA2"],
+    "SLATE": ["white", "#243740", "#4F798D", "#AAC4D0", "#EBF3F5", "#D0E3E8", "#AAC4D0", "#91B3C3"],
+    "HIGHCONTRAST": ["white", "black", "#888888", "white", "white", "#eeeeee", "yellow", "red"],
+    "GREY": ["white", "black", "#888888", "#DDDDDD", "#F0F0F0", "#E8E8E8", "#DDDDDD", "#D0D0D0"],
+}
+NAMED = {"white": (255, 255, 255), "black": (0, 0, 0), "yellow": (255, 255, 0), "red": (255, 0, 0)}
+# The colour-scheme panel's sample pictures: (tab background, tab edge, current tab).
 SCHEMES = {
-    # scheme: (tab background, tab edge, current tab)
     "DESERT": ((236, 214, 170), (170, 120, 60), (250, 236, 200)),
     "GREY": ((210, 210, 210), (120, 120, 120), (240, 240, 240)),
     "HIGHCONTRAST": ((0, 0, 0), (255, 255, 0), (255, 255, 255)),
@@ -146,19 +156,89 @@ def toolbutton(name, px):
     return img
 
 
-def tab_gif(part, scheme, path):
-    bkgd, edge, current = SCHEMES[scheme]
-    w, h = (4, 24) if part == "tab_bkgd" else (8, 24)
-    fill = current if part.endswith("_current") else bkgd
-    img = Image.new("RGB", (w, h), fill)
-    d = ImageDraw.Draw(img)
-    if part.startswith("tab_left"):
-        d.line([0, 0, 0, h - 1], fill=edge)
-    elif part.startswith("tab_right"):
-        d.line([w - 1, 0, w - 1, h - 1], fill=edge)
-    d.line([0, 0, w - 1, 0], fill=edge)
+def rgb(text):
+    if text in NAMED:
+        return NAMED[text]
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+WHITE = (255, 255, 255)
+TAB_HEIGHT = 55
+TAB_RADIUS = 5
+
+
+def tab_colours(scheme):
+    """(fill of a plain tab, edge lines, strip base line)."""
+    colours = SCHEME_COLOURS[scheme]
+    if scheme == "HIGHCONTRAST":
+        return rgb(colours[1]), (0x77, 0x77, 0x77), (0, 0, 0)
+    return rgb(colours[1]), rgb(colours[2]), rgb(colours[2])
+
+
+def corner_pixel(dx, dy):
+    """Inside a rounded corner of TAB_RADIUS: 'out', 'edge' or 'in' for the
+    pixel dx, dy away from the corner (0, 0 is the corner pixel)."""
+    cx = TAB_RADIUS - dx - 0.5
+    cy = TAB_RADIUS - dy - 0.5
+    dist = math.hypot(cx, cy)
+    if dist > TAB_RADIUS:
+        return "out"
+    if dist > TAB_RADIUS - 1:
+        return "edge"
+    return "in"
+
+
+def tab_piece(width, fill, edge, left):
+    """A tab end: the edge line along the top and the outer side, rounded at
+    the top outer corner, white outside the curve."""
+    img = Image.new("RGB", (width, TAB_HEIGHT), fill)
+    px = img.load()
+    for y in range(TAB_HEIGHT):
+        for x in range(width):
+            dx = x if left else width - 1 - x
+            if dx < TAB_RADIUS and y < TAB_RADIUS:
+                kind = corner_pixel(dx, y)
+                px[x, y] = {"out": WHITE, "edge": edge, "in": fill}[kind]
+            elif dx == 0 or y == 0:
+                px[x, y] = edge
+    return img
+
+
+def save_gif(img, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.convert("P", palette=Image.ADAPTIVE, colors=4).save(path, "GIF")
+    # An exact palette of the few colours used, in a fixed order, so the
+    # output is the same on every run.
+    colours = sorted(set(img.getdata()))
+    palette = [c for colour in colours for c in colour]
+    palette += [0] * (768 - len(palette))
+    index = {colour: i for i, colour in enumerate(colours)}
+    out = Image.new("P", img.size)
+    out.putpalette(palette)
+    out.putdata([index[p] for p in img.getdata()])
+    out.save(path, "GIF")
+
+
+def tab_gif(part, scheme, path):
+    fill, edge, base = tab_colours(scheme)
+    if part == "tab_bkgd":
+        img = Image.new("RGB", (26, 125), WHITE)
+        ImageDraw.Draw(img).line([0, 124, 25, 124], fill=base)
+    else:
+        width = 6 if part.startswith("tab_left") else 400
+        piece_fill = WHITE if part.endswith("_current") else fill
+        img = tab_piece(width, piece_fill, edge, part.startswith("tab_left"))
+    save_gif(img, path)
+
+
+def grey_hatch():
+    """A 48 by 48 tile of thin grey diagonal lines on a light grey ground."""
+    img = Image.new("RGB", (48, 48), (235, 235, 235))
+    px = img.load()
+    for y in range(48):
+        for x in range(48):
+            if (x + y) % 8 == 0:
+                px[x, y] = (170, 170, 170)
+    return img
 
 
 def main():
@@ -184,11 +264,7 @@ def main():
             tab_gif(part, scheme, os.path.join(cs, "%s-%s.gif" % (part, scheme)))
 
     rtm = os.path.join(ROOT, "rtm")
-    hatch = Image.new("RGB", (8, 8), (235, 235, 235))
-    hd = ImageDraw.Draw(hatch)
-    for i in range(8):
-        hd.point((i, 7 - i), fill=(170, 170, 170))
-    save_png(hatch, os.path.join(rtm, "greyhatch.png"))
+    save_png(grey_hatch(), os.path.join(rtm, "greyhatch.png"))
 
     nifty = Image.new("RGB", (64, 64))
     for y in range(64):
