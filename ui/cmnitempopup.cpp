@@ -44,7 +44,7 @@ QPoint CmnItemPopupPosition(const QPoint &bottomLeft, const QSize &popupSize, co
 
 CCmnItemPopupCustomSelector::CCmnItemPopupCustomSelector(QWidget *parent) : CCmnFrame(parent)
 {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    setFrameStyle(QFrame::StyledPanel);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setToolTip(QStringLiteral("More"));

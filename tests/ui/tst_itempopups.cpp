@@ -506,6 +506,24 @@ private slots:
         }
     }
 
+    // Closing the window with the popup open tears both down without a
+    // late signal reaching the half-destroyed button.
+    void buttonDestroyedWithItsPopupOpen()
+    {
+        auto *window = new QWidget;
+        auto *layout = new QVBoxLayout(window);
+        auto *button = new CCmnColorButton(CmnNamedColors(), 0, QString());
+        layout->addWidget(button);
+        window->show();
+        QApplication::setActiveWindow(window);
+        button->click();
+        QPointer<CCmnItemPopupBase> popup = button->Popup();
+        QVERIFY(popup->isVisible());
+        delete window;
+        QVERIFY(popup.isNull());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void popupPosition_data()
     {
         QTest::addColumn<QPoint>("corner");
