@@ -193,4 +193,6 @@ public:
     // Sorted by key once, a repeat of the previous key skipped, joined with
     // ", "; empty for no marks.
     static QString ToHtml(CGedMarkerList &marks);
+    // The same for marks built for the call alone.
+    static QString ToHtml(CGedMarkerList &&marks) { return ToHtml(marks); }
 };

@@ -12,6 +12,16 @@
 #include "model/gedrec.h"
 #include "pages/gedrenderservices.h"
 
+namespace {
+
+// HTML 4.01 Strict requires the type of a style element.
+CmnHtmlAttributes styleAttributes()
+{
+    return {{QStringLiteral("type"), QStringLiteral("text/css")}};
+}
+
+} // namespace
+
 QString HtmlStrictDocumentType()
 {
     return QStringLiteral("<!DOCTYPE HTML PUBLIC\n"
@@ -157,9 +167,9 @@ QString CGedDocument::RenderPage()
                                {QStringLiteral("media"), QStringLiteral("all")},
                                {QStringLiteral("href"), PageLink(QStringLiteral("CSS"))}});
     } else {
-        head += CmnHtmlStyle(BuildStyleSheet());
+        head += CmnHtmlStyleEx(styleAttributes(), BuildStyleSheet());
     }
-    head += CmnHtmlStyle(FooterStyleSheet());
+    head += CmnHtmlStyleEx(styleAttributes(), FooterStyleSheet());
 
     CmnHtmlAttributes bodyAttributes;
     if (webExport) {

@@ -272,8 +272,8 @@ private slots:
     {
         const QString page = render(*document, QStringLiteral("/GALLERY"));
         const QString head = elementText(page, QStringLiteral("head"));
-        QCOMPARE(head, QStringLiteral("<title>Hostile &amp; Co - Gallery</title> <style>") + document->BuildStyleSheet()
-                           + QStringLiteral("</style> <style>") + document->FooterStyleSheet()
+        QCOMPARE(head, QStringLiteral("<title>Hostile &amp; Co - Gallery</title> <style type='text/css'>") + document->BuildStyleSheet()
+                           + QStringLiteral("</style> <style type='text/css'>") + document->FooterStyleSheet()
                            + QStringLiteral("</style> "));
     }
 
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(head, QStringLiteral("<title>Hostile &amp; Co - Gallery</title> <link rel='stylesheet' "
                                       "type='text/css' media='all' href='")
                            + CmnHtmlEscapeAttribute(document->PageLink(QStringLiteral("CSS")))
-                           + QStringLiteral("'/><style>") + document->FooterStyleSheet() + QStringLiteral("</style> ")
+                           + QStringLiteral("'/><style type='text/css'>") + document->FooterStyleSheet() + QStringLiteral("</style> ")
                            + insert);
     }
 

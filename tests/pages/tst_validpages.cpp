@@ -4,7 +4,6 @@
 //
 // What the pages' own markup rules write and the DTD rejects is exempted
 // here by name, each error matched to the construct it comes from:
-// - "style element without type": the style elements carry no attributes;
 // - "self-closing element": "<link .../>" (and the other "/>" elements) end
 //   in SGML's null end tag, which leaves the ">" as text where no text may
 //   stand;
@@ -33,11 +32,6 @@ QString exemptionFor(const QString &message, const QString &line, int column)
     if (column < 0 || column >= line.size())
         return QString();
     const QString upToError = line.left(column + 1);
-    if (message.contains(QLatin1String("required attribute \"TYPE\" not specified"))) {
-        const int tag = upToError.lastIndexOf(QLatin1Char('<'));
-        if (tag >= 0 && upToError.mid(tag) == QLatin1String("<style>"))
-            return QStringLiteral("style element without type");
-    }
     if (message.contains(QLatin1String("character data is not allowed here")) && line.at(column) == QLatin1Char('>')
         && column > 0 && line.at(column - 1) == QLatin1Char('/'))
         return QStringLiteral("self-closing element");
@@ -143,7 +137,6 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         // The exemptions are what the pages are known to hold, no more.
-        QVERIFY(exempted.value(QStringLiteral("style element without type")) > 0);
         QCOMPARE(exempted.contains(QStringLiteral("self-closing element")), exportMode);
     }
 
