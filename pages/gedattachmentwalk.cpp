@@ -3,6 +3,8 @@
 // copy, so the path after a step is the path before it.
 #include "pages/gedattachmentwalk.h"
 
+#include "foundation/cmnfold.h"
+
 #include "gedcom/gedchangedate.h"
 #include "gedcom/gedcitation.h"
 #include "gedcom/gedevent.h"
@@ -251,9 +253,38 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
                           HtmlPageLink(QStringLiteral("GEDCOMHEADER"), CmnHtmlEscape(m_header->Title(0))));
         m_header->WalkStructures(path, set);
     }
-    QVector<CGedRec *> sorted = m_records;
-    std::stable_sort(sorted.begin(), sorted.end(), LessByRecordKind);
-    for (const CGedRec *record : qAsConst(sorted)) {
+    // The order of LessByRecordKind, its kind keys and the individuals'
+    // sort names taken once per record rather than twice per comparison: a
+    // large file's walk would spend much of its time on them.
+    struct CSortItem
+    {
+        CGedRec *record;
+        QString tag;
+        QString kindKey;
+        // Individuals only: what CGedIndiRec::LessThan compares.
+        QString sortName;
+    };
+    QVector<CSortItem> items;
+    items.reserve(m_records.size());
+    for (CGedRec *record : qAsConst(m_records)) {
+        const QString tag = record->node ? record->node->Tag() : QString();
+        const int type = record->Type();
+        const QString kindKey = type == GedRecType::Indi  ? QStringLiteral("0")
+                                : type == GedRecType::Fam ? QStringLiteral("1")
+                                                          : QLatin1Char('2') + tag;
+        const QString sortName = type == GedRecType::Indi ? static_cast<CGedIndiRec *>(record)->SortName() : QString();
+        items.append(CSortItem{record, tag, kindKey, sortName});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const CSortItem &a, const CSortItem &b) {
+        if (a.tag == b.tag) {
+            if (a.record->Type() == GedRecType::Indi && b.record->Type() == GedRecType::Indi)
+                return CmnCompareFolded(a.sortName, b.sortName) < 0;
+            return a.record->LessThan(b.record);
+        }
+        return QString::compare(a.kindKey, b.kindKey, Qt::CaseInsensitive) < 0;
+    });
+    for (const CSortItem &item : qAsConst(items)) {
+        const CGedRec *record = item.record;
         const QString title = record->Title(1);
         CGedPath path;
         AppendPathElement(path, title, title,
