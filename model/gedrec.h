@@ -63,11 +63,11 @@ public:
     virtual void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const;
     // The record's own attachments, walked into a set on first use and kept
     // until the derived data are reset (body in pages/).
-    CGedMarkerSet &AttachmentMarkers();
+    CGedMarkerSet &AttachmentMarkers() const;
     // The pictures of the record's own multimedia attachments, numbered;
     // built on first use and kept until the derived data are reset (body in
     // pages/).
-    const CGedGallery &Gallery();
+    const CGedGallery &Gallery() const;
     // Adds the record's own picture files to a gallery under links; nothing
     // unless the record is a multimedia object.
     virtual void AddToGallery(const QList<CGedPathElement> &links, CGedGallery &target) const;
@@ -140,10 +140,11 @@ public:
     // a copy keeps the place of the record it was copied from.
     int tablePosition = -1;
     bool exportMark = false;
-    CGedMarkerSet attachmentMarkers;
-    bool markersBuilt = false;
-    bool galleryBuilt = false;
-    CGedGallery gallery;
+    // Caches of AttachmentMarkers and Gallery, which const pages read too.
+    mutable CGedMarkerSet attachmentMarkers;
+    mutable bool markersBuilt = false;
+    mutable bool galleryBuilt = false;
+    mutable CGedGallery gallery;
     // The level-1 lines no member took, in file order.
     CGedNodeList unparsed;
 

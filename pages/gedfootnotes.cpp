@@ -296,7 +296,7 @@ quint32 CGedDocument::RecordLevelRefFlags(bool embeddingAllowed) const
 
 // ---- A record's own attachments --------------------------------------------------
 
-CGedMarkerSet &CGedRec::AttachmentMarkers()
+CGedMarkerSet &CGedRec::AttachmentMarkers() const
 {
     if (!markersBuilt) {
         markersBuilt = true;

@@ -108,7 +108,7 @@ const CGedGalleryItem *FindGalleryItem(const CGedGallery &gallery, const QString
     return index < 0 ? nullptr : &gallery.Items().at(index);
 }
 
-const CGedGallery &CGedRec::Gallery()
+const CGedGallery &CGedRec::Gallery() const
 {
     if (!galleryBuilt) {
         galleryBuilt = true;
