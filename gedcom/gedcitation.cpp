@@ -33,24 +33,30 @@ CGedSourceCitation &CGedSourceCitation::SetFromNode(CGedNode *node)
 
 QString CGedSourceCitation::Signature() const
 {
-    const QChar end = QLatin1Char(';');
+    auto field = [](const TGedOwnedPtr<CGedValue> &value) {
+        return GedSignatureField(value ? value->value : QString());
+    };
+    auto lines = [](const QStringList *value) {
+        return GedSignatureField(value ? GedSignatureLines(*value) : QString());
+    };
     QString signature;
-    signature += xref.id + end;
-    signature += (page ? page->value : QString()) + end;
-    signature += (event ? event->value : QString()) + end;
-    signature += (role ? role->value : QString()) + end;
+    signature += GedSignatureField(xref.id);
+    signature += field(page);
+    signature += field(event);
+    signature += field(role);
     // Dates compare by their fixed Gregorian text, whatever the display pattern.
-    signature += (dataDate ? dataDate->value.ToText(1) : QString()) + end;
-    signature += (dataText ? GedJoinSignatureLines(dataText->value) : QString()) + end;
-    signature += (description ? GedJoinSignatureLines(*description) : QString()) + end;
-    signature += (text ? GedJoinSignatureLines(text->value) : QString()) + end;
-    signature += (quality ? quality->value : QString()) + end;
+    signature += GedSignatureField(dataDate ? dataDate->value.ToText(1) : QString());
+    signature += lines(dataText ? &dataText->value : nullptr);
+    signature += lines(description.data());
+    signature += lines(text ? &text->value : nullptr);
+    signature += field(quality);
+    // Each list starts with its length, so the links end where the notes begin.
+    signature += GedSignatureField(QString::number(multimediaLinks.count()));
     for (const CGedMultimediaLink &link : multimediaLinks)
-        signature += link.Signature();
-    signature += QStringLiteral(";;");
+        signature += GedSignatureField(link.Signature());
+    signature += GedSignatureField(QString::number(notes.count()));
     for (const CGedNoteStructure &note : notes)
-        signature += note.Signature();
-    signature += QStringLiteral(";;");
+        signature += GedSignatureField(note.Signature());
     return signature;
 }
 

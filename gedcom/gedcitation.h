@@ -11,10 +11,15 @@ public:
     explicit CGedSourceCitation(CGedNode *node) { SetFromNode(node); }
 
     CGedSourceCitation &SetFromNode(CGedNode *node);
+    // The citation itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     bool IsInline() const { return xref.IsEmpty(); }
 
-    // Equal signatures make two citations the same footnote.
+    // Equal citations share a signature and so one footnote; different
+    // citations never do.
     QString Signature() const;
     // The citation as field rows in the context's form (body in
     // render/records).
@@ -63,6 +68,7 @@ public:
     explicit CGedRepositoryCitation(CGedNode *node) { SetFromNode(node); }
 
     CGedRepositoryCitation &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -17,6 +17,11 @@ public:
     explicit CGedEventDetail(CGedNode *node) { SetFromNode(node); }
 
     CGedEventDetail &SetFromNode(CGedNode *node);
+    // The walk into a marker set and the collection of the attachments
+    // that sit directly on the event (bodies in pages/).
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

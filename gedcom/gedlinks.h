@@ -13,6 +13,9 @@ public:
     explicit CGedAssociation(CGedNode *node) { SetFromNode(node); }
 
     CGedAssociation &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     QString tag;
     QList<CGedNode *> unparsed;
@@ -29,6 +32,9 @@ public:
     explicit CGedChildFamilyLink(CGedNode *node) { SetFromNode(node); }
 
     CGedChildFamilyLink &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     // Texts by the PEDI value: "Adopted" and "Adoptive Parents", "Fostered"
     // and "Foster Parents", ...; empty without PEDI.
@@ -50,6 +56,9 @@ public:
     explicit CGedSpouseFamilyLink(CGedNode *node) { SetFromNode(node); }
 
     CGedSpouseFamilyLink &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

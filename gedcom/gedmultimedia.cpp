@@ -13,8 +13,8 @@ QString TextOrEmpty(const TGedOwnedPtr<QString> &text)
 
 QString CGedMultimediaFile::Signature() const
 {
-    return TextOrEmpty(file) + QLatin1Char(';') + TextOrEmpty(format) + QLatin1Char(';') + TextOrEmpty(medium)
-        + QLatin1Char(';') + TextOrEmpty(title);
+    return GedSignatureField(TextOrEmpty(file)) + GedSignatureField(TextOrEmpty(format))
+        + GedSignatureField(TextOrEmpty(medium)) + GedSignatureField(TextOrEmpty(title));
 }
 
 CGedMultimediaLink &CGedMultimediaLink::SetFromNode(CGedNode *node)
@@ -60,9 +60,14 @@ CGedMultimediaLink &CGedMultimediaLink::SetFromNode(CGedNode *node)
 QString CGedMultimediaLink::Signature() const
 {
     if (!xref.IsEmpty())
-        return xref.id;
-    QString signature;
+        return QLatin1Char('@') + xref.id + QLatin1Char('@');
+    // An object without files has nothing to be equal by: the empty signature
+    // keeps every such link apart.
+    if (files.isEmpty())
+        return QString();
+    // Every file signature has four fields, so the files never run together.
+    QString signature(QLatin1Char('='));
     for (const CGedMultimediaFile &reference : files)
-        signature += reference.Signature() + QLatin1Char(';');
+        signature += reference.Signature();
     return signature;
 }

@@ -16,7 +16,8 @@ public:
     void SetMedium(const QString &text) { medium.reset(new QString(text)); }
     void SetTitle(const QString &text) { title.reset(new QString(text)); }
 
-    // FILE;FORM;MEDI;TITL, an absent text counting as empty.
+    // The four texts FILE, FORM, MEDI and TITL as signature fields, an absent
+    // text counting as empty.
     QString Signature() const;
     // The file's thumbnail at a pixel extent, as HTML; never empty (body in
     // render/indexes).
@@ -40,7 +41,11 @@ public:
     // Reads both the older layout (FORM, FILE and TITL directly under OBJE)
     // and the newer one (FILE lines each with FORM and MEDI, TITL under OBJE).
     CGedMultimediaLink &SetFromNode(CGedNode *node);
+    // The link itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
+    // "@M1@" for a pointer, "=" and the files for an embedded object, empty
+    // for an embedded object without files.
     QString Signature() const;
     // The link as field rows in the context's form, its own attachments
     // registered in the context's marker set (body in render/records).

@@ -13,6 +13,7 @@ public:
     explicit CGedPersonalNamePieces(QList<CGedNode *> &nodes) { SetFromNodes(nodes); }
 
     CGedPersonalNamePieces &SetFromNodes(QList<CGedNode *> &nodes);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
     // The new pieces have no source line; the others are kept.
     void SetGivenAndSurname(const QString &given, const QString &surname);
     // True when any of NPFX, GIVN, NICK, SPFX, SURN or NSFX was written,
@@ -46,6 +47,10 @@ public:
     explicit CGedPersonalName(CGedNode *node) { SetFromNode(node); }
 
     CGedPersonalName &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    // The attachments of the name's own pieces.
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
     // Rewrites the name as "given /surname/" (an export privatizing a living
     // person); TYPE, the other pieces and the variants are kept.
     void SetGivenAndSurname(const QString &given, const QString &surname);

@@ -14,7 +14,11 @@ CGedNoteStructure &CGedNoteStructure::SetFromNode(CGedNode *node)
 
 QString CGedNoteStructure::Signature() const
 {
-    return xref.IsEmpty() ? GedJoinSignatureLines(lines) : xref.id;
+    // "@N1@" for a pointer, "=" and the text for a note written in place, so
+    // an inline text "N1" never passes for the record N1.
+    if (!xref.IsEmpty())
+        return QLatin1Char('@') + xref.id + QLatin1Char('@');
+    return QLatin1Char('=') + GedSignatureLines(lines);
 }
 
 CGedUserReference &CGedUserReference::SetFromNode(CGedNode *node)

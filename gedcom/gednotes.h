@@ -14,8 +14,11 @@ public:
     explicit CGedNoteStructure(CGedNode *node) { SetFromNode(node); }
 
     CGedNoteStructure &SetFromNode(CGedNode *node);
+    // The note itself is added first.
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
 
-    // The note record's id, or the text lines joined.
+    // Equal for equal notes, different for different ones: the record
+    // pointed at, or the text.
     QString Signature() const;
     // The note as field rows in the context's form (body in render/records).
     CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;

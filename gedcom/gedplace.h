@@ -11,6 +11,9 @@ public:
     explicit CGedPlace(CGedNode *node) { SetFromNode(node); }
 
     CGedPlace &SetFromNode(CGedNode *node);
+    void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
+                            quint32 flags) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

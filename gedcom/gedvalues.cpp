@@ -1,6 +1,5 @@
 #include "gedcom/gedvalues.h"
 
-#include "foundation/cmntext.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 
@@ -132,9 +131,22 @@ QList<CGedNode *> GedTakeAllIn(QList<CGedNode *> &nodes, const QStringList &tags
     });
 }
 
-QString GedJoinSignatureLines(const QStringList &lines)
+QString GedSignatureField(const QString &text)
 {
-    return CmnJoinList(lines, QStringLiteral(","), true);
+    QString field;
+    field.reserve(text.size() + 1);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char(';'))
+            field += QLatin1Char('\\');
+        field += c;
+    }
+    field += QLatin1Char(';');
+    return field;
+}
+
+QString GedSignatureLines(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n'));
 }
 
 CGedValue::CGedValue(CGedNode *theNode) : value(GedNodeValue(theNode)), node(theNode) {}

@@ -14,6 +14,12 @@
 #include <utility>
 
 class CGedNode;
+// The structures' walks into a marker set (WalkStructures) and collections of
+// their own attachments (CollectAttachments) have their bodies with the page
+// framework, in pages/.
+class CGedDocument;
+class CGedMarkerSet;
+struct CGedPathElement;
 
 // Record kinds as bits: a record's type, and the kinds a cross-reference may
 // name (masks combine them).
@@ -72,9 +78,12 @@ QList<CGedNode *> GedTakeAll(QList<CGedNode *> &nodes, const QString &tag);
 // Removes and returns every node whose tag is in the list, in node order.
 QList<CGedNode *> GedTakeAllIn(QList<CGedNode *> &nodes, const QStringList &tags);
 
-// Text lines joined as signatures compare them: empty lines skipped,
-// trailing commas stripped, ", " between entries.
-QString GedJoinSignatureLines(const QStringList &lines);
+// Pieces of the signatures that group equal attachments. Two different
+// attachments must never share a signature, so a composite signature is a run
+// of fields, each with backslash and ";" escaped by a backslash and ended by
+// ";" (no field can run into the next), and a text keeps its line breaks.
+QString GedSignatureField(const QString &text);
+QString GedSignatureLines(const QStringList &lines);
 
 // ---- Field holders: a value and the line it came from --------------------
 

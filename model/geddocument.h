@@ -35,6 +35,7 @@ class CReport;
 class CGedGallery;
 class CGedHeadRec;
 class CGedIndiRec;
+class CGedMarkerSet;
 class CGedNode;
 class CGedRec;
 class CGedReferenceList;
@@ -364,6 +365,15 @@ public:
     QMap<QString, bool> tagSet;
     // The words for events and attributes, by tag.
     CGedEventPhrases phrases;
+
+    // ---- Whole-file walk (bodies in pages/) -------------------------------
+
+    // Walks the header, then every record in LessByRecordKind order, each
+    // under a one-element path naming it, into set.
+    void WalkAllRecords(CGedMarkerSet &set);
+    // Every link from one record to another, by the id linked to; built once
+    // and kept until the derived data are reset.
+    const CGedReferenceList &CrossReferences();
 
     // ---- Exports ----------------------------------------------------------
 

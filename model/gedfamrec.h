@@ -16,6 +16,12 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     // By the partners: the husbands, else the wives, else the one family's
     // husband with the other's wife.
     bool LessThan(const CGedRec *other) const override;

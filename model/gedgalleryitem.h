@@ -1,18 +1,9 @@
 #pragma once
 #include "gedcom/gedmultimedia.h"
+#include "model/gedreferencelist.h"
 
 #include <QList>
 #include <QString>
-
-// One element of a structure path: where an attachment was met ("Birth",
-// "Note", a record title), as a label, display text and HTML.
-struct CGedPathElement
-{
-    QString label;
-    QString text;
-    QString html;
-    int count = 1;
-};
 
 // One distinct multimedia file of a gallery, with the places that show it.
 class CGedGalleryItem

@@ -11,6 +11,12 @@ public:
     CGedHeadRec(const CGedHeadRec &other) = default;
     CGedRec *Clone() const override { return new CGedHeadRec(*this); }
 
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+
     // SOUR: the approved system id, with its version, product name,
     // business (CORP with its address) and data source.
     TGedOwnedPtr<CGedValue> sourceSystem;

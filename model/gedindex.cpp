@@ -6,27 +6,15 @@
 #include "model/gedindirec.h"
 #include "model/gedindexpage.h"
 
-#include <QUrl>
-
 #include <algorithm>
 
 namespace {
-// A link to a record's page around a label (the escaped title in the form
-// when no label is given); flag 0x2 puts the reference in brackets.
-// Stands in for the records' own reference rendering.
-QString recordReference(const CGedRec *record, int form, int style, const QString &label)
+// The record's reference in a title style with reference flags, around the
+// label when one is given; nothing without a record.
+QString recordReference(const CGedRec *record, int style, quint32 flags, const QString &label)
 {
-    if (!record)
-        return QString();
-    QString text = label.isEmpty() ? CmnHtmlEscape(record->Title(form)) : label;
-    if (text.isEmpty())
-        return QString();
-    const QString href = QStringLiteral("myp:REC?id=")
-                         + QString::fromLatin1(QUrl::toPercentEncoding(record->Xref()));
-    QString link = QStringLiteral("<a href=\"%1\">%2</a>").arg(CmnHtmlEscape(href), text);
-    if (style & 0x2)
-        link = QLatin1Char('[') + link + QLatin1Char(']');
-    return link;
+    return record ? record->RenderReference(style, flags, label, QString(), CmnHtmlAttributes(), CmnHtmlAttributes())
+                  : QString();
 }
 
 // Adds a part after a blank, without a blank at the very start.

@@ -20,6 +20,13 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                            const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
     // By sort name, accents folded and case ignored.
     bool LessThan(const CGedRec *other) const override;
     // Forgets the derived data that settings shape (key dates and places,

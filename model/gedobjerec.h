@@ -13,6 +13,12 @@ public:
     CGedObjeRec(CGedDocument *document, CGedNode *node);
     CGedObjeRec(const CGedObjeRec &other) = default;
     CGedRec *Clone() const override { return new CGedObjeRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+
     // The REFN structures by their values.
     const QList<const CGedUserReference *> &SortedUserReferences() const;
 

@@ -2,7 +2,6 @@
 
 #include "model/geddocument.h"
 
-
 CGedRec::CGedRec(CGedDocument *theDocument, CGedNode *theNode, int theType)
     : document(theDocument), node(theNode), type(theType)
 {
@@ -18,11 +17,6 @@ CGedRec::CGedRec(const CGedRec &other)
 }
 
 CGedRec::~CGedRec() = default;
-
-QString CGedRec::Title(int) const
-{
-    return QStringLiteral("?");
-}
 
 QString CGedRec::IndexSortText() const
 {
@@ -52,7 +46,7 @@ void CGedRec::ResetDerivedData()
 {
     // Footnote marks and gallery captions are rendered with display
     // settings, so they go too.
-    attachmentMarkers.Clear();
+    attachmentMarkers = CGedMarkerSet();
     markersBuilt = false;
     gallery.Clear();
     galleryBuilt = false;

@@ -4,6 +4,7 @@
 // attachment and gallery caches. The nine record classes derive from CGedRec
 // directly.
 #include "app/recordtabssettings.h"
+#include "foundation/cmnhtml.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedvalues.h"
 #include "model/gedgallery.h"
@@ -35,8 +36,30 @@ public:
 
     // A heap copy made by the class's own copy constructor.
     virtual CGedRec *Clone() const = 0;
-    // The record's title in a style; "?" unless a class knows better.
+
+    // ---- Names, references and attachments (bodies in pages/) -------------
+
+    // The record's name as plain text in a title style: 0 the name with life
+    // span, 1 the index form with life span, 2 and 3 the same without, 4 the
+    // word for the record kind, 5 the cross-reference id. "?" unless a class
+    // knows better.
     virtual QString Title(int style) const;
+    // The HTML that stands wherever a page mentions the record: label (HTML;
+    // empty for the escaped title in the style) linked to the record's page,
+    // then the suffix (HTML). Flags: 0x2 brackets the whole, 0x4 adds the
+    // kind link ("[Details]"), 0x8 drops a label that would not be a link,
+    // 0x10 no in-page anchor in report mode, 0x20 no tagged-record icon,
+    // 0x40 (families) the kind link after the partners. params are added to
+    // the link's page parameters, anchorAttributes to its a element.
+    virtual QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
+                                    const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const;
+    // Adds every note, citation and multimedia link of the record (and in
+    // cross-reference mode every link to another record) to set, each under
+    // path extended by the labels of the steps that reach it.
+    virtual void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const = 0;
+    // Adds the attachments that sit directly on the record, the kinds the
+    // reference display flags ask for; nothing unless a class has any.
+    virtual void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const;
     // Sort and display texts as an index target; empty for records that are
     // no index targets.
     virtual QString IndexSortText() const;

@@ -12,6 +12,11 @@ public:
     CGedRepoRec(CGedDocument *document, CGedNode *node);
     CGedRepoRec(const CGedRepoRec &other) = default;
     CGedRec *Clone() const override { return new CGedRepoRec(*this); }
+
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+
     // The REFN structures by their values.
     const QList<const CGedUserReference *> &SortedUserReferences() const;
 

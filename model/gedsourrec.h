@@ -14,6 +14,11 @@ public:
     CGedSourRec(const CGedSourRec &other) = default;
     CGedRec *Clone() const override { return new CGedSourRec(*this); }
 
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
+
     // The recorded events by their event text; the repository citations by
     // repository id, those without an id last.
     const QList<const CGedSourceDataEvent *> &SortedDataEvents() const;

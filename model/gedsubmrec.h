@@ -13,6 +13,10 @@ public:
     CGedSubmRec(const CGedSubmRec &other) = default;
     CGedRec *Clone() const override { return new CGedSubmRec(*this); }
 
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+
     TGedOwnedPtr<CGedValue> name;
     CGedAddress address;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;

@@ -11,6 +11,10 @@ public:
     CGedSubnRec(const CGedSubnRec &other) = default;
     CGedRec *Clone() const override { return new CGedSubnRec(*this); }
 
+    // Names, references and attachments (bodies in pages/).
+    QString Title(int style) const override;
+    void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
+
     TGedOwnedPtr<CGedRecordLink> submitter;
     TGedOwnedPtr<CGedValue> familyFileName;
     TGedOwnedPtr<CGedValue> templeCode;

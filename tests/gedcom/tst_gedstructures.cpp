@@ -320,12 +320,14 @@ private slots:
         QTest::newRow("pointer citation")
             << QStringList{"0 SOUR @S1@", "1 PAGE 12", "1 EVEN BIRT", "2 ROLE MOTH", "1 DATA", "2 DATE ABT 1900",
                            "2 TEXT a,", "3 CONT b", "1 QUAY 2"}
-            << "S1;12;BIRT;MOTH;About 1900;a, b;;;2;;;;;";
+            << "S1;12;BIRT;MOTH;About 1900;a,\nb;;;2;0;0;";
         QTest::newRow("inline citation with two links and a note")
             << QStringList{"0 SOUR Register", "1 CONT page 4", "1 TEXT copy", "1 OBJE @M1@", "1 OBJE",
                            "2 FILE a.jpg", "2 FORM jpg", "1 NOTE @N1@"}
-            << ";;;;;;Register, page 4;copy;;M1a.jpg;jpg;;;;;N1;;";
-        QTest::newRow("empty citation") << QStringList{"0 SOUR"} << ";;;;;;;;;;;;;";
+            << ";;;;;;Register\npage 4;copy;;2;@M1@;=a.jpg\\;jpg\\;\\;\\;;1;@N1@;";
+        QTest::newRow("separators in a field are escaped")
+            << QStringList{"0 SOUR @S1@", "1 PAGE p;1\\2"} << "S1;p\\;1\\\\2;;;;;;;;0;0;";
+        QTest::newRow("empty citation") << QStringList{"0 SOUR"} << ";;;;;;;;;0;0;";
     }
 
     void signatures()
@@ -340,12 +342,82 @@ private slots:
     {
         Tree tree({"0 OBJE", "1 FILE a.jpg", "2 FORM jpg", "1 FILE b.png", "1 TITL T"});
         const CGedMultimediaLink link(tree.Top());
-        QCOMPARE(link.files.at(0).Signature(), QStringLiteral("a.jpg;jpg;;T"));
-        QCOMPARE(link.Signature(), QStringLiteral("a.jpg;jpg;;T;b.png;;;T;"));
+        QCOMPARE(link.files.at(0).Signature(), QStringLiteral("a.jpg;jpg;;T;"));
+        QCOMPARE(link.Signature(), QStringLiteral("=a.jpg;jpg;;T;b.png;;;T;"));
         Tree pointer({"0 OBJE @M7@", "1 FILE x"});
-        QCOMPARE(CGedMultimediaLink(pointer.Top()).Signature(), QStringLiteral("M7"));
+        QCOMPARE(CGedMultimediaLink(pointer.Top()).Signature(), QStringLiteral("@M7@"));
+        Tree noFiles({"0 OBJE", "1 TITL Only a title"});
+        QCOMPARE(CGedMultimediaLink(noFiles.Top()).Signature(), QString());
         Tree note({"0 NOTE first,,", "1 CONT", "1 CONT second"});
-        QCOMPARE(CGedNoteStructure(note.Top()).Signature(), QStringLiteral("first, second"));
+        QCOMPARE(CGedNoteStructure(note.Top()).Signature(), QStringLiteral("=first,,\n\nsecond"));
+        Tree notePointer({"0 NOTE @N1@"});
+        QCOMPARE(CGedNoteStructure(notePointer.Top()).Signature(), QStringLiteral("@N1@"));
+    }
+
+    // Two attachments share a signature (and so one footnote) exactly when
+    // they are equal.
+    void signaturesTellAttachmentsApart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("inline note text names a note record")
+            << "NOTE" << QStringList{"0 NOTE N1"} << QStringList{"0 NOTE @N1@"} << false;
+        QTest::newRow("line break against a comma")
+            << "NOTE" << QStringList{"0 NOTE a", "1 CONT b"} << QStringList{"0 NOTE a, b"} << false;
+        QTest::newRow("line break against a blank line")
+            << "NOTE" << QStringList{"0 NOTE a", "1 CONT b"} << QStringList{"0 NOTE a", "1 CONT", "1 CONT b"}
+            << false;
+        QTest::newRow("note split by CONC")
+            << "NOTE" << QStringList{"0 NOTE ab", "1 CONC cd"} << QStringList{"0 NOTE abcd"} << true;
+        QTest::newRow("semicolon shifts the next field")
+            << "SOUR" << QStringList{"0 SOUR @S1@", "1 PAGE 1;2"} << QStringList{"0 SOUR @S1@", "1 PAGE 1", "1 EVEN 2"}
+            << false;
+        QTest::newRow("two linked objects or one")
+            << "SOUR" << QStringList{"0 SOUR @S1@", "1 OBJE @M1@", "1 OBJE @M2@"}
+            << QStringList{"0 SOUR @S1@", "1 OBJE @M1M2@"} << false;
+        QTest::newRow("a note text that looks like a field run")
+            << "SOUR" << QStringList{"0 SOUR @S1@", "1 NOTE x", "1 NOTE y"} << QStringList{"0 SOUR @S1@", "1 NOTE x;=y"}
+            << false;
+        QTest::newRow("identical citations")
+            << "SOUR" << QStringList{"0 SOUR @S1@", "1 PAGE 4", "1 QUAY 3", "1 NOTE n"}
+            << QStringList{"0 SOUR @S1@", "1 PAGE 4", "1 QUAY 3", "1 NOTE n"} << true;
+        QTest::newRow("file name holding the form")
+            << "OBJE" << QStringList{"0 OBJE", "1 FILE a;jpg"} << QStringList{"0 OBJE", "1 FILE a", "2 FORM jpg"}
+            << false;
+        QTest::newRow("one file or two")
+            << "OBJE" << QStringList{"0 OBJE", "1 FILE a;;;;b"} << QStringList{"0 OBJE", "1 FILE a", "1 FILE b"}
+            << false;
+        QTest::newRow("embedded file named like a pointer")
+            << "OBJE" << QStringList{"0 OBJE", "1 FILE @M1@"} << QStringList{"0 OBJE @M1@"} << false;
+        QTest::newRow("identical embedded objects")
+            << "OBJE" << QStringList{"0 OBJE", "1 FILE a.jpg", "2 FORM jpg"}
+            << QStringList{"0 OBJE", "1 FILE a.jpg", "2 FORM jpg"} << true;
+    }
+
+    void signaturesTellAttachmentsApart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(bool, same);
+        Tree a(first);
+        Tree b(second);
+        QString keyA;
+        QString keyB;
+        if (kind == QLatin1String("NOTE")) {
+            keyA = CGedNoteStructure(a.Top()).Signature();
+            keyB = CGedNoteStructure(b.Top()).Signature();
+        } else if (kind == QLatin1String("SOUR")) {
+            keyA = CGedSourceCitation(a.Top()).Signature();
+            keyB = CGedSourceCitation(b.Top()).Signature();
+        } else {
+            keyA = CGedMultimediaLink(a.Top()).Signature();
+            keyB = CGedMultimediaLink(b.Top()).Signature();
+        }
+        QVERIFY(!keyA.isEmpty());
+        QCOMPARE(keyA == keyB, same);
     }
 };
 

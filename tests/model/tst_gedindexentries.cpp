@@ -259,16 +259,17 @@ void TestGedIndexEntries::targetHtml_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("shape"); // every link as its text and, in braces, the id it leads to
 
-    // Records other than the entry's own show their titles; a family's
-    // reference style puts it in brackets.
+    // Records other than the entry's own show their references: a partner
+    // linked by name with the life span after the link, a family by its kind
+    // word in brackets.
     const QString self = QStringLiteral("Display &lt;text&gt;");
     QTest::newRow("record alone") << "I1" << "" << "" << "" << "" << self + "{I1}";
     QTest::newRow("with words") << "I4" << "christening" << "" << "" << "" << self + "{I4}, christening";
     QTest::newRow("words are escaped") << "I4" << "a<b & c" << "" << "" << "" << self + "{I4}, a&lt;b &amp; c";
-    QTest::newRow("marriage") << "I1" << "spouse" << "I2" << "" << "F1" << self + "{I1}, spouse ?{I2} [?{F1}]";
-    QTest::newRow("partner without words") << "I1" << "" << "I2" << "" << "F1" << self + "{I1}, ?{I2} [?{F1}]";
+    QTest::newRow("marriage") << "I1" << "spouse" << "I2" << "" << "F1" << self + "{I1}, spouse Mary Brown{I2} b. Between 1800 and 1810 [Family{F1}]";
+    QTest::newRow("partner without words") << "I1" << "" << "I2" << "" << "F1" << self + "{I1}, Mary Brown{I2} b. Between 1800 and 1810 [Family{F1}]";
     QTest::newRow("no partner, extra words") << "I3" << "" << "" << "engagement" << "F3"
-                                             << self + "{I3} engagement [?{F3}]";
+                                             << self + "{I3} engagement [Family{F3}]";
 }
 
 void TestGedIndexEntries::targetHtml()
@@ -291,7 +292,7 @@ void TestGedIndexEntries::targetHtml()
     const QString html = target.RenderHtml(m_document.get(), QStringLiteral("Display <text>"));
     QVERIFY2(html.contains(QLatin1String("Display &lt;text&gt;")), qPrintable(html));
     QString reduced = html;
-    reduced.replace(QRegularExpression(QStringLiteral("<a href=\"myp:REC\\?id=([^\"]*)\">(.*?)</a>")),
+    reduced.replace(QRegularExpression(QStringLiteral("<a href='myp://myp/REC_bid_([^_']*)_'>(.*?)</a>")),
                     QStringLiteral("\\2{\\1}"));
     QVERIFY2(!reduced.contains(QLatin1String("<a ")), qPrintable(html));
     QCOMPARE(reduced, shape);

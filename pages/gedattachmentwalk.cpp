@@ -1,0 +1,276 @@
+// The structure walk: each structure kind and record class in the fixed
+// order of its steps. The path is passed by value and every step extends a
+// copy, so the path after a step is the path before it.
+#include "pages/gedattachmentwalk.h"
+
+#include "gedcom/gedchangedate.h"
+#include "gedcom/gedcitation.h"
+#include "gedcom/gedevent.h"
+#include "gedcom/gedlinks.h"
+#include "gedcom/gedmultimedia.h"
+#include "gedcom/gedname.h"
+#include "gedcom/gednotes.h"
+#include "gedcom/gedplace.h"
+#include "model/geddocument.h"
+#include "model/gedfamrec.h"
+#include "model/gedheadrec.h"
+#include "model/gedindirec.h"
+#include "model/gednoterec.h"
+#include "model/gedobjerec.h"
+#include "model/gedreporec.h"
+#include "model/gedsortpredicates.h"
+#include "model/gedsourrec.h"
+#include "model/gedsubmrec.h"
+#include "model/gedsubnrec.h"
+
+#include <algorithm>
+
+namespace {
+
+void walkChangeDate(const TGedOwnedPtr<CGedChangeDateField> &changeDate, CGedDocument *document,
+                    const CGedPath &path, CGedMarkerSet &set)
+{
+    if (changeDate)
+        changeDate->value.WalkStructures(document, ExtendPath(path, QStringLiteral("Change Date")), set);
+}
+
+void walkOptionalLink(const TGedOwnedPtr<CGedRecordLink> &link, const char *label, const CGedPath &path,
+                      CGedMarkerSet &set)
+{
+    if (link)
+        WalkRecordLink(link->value, label, path, set);
+}
+
+void walkEachLink(const QList<CGedRecordLink> &links, const char *label, const CGedPath &path, CGedMarkerSet &set)
+{
+    for (const CGedRecordLink &link : links)
+        WalkRecordLink(link.value, label, path, set);
+}
+
+bool ldsDataOn(const CGedDocument *document)
+{
+    return document && document->miscSettings.enableLdsSpecifics;
+}
+
+} // namespace
+
+QString GedEventTitle(const CGedDocument *document, const QString &tag)
+{
+    return document ? document->phrases.Title(tag) : QString();
+}
+
+void WalkRecordLink(const CGedXref &xref, const char *label, const CGedPath &path, CGedMarkerSet &set)
+{
+    if (set.collectCrossReferences)
+        set.crossReferences.AddRecordLink(ExtendPath(path, QLatin1String(label)), &xref);
+}
+
+// ---- Structures ------------------------------------------------------------
+
+void CGedAssociation::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkRecordLink(xref, "Individual Link", path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+}
+
+void CGedChangeDate::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+}
+
+void CGedChildFamilyLink::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkRecordLink(xref, "Family Link", path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+}
+
+void CGedSpouseFamilyLink::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkRecordLink(xref, "Family Link", path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+}
+
+void CGedPlace::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+}
+
+void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    if (place)
+        place->value.WalkStructures(document, ExtendPath(path, QStringLiteral("Place")), set);
+    if (familyLink)
+        WalkRecordLink(familyLink->value, "Family Link", path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+}
+
+void CGedMultimediaLink::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
+{
+    if (set.enabled)
+        set.multimedia.AddMultimediaLink(path, this);
+    WalkRecordLink(xref, "Multimedia Record", path, set);
+}
+
+void CGedNoteStructure::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
+{
+    if (set.enabled)
+        set.notes.AddNoteStructure(path, this);
+    WalkRecordLink(xref, "Note Record", path, set);
+}
+
+void CGedSourceCitation::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    if (set.enabled)
+        set.citations.AddSourceCitation(path, this);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+    WalkRecordLink(xref, "Source Record", path, set);
+}
+
+void CGedRepositoryCitation::WalkStructures(CGedDocument *document, const CGedPath &path,
+                                            CGedMarkerSet &set) const
+{
+    WalkRecordLink(xref, "Source Repository Link", path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+}
+
+void CGedPersonalNamePieces::WalkStructures(CGedDocument *document, const CGedPath &path,
+                                            CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+}
+
+void CGedPersonalName::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
+{
+    pieces.WalkStructures(document, path, set);
+    if (phoneticPieces)
+        phoneticPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Phonetic")), set);
+    if (romanizedPieces)
+        romanizedPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Romanized")), set);
+}
+
+// ---- Records ---------------------------------------------------------------
+
+void CGedIndiRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+    WalkStructureStep(names, InitPersonalNameTags(), "Name", document, path, set);
+    WalkStructureStep(events, InitIndiEventTags(), "Event", document, path, set);
+    WalkStructureStep(attributes, InitIndiAttributeTags(), "Attribute", document, path, set);
+    if (ldsDataOn(document))
+        WalkStructureStep(ldsOrdinances, InitLdsOrdinanceTags(), "LDS Individual Ordinance", document, path, set);
+    WalkStructureStep(childFamilyLinks, InitChildFamilyLinkTags(), "Child To Family Link", document, path, set);
+    WalkStructureStep(spouseFamilyLinks, InitSpouseFamilyLinkTags(), "Spouse To Family Link", document, path, set);
+    WalkStructureStep(associations, InitAssociationTags(), "Association", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+    walkEachLink(submitters, "Submitter Link", path, set);
+    walkEachLink(aliases, "Alias Link", path, set);
+    walkEachLink(ancestorInterests, "Ancestor Interest Link", path, set);
+    walkEachLink(descendantInterests, "Descendant Interest Link", path, set);
+}
+
+void CGedFamRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(events, InitFamilyEventTags(), "Event", document, path, set);
+    if (ldsDataOn(document))
+        WalkStructureStep(sealings, InitLdsSealingTags(), "LDS Spouse Sealing", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+    walkOptionalLink(husband, "Husband Link", path, set);
+    walkOptionalLink(wife, "Wife Link", path, set);
+    walkEachLink(children, "Child Link", path, set);
+    walkEachLink(submitters, "Submitter Link", path, set);
+}
+
+void CGedHeadRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    walkOptionalLink(submitter, "Submitter Link", path, set);
+    walkOptionalLink(submission, "Submission Link", path, set);
+}
+
+void CGedNoteRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+}
+
+void CGedObjeRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+}
+
+void CGedRepoRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+}
+
+void CGedSourRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    if (dataNotes)
+        WalkStructureStep(*dataNotes, InitNoteStructureTags(), "Data Note", document, path, set);
+    WalkStructureStep(repositoryCitations, InitRepositoryCitationTags(), "Source Repository Citation", document,
+                      path, set);
+    walkChangeDate(changeDate, document, path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+}
+
+void CGedSubmRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    walkChangeDate(changeDate, document, path, set);
+}
+
+void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
+{
+    walkChangeDate(changeDate, document, path, set);
+    WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
+    walkOptionalLink(submitter, "Submitter Link", path, set);
+}
+
+// ---- The whole file ----------------------------------------------------------
+
+void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
+{
+    if (m_header) {
+        const QString title = m_header->Title(1);
+        CGedPath path;
+        AppendPathElement(path, title, title,
+                          HtmlPageLink(QStringLiteral("GEDCOMHEADER"), CmnHtmlEscape(m_header->Title(0))));
+        m_header->WalkStructures(path, set);
+    }
+    QVector<CGedRec *> sorted = m_records;
+    std::stable_sort(sorted.begin(), sorted.end(), LessByRecordKind);
+    for (const CGedRec *record : qAsConst(sorted)) {
+        const QString title = record->Title(1);
+        CGedPath path;
+        AppendPathElement(path, title, title,
+                          record->RenderReference(0, 0x40, QString(), QString(), CmnHtmlAttributes(),
+                                                  CmnHtmlAttributes()));
+        record->WalkStructures(path, set);
+    }
+}
+
+const CGedReferenceList &CGedDocument::CrossReferences()
+{
+    if (!referenceList) {
+        CGedMarkerSet set;
+        set.collectCrossReferences = true;
+        set.enabled = false;
+        WalkAllRecords(set);
+        referenceList = std::make_unique<CGedReferenceList>(std::move(set.crossReferences));
+    }
+    return *referenceList;
+}
