@@ -9,6 +9,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -146,6 +147,14 @@ public:
     {
         const auto found = FindAll([&](const CMarkupNode &node) { return node.Attribute(QStringLiteral("id")) == id; });
         return found.isEmpty() ? nullptr : found.first();
+    }
+    // Every id below, for pages with many anchors to check.
+    QSet<QString> Ids() const
+    {
+        QSet<QString> ids;
+        for (const CMarkupNode *node : FindAll([](const CMarkupNode &n) { return !n.Attribute(QStringLiteral("id")).isEmpty(); }))
+            ids.insert(node->Attribute(QStringLiteral("id")));
+        return ids;
     }
     // The nearest enclosing element of that tag.
     CMarkupNode *Enclosing(const QString &tag) const
