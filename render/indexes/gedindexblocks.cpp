@@ -160,21 +160,39 @@ QString CGedIndexPage::RenderColumnsWithDividers(CGedDocument *, const QList<CGe
 
     const QString span = targetsBeneathEntries ? QStringLiteral("2") : QStringLiteral("3");
     const CmnHtmlAttributes spanAttributes = colspan(span);
-    const CmnHtmlAttributes entrySpanAttributes = colspan(QStringLiteral("2"));
     const bool beneath = targetsBeneathEntries;
+    // The rows are written piece by piece, as the element builders would
+    // write them, so a long index makes no text per row.
+    const auto appendTargets = [](QString &out, const QStringList &targets) {
+        bool first = true;
+        for (const QString &target : targets) {
+            if (target.isEmpty())
+                continue;
+            if (!first)
+                out += CmnHtmlBr();
+            out += target;
+            first = false;
+        }
+    };
     return renderOuterTable(starts, cells.size(), sizeHint, [&](QString &out, int first, int end) {
         for (int i = first; i < end; ++i) {
             const CGedIndexEntryCells &cell = cells.at(i);
-            QString targets;
-            for (const QString &target : cell.targets)
-                AppendWithLineBreak(targets, target);
-            if (targets.isEmpty()) {
+            const bool hasTargets = std::any_of(cell.targets.cbegin(), cell.targets.cend(),
+                                                [](const QString &target) { return !target.isEmpty(); });
+            if (!hasTargets) {
                 appendHeadingRows(out, i == first, spanAttributes, cell.entry);
             } else if (beneath) {
-                out += CmnHtmlTr(CmnHtmlTdEx(entrySpanAttributes, cell.entry));
-                out += CmnHtmlTr(CmnHtmlTd(CmnHtmlNbsp(1)) + CmnHtmlTd(targets));
+                out += QLatin1String("<tr><td colspan='2'>");
+                out += cell.entry;
+                out += QLatin1String("</td> </tr> <tr><td>&nbsp;</td> <td>");
+                appendTargets(out, cell.targets);
+                out += QLatin1String("</td> </tr> ");
             } else {
-                out += CmnHtmlTr(CmnHtmlTd(cell.entry) + CmnHtmlTd(CmnHtmlNbsp(1)) + CmnHtmlTd(targets));
+                out += QLatin1String("<tr><td>");
+                out += cell.entry;
+                out += QLatin1String("</td> <td>&nbsp;</td> <td>");
+                appendTargets(out, cell.targets);
+                out += QLatin1String("</td> </tr> ");
             }
         }
     });
@@ -253,7 +271,12 @@ QStringList CGedIndexPage::RenderTargetItems(CGedDocument *document, const QVect
     items.reserve(entries.size());
     for (const CGedIndexEntry &entry : entries) {
         const QString target = entry.target ? entry.target->RenderHtml(document, entry.displayText) : QString();
-        items.append(HtmlClassSpan(QStringLiteral("c-ic-mti"), target));
+        QString item;
+        item.reserve(target.size() + 32);
+        item += QLatin1String("<span class='c-ic-mti'>");
+        item += target;
+        item += QLatin1String("</span>");
+        items.append(item);
     }
     return items;
 }
