@@ -7,6 +7,7 @@
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpagedispatch.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -58,7 +59,11 @@ int runRender(const QStringList &args)
 
     // Default settings records are what a newly opened file gets.
     CGedDocument document;
-    document.isBuiltInSample = file == kSamplePath;
+    // The compiled-in sample gets the title the main window gives it.
+    if (file == kSamplePath) {
+        document.isBuiltInSample = true;
+        document.SetTitle(QStringLiteral("Sample"));
+    }
     const double loadStart = RmBench::nowSeconds();
     const QString error = document.Load(file, 0, nullptr);
     result.insert(QStringLiteral("load_seconds"), RmBench::nowSeconds() - loadStart);
@@ -77,7 +82,7 @@ int runRender(const QStringList &args)
     for (int run = 0; run < repeat; ++run) {
         const double start = RmBench::nowSeconds();
         if (document.ParsePagePath(path)) {
-            page = document.RenderPage();
+            page = HtmlStrictDocumentType() + document.RenderPage();
             answered = true;
         } else {
             page = document.StyleSheetForPath(path);

@@ -1,10 +1,25 @@
 #pragma once
 // Options of a web-site export. The document copy being written holds them;
-// its title comes from here when set.
+// its title comes from here when set, and the pages read the extension, the
+// menu and single-page choices, the body attributes and the insert files.
 #include <QString>
 
 class CExportWebOptions
 {
 public:
-    QString title;
+    // Of every page file, dot included.
+    QString extn = QStringLiteral(".htm");                 // "extn"
+    // One page with no links to others (a single-page export only).
+    bool selfContained = false;                            // "selfcontained"
+    // The quick links bar on every page but the main menu.
+    bool includeScreenMenu = true;                         // "includescreenmenu"
+    QString title;                                         // "title"
+    // Written into every body start tag as typed: the user's own markup.
+    QString bodyAttributes;                                // "bodyattributes"
+    // Files whose contents the export puts into every page.
+    QString headInsertFile;                                // "headinsertfile"
+    QString bodyStartInsertFile;                           // "bodystartinsertfile"
+    QString bodyEndInsertFile;                             // "bodyendinsertfile"
+    QString indexContentInsertFile;                        // "indexcontentinsertfile"
+    QString nonIndexContentInsertFile;                     // "nonindexcontentinsertfile"
 };

@@ -72,6 +72,11 @@ QString CCmnAppDescriptor::DownloadPageUrl() const
     return webSiteUrl + QStringLiteral("/download.html");
 }
 
+QString CCmnAppDescriptor::UpdateInfoUrl() const
+{
+    return webSiteUrl + QLatin1Char('/') + plainNameLower + QStringLiteral("-updateinfo.txt");
+}
+
 QString CCmnAppDescriptor::PreferencesMenuText() const
 {
     return QStringLiteral("Preferences");

@@ -22,6 +22,9 @@ public:
     // Sets webSite; webSiteUrl follows it only when the caller left it empty.
     void SetWebSite(const QString &site);
     QString DownloadPageUrl() const;
+    // Where the update check finds the update-info file unless the system
+    // settings name another address: on the product's site, over https.
+    QString UpdateInfoUrl() const;
     // The word that names the preferences command (and titles its dialog).
     QString PreferencesMenuText() const;
 

@@ -15,12 +15,6 @@ void CCmnStackElt::Serialize(const CCmnSettingsAccessor &, const CCmnStackElt &)
 {
 }
 
-// Stand-in until the panels exist: no panel, nothing transferred.
-bool CmnTransferStackEltPanel(CCmnTransferContext &, CCmnPanel *)
-{
-    return false;
-}
-
 CCmnStackEltList::~CCmnStackEltList()
 {
     DeleteAll();

@@ -46,7 +46,8 @@ protected:
 };
 
 // Hands a transfer to the panel an element created: one body serves every
-// element kind. It belongs with the panels, which are widgets.
+// element kind. It belongs with the panels, which are widgets: its body is in
+// ui/cmnstackpanel.cpp.
 bool CmnTransferStackEltPanel(CCmnTransferContext &context, CCmnPanel *panel);
 
 // An element that holds its settings record by value. TPanel names the

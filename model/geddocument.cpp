@@ -1,5 +1,6 @@
 #include "model/geddocument.h"
 
+#include "app/mainmenuitem.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
 #include "model/gedgallery.h"
@@ -19,6 +20,9 @@ CGedDocumentSettings::CGedDocumentSettings()
     noteRefsStyles.SetKindDefaults(CRefsStyles::Notes);
     multimediaRefsStyles.SetKindDefaults(CRefsStyles::Multimedia);
     citationRefsStyles.SetKindDefaults(CRefsStyles::Citations);
+    // A first start shows the program's own home-page entries; the main
+    // window replaces them with the user's list when it has one.
+    FillDefaultMainMenuItems(&mainMenuItems);
 }
 
 CGedDocument::CGedDocument()

@@ -57,6 +57,7 @@ public:
     QString found = QStringLiteral("%1 found");
     QString noneFound = QStringLiteral("None found");
     QString gedcomFileText = QStringLiteral("GEDCOM File Text");
+    QString gallery = QStringLiteral("Gallery");
 };
 
 // How a GEDCOM export went: the error text ("" on success), and what was
@@ -125,11 +126,22 @@ struct CGedPageRequest
     CGedPhraseGenerator phraseGenerator;
 };
 
-// What the web-site export sets on the copy it writes.
+// What the web-site export sets on the copy it writes. The insert texts are
+// the contents of the files the options name, read by the export before the
+// first page; pages put them in unchanged.
 struct CGedWebExportState
 {
     bool webExport = false;
     CExportWebOptions webExportOptions;
+    QString headInsert;
+    QString bodyStartInsert;
+    QString bodyEndInsert;
+    // The start page's content, and every other page's.
+    QString indexContentInsert;
+    QString nonIndexContentInsert;
+    // File names given to page strings before the crawl starts; the start
+    // page gets "index" + the options' extension.
+    QMap<QString, QString> preassignedPageNames;
 };
 
 // Values derived from the records and the settings, built on first use and
@@ -272,6 +284,21 @@ public:
     QString RenderPage();
     // The style sheet for "/CSS", else "".
     QString StyleSheetForPath(const QString &path);
+    // Every visible page: the on-screen menu, then the content block with
+    // the headings (heading and subtitle are HTML; no heading, no heading
+    // blocks), the web export's content insert, beforeTabs and the tab pane
+    // around body.
+    QString RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
+                            const QString &body);
+    // The one style sheet of every page, built from the settings copies on
+    // each call: a screen pass and a print pass.
+    QString BuildStyleSheet() const;
+    // The two footer rules, screen and print; always inline.
+    QString FooterStyleSheet() const;
+    // A chart font setting as a CSS font: empty or "BASE" the base font,
+    // "AUTO" the base font with its point size times factor, anything else
+    // as it is.
+    QString ResolveFont(const QString &setting, double factor) const;
 
     // The address of a page string: on screen its "myp" address, in a web
     // export the file the page is written to.
@@ -314,8 +341,17 @@ public:
     QString HtmlSmallDownArrowIcon();
     QString HtmlSmallUpArrowIcon();
     // Builds the whole-file multimedia collection and the document gallery
-    // unless they are built.
+    // unless they are built; the same for the notes and the citations.
     void BuildAllMultimediaLinks();
+    void BuildAllNoteStructures();
+    void BuildAllSourceCitations();
+    // The whole-file collection pages, titled by their main-menu item.
+    QString RenderAllNoteStructuresPage(const QString &title);
+    QString RenderAllSourceCitationsPage(const QString &title);
+    QString RenderAllMultimediaLinksPage(const QString &title);
+    // The file's own lines, and the index of its records.
+    QString RenderGedcomTextPage(const QString &title);
+    QString RenderGedcomIndexPage(const QString &title);
 
     // ---- Index, summary, gallery and report pages (bodies in render/) -----
 

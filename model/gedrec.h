@@ -98,6 +98,9 @@ public:
 
     // ---- Page content (bodies in render/records) ---------------------------
 
+    // The record's whole page, shell included (body in pages/).
+    virtual QString RenderRecordPage();
+
     // The body of the "overview" tab, given the record-level reference flags.
     virtual QString RenderOverview(quint32 refFlags, CGedRenderContext context) const;
     // The body of a generic tab or of "gedcomxrefs", by tab id.

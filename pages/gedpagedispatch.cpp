@@ -1,17 +1,193 @@
+// The page dispatcher: page id to builder, and the html, head and body
+// around what the builder returns.
+#include "pages/gedpagedispatch.h"
+
+#include "app/mainmenuitem.h"
+#include "app/report.h"
 #include "model/geddocument.h"
-#include "pages/gedstandin.h"
+#include "model/gedheadrec.h"
+#include "model/gedindirec.h"
+#include "model/gedindex.h"
+#include "model/gedmodelhelpers.h"
+#include "model/gedrec.h"
+#include "pages/gedrenderservices.h"
+
+namespace {
+
+// HTML 4.01 Strict requires the type of a style element.
+CmnHtmlAttributes styleAttributes()
+{
+    return {{QStringLiteral("type"), QStringLiteral("text/css")}};
+}
+
+} // namespace
+
+QString HtmlStrictDocumentType()
+{
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC\n"
+                          "  \"-//W3C//DTD HTML 4.01//EN\"\n"
+                          "  \"http://www.w3.org/TR/html4/strict.dtd\">\n");
+}
+
+bool IsStringIndexPage(const QString &pageId)
+{
+    return pageId.startsWith(QLatin1String("STRING-"));
+}
+
+bool IsDateIndexPage(const QString &pageId)
+{
+    return pageId.startsWith(QLatin1String("DATE-"));
+}
+
+bool IsIndiSummaryPage(const QString &pageId)
+{
+    return pageId.startsWith(QLatin1String("INDISUMMARY-"));
+}
+
+const CMainMenuItem *MainMenuItemOf(const CCmnStackElt *element)
+{
+    const auto *item = dynamic_cast<const CMainMenuItemStackElt *>(element);
+    return item ? &item->record : nullptr;
+}
+
+const CReport *ReportOf(const CCmnStackElt *element)
+{
+    const auto *report = dynamic_cast<const CReportStackElt *>(element);
+    return report ? &report->record : nullptr;
+}
+
+QString UnknownRecordError(const QString &id)
+{
+    return QStringLiteral("An unknown record with ID '%1' was referenced from within the GEDCOM file. "
+                          "This almost certainly is an error within the GEDCOM file.")
+        .arg(id);
+}
+
+QString UnknownPageError(const QString &pageId)
+{
+    return QStringLiteral("*** INTERNAL ERROR: unknown page '%1' ***").arg(pageId);
+}
+
+QString MissingHeaderError()
+{
+    return QStringLiteral("The GEDCOM file has no header record.");
+}
 
 QString CGedDocument::RenderPage()
 {
-    // Stand-in until the dispatcher is built: a page that names the request
-    // it could not answer yet.
-    const QString head = CmnHtmlHead(CmnHtmlTitle(CmnHtmlEscape(Title())));
-    return CmnHtmlHtml(head + CmnHtmlBodyEx(CmnHtmlAttributes(), GedNotBuiltPage("RenderPage")));
+    QString body;
+    QString pageTitle;
+    QString error;
+
+    if (pageId == QLatin1String("index")) {
+        body = HtmlHomePage();
+    } else if (pageId == QLatin1String("REC")) {
+        const QString id = PageParamValue(pageParams, QStringLiteral("id"));
+        if (CGedRec *record = FindRecord(id, 0)) {
+            pageTitle = record->Title(0);
+            body = record->RenderRecordPage();
+        } else {
+            error = UnknownRecordError(id);
+        }
+    } else if (pageId == QLatin1String("REPORT")) {
+        const int number = PageParamValue(pageParams, QStringLiteral("report")).toInt(nullptr, 10);
+        const CReport *report = (number >= 0 && number < reports.size()) ? ReportOf(reports.at(number)) : nullptr;
+        if (report) {
+            pageTitle = report->title;
+            auto *subject = static_cast<CGedIndiRec *>(FindRecord(report->id, GedRecType::Indi));
+            body = HtmlReportPage(*report, subject);
+        }
+    } else if (pageId == QLatin1String("GEDCOMTEXT")) {
+        pageTitle = captions.gedcomFileText;
+        body = RenderGedcomTextPage(pageTitle);
+    } else if (pageId == QLatin1String("GEDCOMHEADER")) {
+        // A document built without a file (or a damaged one) may have no
+        // header; the page says so instead of failing.
+        if (CGedHeadRec *header = Header()) {
+            pageTitle = header->Title(2);
+            body = header->RenderRecordPage();
+        } else {
+            error = MissingHeaderError();
+        }
+    } else if (pageId == QLatin1String("GALLERYITEM")) {
+        pageTitle = captions.gallery;
+        body = HtmlGalleryItem(QString());
+    } else {
+        const CMainMenuItem *item = nullptr;
+        for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+            const CMainMenuItem *candidate = MainMenuItemOf(element);
+            if (candidate && candidate->id == pageId) {
+                item = candidate;
+                break;
+            }
+        }
+        if (!item) {
+            error = UnknownPageError(pageId);
+        } else if (IsStringIndexPage(pageId)) {
+            if (CGedStringIndex *index = StringIndex(*item)) {
+                pageTitle = index->title;
+                body = index->RenderPage(this);
+            }
+        } else if (IsDateIndexPage(pageId)) {
+            if (CGedDateIndex *index = DateIndex(*item)) {
+                pageTitle = index->title;
+                body = index->RenderPage(this);
+            }
+        } else if (IsIndiSummaryPage(pageId)) {
+            pageTitle = item->title;
+            body = HtmlIndiSummary(*item);
+        } else if (pageId == QLatin1String("ALLNOTESTRUCTURES")) {
+            pageTitle = item->title;
+            body = RenderAllNoteStructuresPage(pageTitle);
+        } else if (pageId == QLatin1String("ALLSOURCECITATIONS")) {
+            pageTitle = item->title;
+            body = RenderAllSourceCitationsPage(pageTitle);
+        } else if (pageId == QLatin1String("ALLMULTIMEDIALINKS")) {
+            pageTitle = item->title;
+            body = RenderAllMultimediaLinksPage(pageTitle);
+        } else if (pageId == QLatin1String("GEDCOMINDEX")) {
+            pageTitle = item->title;
+            body = RenderGedcomIndexPage(pageTitle);
+        } else if (pageId == QLatin1String("GALLERY")) {
+            pageTitle = item->title;
+            body = HtmlGallery(pageTitle);
+        }
+    }
+
+    if (!error.isEmpty())
+        body += CmnHtmlP(CmnHtmlEscape(error));
+
+    QString title = Title();
+    if (!pageTitle.isEmpty())
+        title += QStringLiteral(" - ") + pageTitle;
+    QString head = CmnHtmlTitle(CmnHtmlEscape(title));
+    if (webExport) {
+        head += CmnHtmlLinkEx({{QStringLiteral("rel"), QStringLiteral("stylesheet")},
+                               {QStringLiteral("type"), QStringLiteral("text/css")},
+                               {QStringLiteral("media"), QStringLiteral("all")},
+                               {QStringLiteral("href"), PageLink(QStringLiteral("CSS"))}});
+    } else {
+        head += CmnHtmlStyleEx(styleAttributes(), BuildStyleSheet());
+    }
+    head += CmnHtmlStyleEx(styleAttributes(), FooterStyleSheet());
+
+    CmnHtmlAttributes bodyAttributes;
+    if (webExport) {
+        // The user's own markup from the export options: it goes in as typed.
+        head += headInsert;
+        if (!webExportOptions.bodyAttributes.isEmpty())
+            bodyAttributes.append(qMakePair(CmnHtmlRawAttributeName(), webExportOptions.bodyAttributes));
+        if (!bodyStartInsert.isEmpty())
+            body = body.isEmpty() ? bodyStartInsert : bodyStartInsert + QLatin1Char(' ') + body;
+        if (!bodyEndInsert.isEmpty())
+            body += QLatin1Char(' ') + bodyEndInsert;
+    }
+    return CmnHtmlHtml(CmnHtmlHead(head) + CmnHtmlBodyEx(bodyAttributes, body));
 }
 
 QString CGedDocument::StyleSheetForPath(const QString &path)
 {
     if (path != QLatin1String("/CSS"))
         return QString();
-    return GedNotBuilt("StyleSheetForPath");
+    return BuildStyleSheet();
 }

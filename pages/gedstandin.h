@@ -6,14 +6,14 @@
 
 #include <QString>
 
+class CGedDocument;
+
 // "[[not built: Name]]"; plain text that needs no escaping.
 inline QString GedNotBuilt(const char *name)
 {
     return QStringLiteral("[[not built: %1]]").arg(QLatin1String(name));
 }
 
-// A whole page that is not built yet: the marker in a paragraph.
-inline QString GedNotBuiltPage(const char *name)
-{
-    return CmnHtmlP(GedNotBuilt(name));
-}
+// A whole page that is not built yet: the marker in a paragraph, inside the
+// document's page shell, so the menu still leads on from it.
+QString GedNotBuiltPage(CGedDocument *document, const char *name);

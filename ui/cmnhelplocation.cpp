@@ -5,9 +5,24 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace {
+QString &applicationDirOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
 QString CmnApplicationDirPath()
 {
+    if (!applicationDirOverride().isEmpty())
+        return applicationDirOverride();
     return QCoreApplication::applicationDirPath();
+}
+
+void CmnSetApplicationDirPathOverride(const QString &path)
+{
+    applicationDirOverride() = path;
 }
 
 QString CmnHelpFolderPath()

@@ -15,3 +15,7 @@ bool CmnUserGuideExists();
 // "#anchor") with the desktop's handler; nothing for an empty name.
 void CmnOpenHelpPage(QWidget *widget, const QString &pageName);
 void CmnOpenUserGuide();
+
+// Test seam: makes CmnApplicationDirPath answer this folder; an empty text
+// goes back to the program's own folder.
+void CmnSetApplicationDirPathOverride(const QString &path = QString());

@@ -1,9 +1,12 @@
 #pragma once
-// The part that every dialog, tab and panel shares: its help page and the
-// What's This texts of its widgets.
+// The contract every dialog, tab and panel shares: a help page named after its
+// class, What's This texts keyed by that page, a loaded flag set by the first
+// load pass, and a widget that gets the focus once.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+class CCmnTransferContext;
 
 class CCmnTabOrDialogOrPanelOrPageMixin
 {
@@ -19,7 +22,27 @@ public:
     // Wraps the text into the What's This page and sets it on the widget.
     void ApplyWhatsThis(QWidget *widget, const QString &text);
 
+    // The step every Transfer ends with: a load pass marks the object loaded.
+    // Always succeeds.
+    bool Transfer(const CCmnTransferContext &context);
+    // A load pass while nothing was loaded yet: the time to attach What's
+    // This texts.
+    bool IsFirstLoad(const CCmnTransferContext &context) const;
+    // The first call gives the focus widget (when there is one) the focus;
+    // later calls do nothing.
+    void SetInitialFocus();
+    // Opens the help page, when the object has one.
+    void ShowHelp(QWidget *widget);
+
+    bool IsLoaded() const { return m_loaded; }
+
     // Such as "CReportDialog.html"; empty when the object has no help page.
     QString m_helpPageName;
     bool m_hasWhatsThis = false;
+    // Gets the focus the first time the object is shown.
+    QPointer<QWidget> m_focusWidget;
+
+private:
+    bool m_focusGiven = false;
+    bool m_loaded = false;
 };

@@ -4,5 +4,5 @@
 
 QString CGedDocument::HtmlReportPage(const CReport &, CGedIndiRec *)
 {
-    return GedNotBuiltPage("CGedDocument::HtmlReportPage");
+    return GedNotBuiltPage(this, "CGedDocument::HtmlReportPage");
 }

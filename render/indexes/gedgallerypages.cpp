@@ -5,12 +5,12 @@
 
 QString CGedDocument::HtmlGallery(const QString &)
 {
-    return GedNotBuiltPage("CGedDocument::HtmlGallery");
+    return GedNotBuiltPage(this, "CGedDocument::HtmlGallery");
 }
 
 QString CGedDocument::HtmlGalleryItem(const QString &)
 {
-    return GedNotBuiltPage("CGedDocument::HtmlGalleryItem");
+    return GedNotBuiltPage(this, "CGedDocument::HtmlGalleryItem");
 }
 
 QString CGedMultimediaFile::Thumbnail(CGedDocument *, int) const

@@ -95,6 +95,5 @@ QString CGedStringIndex::RenderPage(CGedDocument *document) const
 QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body)
 {
     const QString heading = CGedIndexPage::RenderNavBar(document, bar.titles, bar.tokens);
-    // The page shell is not built yet: the heading stands above the body.
-    return CmnHtmlH1(heading) + body;
+    return document->RenderPageShell(heading, QString(), QString(), body);
 }

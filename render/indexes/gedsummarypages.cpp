@@ -5,7 +5,7 @@
 
 QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &)
 {
-    return GedNotBuiltPage("CGedDocument::HtmlIndiSummary");
+    return GedNotBuiltPage(this, "CGedDocument::HtmlIndiSummary");
 }
 
 const QList<CGedIndiRec *> &CGedDocument::SummaryList(int)

@@ -60,14 +60,16 @@ TOOLBUTTONS = [
     "printpreview", "search", "view-page-multi", "view-page-one", "view-page-sided",
     "zoom-in", "zoom-out",
 ]
-SCHEMES = {
-    # scheme: (tab background, tab edge, current tab)
-    "DESERT": ((236, 214, 170), (170, 120, 60), (250, 236, 200)),
-    "GREY": ((210, 210, 210), (120, 120, 120), (240, 240, 240)),
-    "HIGHCONTRAST": ((0, 0, 0), (255, 255, 0), (255, 255, 255)),
-    "SEPIA": ((222, 200, 170), (112, 66, 20), (245, 230, 205)),
-    "SLATE": ((170, 185, 200), (60, 75, 95), (215, 225, 235)),
+# The eight colours of each page colour scheme, as the style sheet writes
+# them (foundation/cmncolorscheme.cpp); the tab pictures take colours 2 and 3.
+SCHEME_COLOURS = {
+    "SEPIA": ["white", "#4C2626", "#BA7474", "#E4C6C6", "#FBF7F7", "#F3E5E5", "#E8CECE", "#DEB8B8"],
+    "DESERT": ["white", "#4A402E", "#B09E7C", "#D5CCBB", "#F4F1EC", "#E6DFD2", "#D5CCBB", "#C6BAA2"],
+    "SLATE": ["white", "#243740", "#4F798D", "#AAC4D0", "#EBF3F5", "#D0E3E8", "#AAC4D0", "#91B3C3"],
+    "HIGHCONTRAST": ["white", "black", "#888888", "white", "white", "#eeeeee", "yellow", "red"],
+    "GREY": ["white", "black", "#888888", "#DDDDDD", "#F0F0F0", "#E8E8E8", "#DDDDDD", "#D0D0D0"],
 }
+NAMED = {"white": (255, 255, 255), "black": (0, 0, 0), "yellow": (255, 255, 0), "red": (255, 0, 0)}
 TAB_PARTS = ["tab_bkgd", "tab_left", "tab_left_current", "tab_right", "tab_right_current"]
 
 
@@ -146,19 +148,138 @@ def toolbutton(name, px):
     return img
 
 
-def tab_gif(part, scheme, path):
-    bkgd, edge, current = SCHEMES[scheme]
-    w, h = (4, 24) if part == "tab_bkgd" else (8, 24)
-    fill = current if part.endswith("_current") else bkgd
-    img = Image.new("RGB", (w, h), fill)
-    d = ImageDraw.Draw(img)
-    if part.startswith("tab_left"):
-        d.line([0, 0, 0, h - 1], fill=edge)
-    elif part.startswith("tab_right"):
-        d.line([w - 1, 0, w - 1, h - 1], fill=edge)
-    d.line([0, 0, w - 1, 0], fill=edge)
+def rgb(text):
+    if text in NAMED:
+        return NAMED[text]
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+WHITE = (255, 255, 255)
+TAB_HEIGHT = 55
+TAB_RADIUS = 5
+
+
+def tab_colours(scheme):
+    """(fill of a plain tab, edge lines, strip base line)."""
+    colours = SCHEME_COLOURS[scheme]
+    if scheme == "HIGHCONTRAST":
+        return rgb(colours[1]), (0x77, 0x77, 0x77), (0, 0, 0)
+    return rgb(colours[1]), rgb(colours[2]), rgb(colours[2])
+
+
+def corner_pixel(dx, dy):
+    """Inside a rounded corner of TAB_RADIUS: 'out', 'edge' or 'in' for the
+    pixel dx, dy away from the corner (0, 0 is the corner pixel)."""
+    cx = TAB_RADIUS - dx - 0.5
+    cy = TAB_RADIUS - dy - 0.5
+    dist = math.hypot(cx, cy)
+    if dist > TAB_RADIUS:
+        return "out"
+    if dist > TAB_RADIUS - 1:
+        return "edge"
+    return "in"
+
+
+def tab_piece(width, fill, edge, left):
+    """A tab end: the edge line along the top and the outer side, rounded at
+    the top outer corner, white outside the curve."""
+    img = Image.new("RGB", (width, TAB_HEIGHT), fill)
+    px = img.load()
+    for y in range(TAB_HEIGHT):
+        for x in range(width):
+            dx = x if left else width - 1 - x
+            if dx < TAB_RADIUS and y < TAB_RADIUS:
+                kind = corner_pixel(dx, y)
+                px[x, y] = {"out": WHITE, "edge": edge, "in": fill}[kind]
+            elif dx == 0 or y == 0:
+                px[x, y] = edge
+    return img
+
+
+def save_gif(img, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.convert("P", palette=Image.ADAPTIVE, colors=4).save(path, "GIF")
+    # An exact palette of the few colours used, in a fixed order, so the
+    # output is the same on every run.
+    colours = sorted(set(img.getdata()))
+    palette = [c for colour in colours for c in colour]
+    palette += [0] * (768 - len(palette))
+    index = {colour: i for i, colour in enumerate(colours)}
+    out = Image.new("P", img.size)
+    out.putpalette(palette)
+    out.putdata([index[p] for p in img.getdata()])
+    out.save(path, "GIF")
+
+
+def tab_gif(part, scheme, path):
+    fill, edge, base = tab_colours(scheme)
+    if part == "tab_bkgd":
+        img = Image.new("RGB", (26, 125), WHITE)
+        ImageDraw.Draw(img).line([0, 124, 25, 124], fill=base)
+    else:
+        width = 6 if part.startswith("tab_left") else 400
+        piece_fill = WHITE if part.endswith("_current") else fill
+        img = tab_piece(width, piece_fill, edge, part.startswith("tab_left"))
+    save_gif(img, path)
+
+
+def grey_hatch():
+    """A 48 by 48 tile of thin grey diagonal lines on a light grey ground."""
+    img = Image.new("RGB", (48, 48), (235, 235, 235))
+    px = img.load()
+    for y in range(48):
+        for x in range(48):
+            if (x + y) % 8 == 0:
+                px[x, y] = (170, 170, 170)
+    return img
+
+
+def text_bars(d, x, y, widths, colour, height=3, gap=4):
+    """A line of text drawn as word bars."""
+    for width in widths:
+        d.rectangle([x, y, x + width - 1, y + height - 1], fill=colour)
+        x += width + gap
+
+
+def sample_page(scheme):
+    """The colour-scheme panel's picture of a page in the scheme's eight
+    colours, placed as the style sheet places them: page ground, text,
+    borders and greyed text, menu and rule fill, box and row fill, alternate
+    row and heading fill, highlight and summary fill, alternate summary."""
+    c = [rgb(text) for text in SCHEME_COLOURS[scheme]]
+    ground, text, border, menu, box, alternate, summary, summary2 = c
+    img = Image.new("RGB", (200, 130), ground)
+    d = ImageDraw.Draw(img)
+
+    # Menu bar with its entries.
+    d.rectangle([0, 0, 199, 14], fill=menu)
+    d.line([0, 15, 199, 15], fill=border)
+    text_bars(d, 6, 6, [16, 22, 14, 20, 18], text)
+
+    # Heading, a greyed line under it, then a rule.
+    text_bars(d, 8, 22, [34, 20, 28], text, height=5)
+    text_bars(d, 8, 31, [18, 26, 12], border)
+    d.rectangle([8, 37, 95, 38], fill=menu)
+
+    # A box of fields.
+    d.rectangle([8, 44, 95, 79], fill=box, outline=border)
+    for row, widths in enumerate([[14, 30], [20, 18, 12], [12, 36], [22, 16]]):
+        text_bars(d, 13, 49 + 7 * row, widths, text)
+
+    # Paragraphs under the box.
+    for row, widths in enumerate([[24, 18, 30], [16, 28, 22], [30, 20]]):
+        text_bars(d, 8, 87 + 7 * row, widths, text)
+
+    # A summary table: heading, alternating rows, two summary rows.
+    left, right, top, row_height = 104, 192, 22, 11
+    fills = [alternate, box, alternate, box, alternate, summary, summary2, summary]
+    for i, fill in enumerate(fills):
+        y = top + i * row_height
+        d.rectangle([left, y, right, y + row_height], fill=fill, outline=border)
+        d.line([left + 30, y, left + 30, y + row_height], fill=border)
+        bar = 5 if i == 0 else 3
+        text_bars(d, left + 4, y + 4, [18], text, height=bar)
+        text_bars(d, left + 35, y + 4, [24, 14] if i % 2 else [30], text, height=bar)
+    return img
 
 
 def main():
@@ -180,15 +301,11 @@ def main():
 
     cs = os.path.join(ROOT, "cmn", "colorscheme")
     for part in TAB_PARTS:
-        for scheme in SCHEMES:
+        for scheme in SCHEME_COLOURS:
             tab_gif(part, scheme, os.path.join(cs, "%s-%s.gif" % (part, scheme)))
 
     rtm = os.path.join(ROOT, "rtm")
-    hatch = Image.new("RGB", (8, 8), (235, 235, 235))
-    hd = ImageDraw.Draw(hatch)
-    for i in range(8):
-        hd.point((i, 7 - i), fill=(170, 170, 170))
-    save_png(hatch, os.path.join(rtm, "greyhatch.png"))
+    save_png(grey_hatch(), os.path.join(rtm, "greyhatch.png"))
 
     nifty = Image.new("RGB", (64, 64))
     for y in range(64):
@@ -196,14 +313,8 @@ def main():
             nifty.putpixel((x, y), (250 - y // 2, 245 - y // 3, 230 - x // 4))
     save_png(nifty, os.path.join(rtm, "niftybackground.png"))
 
-    for scheme, (bkgd, edge, current) in SCHEMES.items():
-        img = Image.new("RGB", (96, 48), current)
-        d = ImageDraw.Draw(img)
-        d.rectangle([0, 0, 95, 11], fill=bkgd, outline=edge)
-        d.rectangle([4, 16, 60, 20], fill=edge)
-        d.rectangle([4, 26, 80, 30], fill=edge)
-        save_png(img, os.path.join(rtm, "colorscheme", "sample-%s.png" % scheme))
-
+    for scheme in SCHEME_COLOURS:
+        save_png(sample_page(scheme), os.path.join(rtm, "colorscheme", "sample-%s.png" % scheme))
 
 if __name__ == "__main__":
     main()

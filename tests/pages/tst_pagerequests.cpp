@@ -1,9 +1,10 @@
-// A page requested as the page reply requests it, while the dispatcher and
-// the style sheet are still stand-ins.
+// A page requested as the page reply requests it: the page after the document
+// type line, or the style sheet.
 #include "tests/support/testsupport.h"
 
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
+#include "pages/gedpagedispatch.h"
 #include "tests/support/pagesupport.h"
 
 class TestPageRequests : public QObject
@@ -15,9 +16,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("isPage");
         QTest::addColumn<QString>("contains");
-        QTest::newRow("record page") << "/REC_bid_I%231_" << true << "[[not built: RenderPage]]";
-        QTest::newRow("home page") << "/index" << true << "[[not built: RenderPage]]";
-        QTest::newRow("style sheet") << "/CSS" << false << "[[not built: StyleSheetForPath]]";
+        QTest::newRow("record page") << "/REC_bid_I%231_" << true << "[[not built: CGedRec::RenderRecordPage]]";
+        QTest::newRow("home page") << "/index" << true << "[[not built: CGedDocument::HtmlHomePage]]";
+        QTest::newRow("style sheet") << "/CSS" << false << "#i-container {";
     }
     void requests()
     {
@@ -30,8 +31,7 @@ private slots:
         const QString text = RmTest::RenderPath(*document, path, &page);
         QCOMPARE(page, isPage);
         QVERIFY2(text.contains(contains), qPrintable(text));
-        if (isPage)
-            QVERIFY(text.startsWith(QLatin1String("<html>")));
+        QCOMPARE(text.startsWith(HtmlStrictDocumentType() + QStringLiteral("<html>")), isPage);
     }
 
     void noPageNoText()

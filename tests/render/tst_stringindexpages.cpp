@@ -195,11 +195,12 @@ private slots:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("nav");
-        QTest::addColumn<QStringList>("links"); // "nav=V" or "frag=F nav=V" of each in-page link, in order
+        // "nav=V" or "frag=F nav=V" of each link of the page body to its own index, in order.
+        QTest::addColumn<QStringList>("links");
         QTest::newRow("4 stem list") << 4 << "" << QStringList{"nav=s2", "nav=s3", "nav=s1", "nav=s0"};
         QTest::newRow("3 entry jumps keep the nav value")
             << 3 << "s9" << QStringList{"frag=s2e0 nav=s9", "frag=s2e1 nav=s9", "frag=s3e0 nav=s9", "frag=s1e0 nav=s9", "frag=s0 nav=s9"};
-        QTest::newRow("7 entry links") << 7 << "s3" << QStringList{"nav=", "nav=s3e0"};
+        QTest::newRow("7 entry links") << 7 << "s3" << QStringList{"nav=s3e0"};
         QTest::newRow("6 stem jumps and entry links")
             << 6 << "s3"
             << QStringList{"frag=s2 nav=s3", "frag=s3 nav=s3", "frag=s1 nav=s3", "frag=s0 nav=s3", "nav=s2e0",
@@ -217,7 +218,9 @@ private slots:
         const auto root = RmTest::ParseMarkup(page);
         QVERIFY(root);
         QStringList found;
-        for (const CMarkupNode *link : root->FindByTag(QStringLiteral("a"))) {
+        const CMarkupNode *body = root->FindById(QStringLiteral("i-tabpane"));
+        QVERIFY(body);
+        for (const CMarkupNode *link : body->FindByTag(QStringLiteral("a"))) {
             const RmTest::CPageLink address = RmTest::LinkOf(link);
             if (address.pageId != QLatin1String("STRING-NAME"))
                 continue;
@@ -288,7 +291,7 @@ private slots:
         QVERIFY(document);
         const QString page = RmTest::RenderIndex(
             *document, RmTest::IndexItem(QStringLiteral("STRING-NAME"), RmTest::StyleName(style)));
-        QVERIFY2(page.endsWith(body), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("<div id='i-tabpane'>") + body + QStringLiteral("</div> ")), qPrintable(page));
         // "s0" names the no-value page even without such an entry: an empty body.
         const QString noValue = RmTest::RenderIndex(
             *document, RmTest::IndexItem(QStringLiteral("STRING-NAME"), RmTest::StyleName(style)), QStringLiteral("s0"));

@@ -11,6 +11,7 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libQt5Core.so\n"
            "leak:libQt5Gui.so\n"
            "leak:libQt5Widgets.so\n"
+           "leak:libQt5WebKit.so\n"
            "leak:libqoffscreen.so\n"
            "leak:libglib-2.0.so\n"
            "leak:libicuuc.so\n"

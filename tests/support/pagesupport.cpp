@@ -1,9 +1,11 @@
 #include "tests/support/pagesupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpagedispatch.h"
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -26,7 +28,7 @@ QString RenderPath(CGedDocument &document, const QString &path, bool *isPage)
     const bool page = document.ParsePagePath(path);
     if (isPage)
         *isPage = page;
-    return page ? document.RenderPage() : document.StyleSheetForPath(path);
+    return page ? HtmlStrictDocumentType() + document.RenderPage() : document.StyleSheetForPath(path);
 }
 
 QString ReplyPathOf(const QString &address)
@@ -67,6 +69,23 @@ QStringList InProgramLinks(const QString &html)
         if (address.startsWith(QLatin1String("myp:")))
             links.append(address);
     return links;
+}
+
+QStringList CrawlPaths(CGedDocument &document)
+{
+    QStringList paths{QStringLiteral("/index")};
+    QSet<QString> seen(paths.begin(), paths.end());
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString page = RenderPath(document, paths.at(i));
+        for (const QString &address : InProgramLinks(page)) {
+            const QString path = ReplyPathOf(address);
+            if (!seen.contains(path)) {
+                seen.insert(path);
+                paths.append(path);
+            }
+        }
+    }
+    return paths;
 }
 
 QString ReadMarkup(const QString &html, QStringList *elements, QStringList *attributes)

@@ -14,8 +14,9 @@ namespace RmTest {
 // does not load.
 std::unique_ptr<CGedDocument> LoadPageFixture(const QString &name);
 
-// What the page reply answers for an address path (still encoded): the page
-// when ParsePagePath takes the path, else the style sheet for it. isPage,
+// What the page reply answers for an address path (still encoded): the page,
+// after the document type line, when ParsePagePath takes the path, else the
+// style sheet for it. isPage,
 // when given, receives which of the two it was.
 QString RenderPath(CGedDocument &document, const QString &path, bool *isPage = nullptr);
 
@@ -28,6 +29,10 @@ QString ReplyPathOf(const QString &address);
 QStringList AttributeValues(const QString &html, const QString &name);
 // The in-program page addresses ("myp:" hrefs) of a page, in page order.
 QStringList InProgramLinks(const QString &html);
+
+// The paths of every page reachable from the home page by in-program
+// links, breadth first, each once, the home page first.
+QStringList CrawlPaths(CGedDocument &document);
 
 // Reads generated HTML as XML (the element builders write well-formed
 // markup). Returns "" when it reads, else the reader's error; elements and

@@ -4,6 +4,8 @@
 #include "tests/support/testsupport.h"
 
 #include "app/rtmdescriptor.h"
+#include "ui/cmnsystemsettings.h"
+#include "ui/cmnupdatecheck.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -37,6 +39,9 @@ int main(int argc, char *argv[])
     // As the program does: its identity is installed before the application exists.
     CmnInitApplication(RtmAppDescriptor());
     QApplication app(argc, argv);
+    // No test reaches the maker's site: the update check stays off unless a
+    // test names a local address itself.
+    CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
 
     // "tst_x NAME [qtest options]" runs the one class registered from NAME.cpp;
     // without a name every registered class runs.

@@ -1,0 +1,228 @@
+// rootmere-bench crawl FILE [--out DIR] [--export]: every page a user can
+// reach from the home page. The file is loaded as a newly opened file is;
+// from "/index" every in-program link of each page is followed, breadth
+// first, each address once (fragment dropped, path kept encoded as the page
+// reply receives it). With --export the addresses are found on screen and
+// each page is then rendered, timed and written as the web export renders it.
+// A start with ":/" names a compiled-in file.
+#include "bench/benchsupport.h"
+
+#include "model/geddocument.h"
+#include "pages/gedpagedispatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQueue>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] = "usage: rootmere-bench crawl FILE [--out DIR] [--export]\n";
+const QLatin1String kSamplePath(":/rtm/inbuiltsample/kestrel.ged");
+
+// The text an error paragraph of the dispatcher starts with.
+QString errorStart(const QString &text)
+{
+    const int placeholder = text.indexOf(QLatin1String("%1"));
+    return QStringLiteral("<p>") + CmnHtmlEscape(placeholder < 0 ? text : text.left(placeholder));
+}
+
+bool isErrorPage(const QString &page)
+{
+    static const QStringList starts{errorStart(UnknownRecordError(QStringLiteral("%1"))),
+                                    errorStart(UnknownPageError(QStringLiteral("%1"))),
+                                    errorStart(MissingHeaderError())};
+    for (const QString &start : starts) {
+        if (page.contains(start))
+            return true;
+    }
+    return false;
+}
+
+QString decodeEntities(QString text)
+{
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+// The paths of the in-program pages a page links to, as the page reply
+// receives them.
+QStringList linkedPaths(const QString &page)
+{
+    // The element builders quote every value with single quotes and escape
+    // any quote inside it.
+    static const QRegularExpression href(QStringLiteral("\\shref='([^']*)'"));
+    QStringList paths;
+    auto matches = href.globalMatch(page);
+    while (matches.hasNext()) {
+        const QUrl url(decodeEntities(matches.next().captured(1)));
+        if (url.scheme() == QLatin1String("myp") && url.host() == QLatin1String("myp"))
+            paths.append(url.path(QUrl::FullyEncoded));
+    }
+    return paths;
+}
+
+// A file name of letters, digits, "-" and "_", at most 100 characters with
+// ".html", that no other page of the crawl has.
+QString fileNameFor(const QString &path, QSet<QString> &taken)
+{
+    QString stem;
+    for (const QChar c : path.mid(1)) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+                           || c == QLatin1Char('_');
+        stem += plain ? c : QLatin1Char('_');
+    }
+    stem.truncate(80);
+    if (stem.isEmpty())
+        stem = QStringLiteral("page");
+    QString name = stem + QStringLiteral(".html");
+    for (int n = 2; taken.contains(name.toLower()); ++n)
+        name = stem + QStringLiteral("-%1.html").arg(n);
+    taken.insert(name.toLower());
+    return name;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int runCrawl(const QStringList &args)
+{
+    bool exportMode = false;
+    QString outDir;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--out") && i + 1 < args.size()) {
+            outDir = args.at(++i);
+        } else if (arg == QLatin1String("--export")) {
+            exportMode = true;
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "unknown option '%s'\n%s", qPrintable(arg), kUsage);
+            return 2;
+        } else {
+            positional.append(arg);
+        }
+    }
+    if (positional.size() != 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const QString &file = positional.at(0);
+    if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "%s: cannot create the folder\n", qPrintable(outDir));
+        return 1;
+    }
+
+    QJsonObject result;
+    result.insert(QStringLiteral("command"), QStringLiteral("crawl"));
+    result.insert(QStringLiteral("file"), file);
+    result.insert(QStringLiteral("export"), exportMode);
+
+    // As the main window opens a file: default settings records, and the
+    // compiled-in sample under its own title.
+    CGedDocument document;
+    if (file == kSamplePath) {
+        document.isBuiltInSample = true;
+        document.SetTitle(QStringLiteral("Sample"));
+    }
+    const QString error = document.Load(file, 0, nullptr);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
+        result.insert(QStringLiteral("ok"), false);
+        result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
+        RmBench::printJson(result);
+        return 1;
+    }
+
+    QQueue<QString> queue;
+    QSet<QString> seen;
+    QSet<QString> takenNames;
+    const QString start = QStringLiteral("/index");
+    queue.enqueue(start);
+    seen.insert(start);
+    int pages = 0;
+    int errorPages = 0;
+    QJsonArray errors;
+    double total = 0;
+    double slowest = -1;
+    QString slowestPage;
+    QByteArray index;
+    bool written = true;
+
+    while (!queue.isEmpty()) {
+        const QString path = queue.dequeue();
+        if (!document.ParsePagePath(path))
+            continue;
+        document.webExport = false;
+        double startTime = RmBench::nowSeconds();
+        QString page = HtmlStrictDocumentType() + document.RenderPage();
+        double seconds = RmBench::nowSeconds() - startTime;
+        for (const QString &next : linkedPaths(page)) {
+            if (!seen.contains(next)) {
+                seen.insert(next);
+                queue.enqueue(next);
+            }
+        }
+        if (exportMode) {
+            document.ParsePagePath(path);
+            document.webExport = true;
+            startTime = RmBench::nowSeconds();
+            page = HtmlStrictDocumentType() + document.RenderPage();
+            seconds = RmBench::nowSeconds() - startTime;
+            document.webExport = false;
+        }
+        ++pages;
+        total += seconds;
+        if (seconds > slowest) {
+            slowest = seconds;
+            slowestPage = path;
+        }
+        if (isErrorPage(page)) {
+            ++errorPages;
+            if (errors.size() < 20)
+                errors.append(path);
+        }
+        if (!outDir.isEmpty()) {
+            const QString name = fileNameFor(path, takenNames);
+            written = writeFile(QDir(outDir).filePath(name), page.toUtf8()) && written;
+            index += path.toUtf8() + '\t' + name.toUtf8() + '\n';
+        }
+    }
+    if (!outDir.isEmpty())
+        written = writeFile(QDir(outDir).filePath(QStringLiteral("index.tsv")), index) && written;
+
+    result.insert(QStringLiteral("ok"), written);
+    result.insert(QStringLiteral("pages"), pages);
+    result.insert(QStringLiteral("error_pages"), errorPages);
+    result.insert(QStringLiteral("errors"), errors);
+    result.insert(QStringLiteral("seconds"), total);
+    result.insert(QStringLiteral("slowest_page_seconds"), slowest < 0 ? 0.0 : slowest);
+    result.insert(QStringLiteral("slowest_page"), slowestPage);
+    result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
+    RmBench::printJson(result);
+    return written ? 0 : 1;
+}
+
+} // namespace
+
+RM_BENCH_COMMAND("crawl", "crawl FILE [--out DIR] [--export]  every page reachable from the home page", runCrawl);

@@ -1,0 +1,3 @@
+#include "foundation/cmndialogflags.h"
+
+Qt::WindowFlags CmnDefaultDialogFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;

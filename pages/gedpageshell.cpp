@@ -1,0 +1,96 @@
+// The shell around every visible page: the on-screen menu and the content
+// block with the headings and the tab pane.
+#include "app/mainmenuitem.h"
+#include "model/gedgallery.h"
+#include "model/geddocument.h"
+#include "model/gedindex.h"
+#include "pages/gedhtmlhelpers.h"
+#include "pages/gedpagedispatch.h"
+#include "pages/gedrenderservices.h"
+#include "pages/gedstandin.h"
+
+namespace {
+
+CmnHtmlAttributes idAttribute(const char *id)
+{
+    return CmnHtmlAttributes{{QStringLiteral("id"), QLatin1String(id)}};
+}
+
+} // namespace
+
+QString GedNotBuiltPage(CGedDocument *document, const char *name)
+{
+    return document->RenderPageShell(QString(), QString(), QString(), CmnHtmlP(GedNotBuilt(name)));
+}
+
+QString CGedDocument::RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
+                                      const QString &body)
+{
+    QString menu;
+    if (!webExport || (!webExportOptions.selfContained && webExportOptions.includeScreenMenu)) {
+        QStringList entries;
+        if (pageId != QLatin1String("index"))
+            entries.append(HtmlPageLink(QStringLiteral("index"), CmnHtmlEscape(QStringLiteral("Main Menu"))));
+        for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+            const CMainMenuItem *item = MainMenuItemOf(element);
+            // An entry without a title would be an invisible link that the
+            // middle dots still count: a stray separator. It gets none.
+            if (!item || !item->includeInScreenJumpBar || item->jumpBarTitle.isEmpty())
+                continue;
+            const QString &id = item->id;
+            // 0: no entry, 1: greyed, 2: linked.
+            int state = 0;
+            if (IsStringIndexPage(id)) {
+                if (const CGedStringIndex *index = StringIndex(*item))
+                    state = index->total < 1 ? 1 : 2;
+            } else if (IsDateIndexPage(id)) {
+                if (const CGedDateIndex *index = DateIndex(*item))
+                    state = index->total < 1 ? 1 : 2;
+            } else if (IsIndiSummaryPage(id)) {
+                int kind = 0;
+                if (ParseSummaryFilter(id.mid(12), &kind))
+                    state = SummaryList(kind).isEmpty() ? 1 : 2;
+            } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
+                BuildAllNoteStructures();
+                state = notesPage.count < 1 ? 1 : 2;
+            } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
+                BuildAllSourceCitations();
+                state = citationsPage.count < 1 ? 1 : 2;
+            } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
+                BuildAllMultimediaLinks();
+                state = multimediaPage.count < 1 ? 1 : 2;
+            } else if (id == QLatin1String("GALLERY")) {
+                // The multimedia build fills the document gallery too.
+                BuildAllMultimediaLinks();
+                state = gallery->items.size() < 1 ? 1 : 2;
+            } else if (id == QLatin1String("GEDCOMINDEX")) {
+                state = 2;
+            }
+            const QString text = CmnHtmlEscape(item->jumpBarTitle);
+            if (state == 1)
+                entries.append(HtmlDisabledSpan(text));
+            else if (state == 2)
+                entries.append(HtmlPageLink(id, text));
+        }
+        if (!entries.isEmpty())
+            menu = CmnHtmlDivEx(idAttribute("i-scrnmenu"), CmnHtmlMiddotList(entries));
+    }
+
+    QString content;
+    if (!heading.isEmpty()) {
+        content += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
+        QString printed = heading;
+        if (!subtitle.isEmpty())
+            printed += QStringLiteral(" - ") + subtitle;
+        content += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
+    }
+    if (webExport) {
+        const QString startPage = QStringLiteral("index") + webExportOptions.extn;
+        const auto assigned = preassignedPageNames.constFind(pageString);
+        const bool isStart = assigned != preassignedPageNames.constEnd() && assigned.value() == startPage;
+        content += isStart ? indexContentInsert : nonIndexContentInsert;
+    }
+    content += beforeTabs;
+    content += CmnHtmlDivEx(idAttribute("i-tabpane"), body);
+    return CmnHtmlDivEx(idAttribute("i-container"), menu + CmnHtmlDivEx(idAttribute("i-content"), content));
+}

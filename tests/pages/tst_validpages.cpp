@@ -1,0 +1,169 @@
+// Every page a user can reach is HTML 4.01 Strict, on screen and as the web
+// export writes it: each page of the fixtures goes through the SGML
+// validator (Debian packages opensp and sgml-data).
+//
+// What the pages' own markup rules write and the DTD rejects is exempted
+// here by name, each error matched to the construct it comes from:
+// - "self-closing element": "<link .../>" (and the other "/>" elements) end
+//   in SGML's null end tag, which leaves the ">" as text where no text may
+//   stand;
+// - "empty body": a page with nothing to show (a report or an index that
+//   does not exist) has an empty body element;
+// - "nobr element": the century and decade labels of the date index jumps
+//   keep "1800-99" and "1890s" on one line inside nobr, which HTML 4.01
+//   never defined.
+// A page builder that adds its pages to the crawl adds its exemptions here.
+#include "tests/support/testsupport.h"
+
+#include "model/geddocument.h"
+#include "pages/gedpagedispatch.h"
+#include "tests/support/pagesupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kCatalog = QStringLiteral("/usr/share/sgml/html/dtd/4.01/catalog");
+const QString kDeclaration = QStringLiteral("/usr/share/sgml/html/dtd/4.01/HTML4.decl");
+
+// The name of the exemption an error falls under, or "" when none does.
+QString exemptionFor(const QString &message, const QString &line, int column)
+{
+    if (column < 0 || column >= line.size())
+        return QString();
+    const QString upToError = line.left(column + 1);
+    if (message.contains(QLatin1String("character data is not allowed here")) && line.at(column) == QLatin1Char('>')
+        && column > 0 && line.at(column - 1) == QLatin1Char('/'))
+        return QStringLiteral("self-closing element");
+    if (message.contains(QLatin1String("element \"NOBR\" undefined"))
+        && line.midRef(line.lastIndexOf(QLatin1Char('<'), column)).startsWith(QLatin1String("<nobr>")))
+        return QStringLiteral("nobr element");
+    if (message.contains(QLatin1String("end tag for \"BODY\" which is not finished"))) {
+        static const QRegularExpression emptyBody(QStringLiteral("<body( [^>]*)?></body>$"));
+        if (emptyBody.match(upToError).hasMatch())
+            return QStringLiteral("empty body");
+    }
+    return QString();
+}
+
+// The validator's errors that no exemption covers; exempted counts each
+// exemption met.
+QStringList validate(const QString &file, const QString &page, QMap<QString, int> *exempted)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SP_CHARSET_FIXED"), QStringLiteral("YES"));
+    environment.insert(QStringLiteral("SP_ENCODING"), QStringLiteral("UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("onsgmls"), {QStringLiteral("-s"), QStringLiteral("-c"), kCatalog, kDeclaration, file});
+    if (!process.waitForFinished(-1))
+        return {QStringLiteral("onsgmls did not run: ") + process.errorString()};
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    // "PROGRAM:FILE:LINE:COLUMN:E: message"; the column counts from 0.
+    static const QRegularExpression error(QStringLiteral(":(\\d+):(\\d+):([EWQX]): (.*)$"));
+    QStringList left;
+    const QStringList output = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'),
+                                                                                       Qt::SkipEmptyParts);
+    for (const QString &text : output) {
+        const auto match = error.match(text);
+        if (!match.hasMatch()) {
+            left.append(text);
+            continue;
+        }
+        const int lineNumber = match.captured(1).toInt();
+        const QString line = lineNumber >= 1 && lineNumber <= lines.size() ? lines.at(lineNumber - 1) : QString();
+        const QString exemption = exemptionFor(match.captured(4), line, match.captured(2).toInt());
+        if (exemption.isEmpty())
+            left.append(text);
+        else
+            ++(*exempted)[exemption];
+    }
+    if (left.isEmpty() && process.exitCode() != 0 && output.isEmpty())
+        left.append(QStringLiteral("onsgmls failed without a message"));
+    return left;
+}
+
+} // namespace
+
+class TestValidPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("onsgmls")).isEmpty() || !QFile::exists(kCatalog))
+            QSKIP("the HTML validator is not installed (Debian packages opensp and sgml-data)");
+    }
+
+    void everyPage_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("exportMode");
+        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false;
+        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true;
+        QTest::newRow("hostile, screen") << "hostile.ged" << false;
+        QTest::newRow("hostile, web export") << "hostile.ged" << true;
+    }
+    void everyPage()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, exportMode);
+        std::unique_ptr<CGedDocument> document;
+        if (fixture.startsWith(QLatin1String(":/"))) {
+            document = std::make_unique<CGedDocument>();
+            QCOMPARE(document->Load(fixture, 0, nullptr), QString());
+        } else {
+            document = RmTest::LoadPageFixture(fixture);
+        }
+        QVERIFY(document);
+        // Text from the file in the title, and export texts with markup.
+        document->SetTitle(QStringLiteral("<Title> & \"more\""));
+        document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
+
+        const QStringList paths = RmTest::CrawlPaths(*document);
+        QVERIFY(paths.size() > 1);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QMap<QString, int> exempted;
+        QStringList failures;
+        for (int i = 0; i < paths.size(); ++i) {
+            document->webExport = exportMode;
+            const QString page = RmTest::RenderPath(*document, paths.at(i));
+            document->webExport = false;
+            const QString file = dir.filePath(QStringLiteral("page%1.html").arg(i));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(page.toUtf8());
+            out.close();
+            for (const QString &error : validate(file, page, &exempted))
+                failures.append(paths.at(i) + QStringLiteral(": ") + error);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        // The exemptions are what the pages are known to hold, no more.
+        QCOMPARE(exempted.contains(QStringLiteral("self-closing element")), exportMode);
+        // The sample's date indexes have decade jump lists.
+        QCOMPARE(exempted.contains(QStringLiteral("nobr element")), fixture.startsWith(QLatin1String(":/")));
+    }
+
+    // A fault the exemptions must not hide.
+    void faultsAreReported()
+    {
+        QTemporaryDir dir;
+        const QString page = HtmlStrictDocumentType()
+                             + QStringLiteral("<html><head><title>x</title> </head> <body>text<ul></ul></body> </html> ");
+        const QString file = dir.filePath(QStringLiteral("bad.html"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(page.toUtf8());
+        out.close();
+        QMap<QString, int> exempted;
+        QCOMPARE(validate(file, page, &exempted).size(), 2);
+        QVERIFY(exempted.isEmpty());
+    }
+};
+
+RM_TEST(TestValidPages);
+#include "tst_validpages.moc"
