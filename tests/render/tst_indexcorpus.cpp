@@ -17,6 +17,20 @@ const char *const kIds[] = {"DATE-BIRTH",  "DATE-DEATH",        "DATE-MARRIAGE",
 const int kStringStyles[] = {2, 4, 6, 7};
 const int kDateStyles[] = {12, 13, 19, 22, 29, 38, 39};
 
+// Drops the cached index of an id alone; the indexes the screen menu greys
+// by stay built.
+void dropIndex(CGedDocument &document, const QString &id)
+{
+    for (auto *slot : {&document.birthDateIndex, &document.deathDateIndex, &document.marriageDateIndex,
+                       &document.allDatesIndex})
+        if (*slot && (*slot)->pageId == id)
+            slot->reset();
+    for (auto *slot : {&document.nameIndex, &document.birthPlaceIndex, &document.marriagePlaceIndex,
+                       &document.allPlacesIndex})
+        if (*slot && (*slot)->pageId == id)
+            slot->reset();
+}
+
 // Follows every link from the index's top page to a page of the same index,
 // each address once. Returns the number of pages, or -1 after a failure.
 int crawl(CGedDocument &document, const CMainMenuItem &item, QString *failure)
@@ -64,52 +78,61 @@ private slots:
     void everyIndexPage_data()
     {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("id");
+        QStringList files;
         for (const QString &name : {QStringLiteral("family4gen.ged"), QStringLiteral("dates.ged"),
                                     QStringLiteral("names_places.ged"), QStringLiteral("pages/hostile.ged")})
-            QTest::newRow(qPrintable(name)) << RmTest::dataPath(name);
+            files << RmTest::dataPath(name);
         const QString folder = RmTest::sharedPath(QStringLiteral("gedcom"));
-        if (folder.isEmpty())
-            return;
-        for (const QString &sub : {QString(), QStringLiteral("malformed")}) {
-            const QDir dir(folder + QLatin1Char('/') + sub);
-            for (const QFileInfo &info :
-                 dir.entryInfoList({QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files, QDir::Name))
-                QTest::newRow(qPrintable(sub + QLatin1Char('/') + info.fileName())) << info.filePath();
+        if (!folder.isEmpty()) {
+            for (const QString &sub : {QString(), QStringLiteral("malformed")}) {
+                const QDir dir(folder + QLatin1Char('/') + sub);
+                for (const QFileInfo &info :
+                     dir.entryInfoList({QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files, QDir::Name))
+                    files << info.filePath();
+            }
         }
+        for (const QString &file : files)
+            for (const char *id : kIds)
+                QTest::addRow("%s %s", qPrintable(QFileInfo(file).fileName()), id) << file << QString::fromLatin1(id);
     }
     void everyIndexPage()
     {
         QFETCH(QString, path);
-        CGedDocument document;
-        QString warnings;
-        const QString error = document.Load(path, 0, &warnings);
-        if (!error.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("does not load: ") + error));
-        int pages = 0;
-        for (const char *id : kIds) {
-            const QString pageId = QLatin1String(id);
-            const bool dates = pageId.startsWith(QLatin1String("DATE-"));
-            QList<int> styles;
-            if (dates)
-                styles = QList<int>(std::begin(kDateStyles), std::end(kDateStyles));
-            else
-                styles = QList<int>(std::begin(kStringStyles), std::end(kStringStyles));
-            for (const int style : styles) {
-                document.ResetDerivedData();
-                CMainMenuItem item = RmTest::IndexItem(pageId, RmTest::StyleName(style));
-                // Half the runs without counts or greyed groups, targets beside.
-                const bool plain = style % 2 == 1;
-                item.indexOptions.hasCounts = !plain;
-                item.indexOptions.includeMissingStems = !plain;
-                item.indexOptions.targetsBeneathEntries = !plain;
-                QString failure;
-                const int crawled = crawl(document, item, &failure);
-                QVERIFY2(crawled > 0, qPrintable(failure));
-                pages += crawled;
-            }
+        QFETCH(QString, id);
+        if (path != m_path) {
+            m_document = std::make_unique<CGedDocument>();
+            m_path = path;
+            QString warnings;
+            m_error = m_document->Load(path, 0, &warnings);
         }
-        QVERIFY(pages >= 8 * 4);
+        if (!m_error.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("does not load: ") + m_error));
+        const bool dates = id.startsWith(QLatin1String("DATE-"));
+        QList<int> styles;
+        if (dates)
+            styles = QList<int>(std::begin(kDateStyles), std::end(kDateStyles));
+        else
+            styles = QList<int>(std::begin(kStringStyles), std::end(kStringStyles));
+        for (const int style : styles) {
+            dropIndex(*m_document, id);
+            CMainMenuItem item = RmTest::IndexItem(id, RmTest::StyleName(style));
+            // Half the runs without counts or greyed groups, targets beside.
+            const bool plain = style % 2 == 1;
+            item.indexOptions.hasCounts = !plain;
+            item.indexOptions.includeMissingStems = !plain;
+            item.indexOptions.targetsBeneathEntries = !plain;
+            QString failure;
+            const int crawled = crawl(*m_document, item, &failure);
+            QVERIFY2(crawled > 0, qPrintable(failure));
+        }
+        dropIndex(*m_document, id);
     }
+
+private:
+    std::unique_ptr<CGedDocument> m_document;
+    QString m_path;
+    QString m_error;
 };
 
 RM_TEST(TestIndexCorpus);
