@@ -27,14 +27,16 @@ QString groupToken(QChar letter, int position)
     return letter + QString::number(position);
 }
 
-// The main list of a page: every entry line in the columns of the page.
-QString mainDiv(const CGedDateIndexPage &page, CGedDocument *document, const QList<CGedIndexEntryCells> &cells)
+// The main list of a page: every entry line in the columns of the page,
+// written onto the end of the body. The lines are let go at once: the page
+// shell still has the body to copy.
+void appendMainDiv(QString &body, const CGedDateIndexPage &page, QList<CGedIndexEntryCells> &cells)
 {
-    QString out = CmnHtmlOpenTag(CmnHtmlAttributes{{QStringLiteral("id"), QStringLiteral("i-ix-main")}},
-                                 QStringLiteral("div"));
-    out += page.RenderColumnsWithDividers(document, cells);
-    out += QLatin1String("</div> ");
-    return out;
+    body += CmnHtmlOpenTag(CmnHtmlAttributes{{QStringLiteral("id"), QStringLiteral("i-ix-main")}},
+                           QStringLiteral("div"));
+    AppendColumnsWithDividers(page, body, cells);
+    body += QLatin1String("</div> ");
+    cells.clear();
 }
 
 // A group token of the nav value: its letter followed by a position of the
@@ -125,14 +127,14 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
                 if (c == centuryRange.last)
                     break;
             }
-            body += mainDiv(*this, document, cells);
+            appendMainDiv(body, *this, cells);
         }
     } else if (style <= 25) {
         const int y = navGroup(navValue, QLatin1Char('y'), years.size());
         if (y >= 0) {
             nav.bar.Add(HtmlYearCell(years.at(y).key), QString());
-            body = mainDiv(*this, document,
-                           BuildDateEntries(document, years.at(y).firstEntry, years.at(y).endEntry, QString(), nullptr));
+            cells = BuildDateEntries(document, years.at(y).firstEntry, years.at(y).endEntry, QString(), nullptr);
+            appendMainDiv(body, *this, cells);
         } else if (style <= 21) {
             body = RenderCenturyYearJumpTableAll(document, nav, false);
         } else if (style <= 23) {
@@ -147,7 +149,7 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
             if (style == 28 || style == 29 || style == 32 || style == 33)
                 body = RenderYearJumpList(document, nav, true, YearRangeOfDecade(down, d));
             addYears(YearRangeOfDecade(down, d));
-            body += mainDiv(*this, document, cells);
+            appendMainDiv(body, *this, cells);
         } else if (style <= 29) {
             body = RenderDecadeJumpListAll(document, nav, false);
         } else {
@@ -166,7 +168,7 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
             default: break;
             }
             addCentury(c);
-            body += mainDiv(*this, document, cells);
+            appendMainDiv(body, *this, cells);
         } else {
             body = RenderCenturyJumpListAll(document, nav, false);
         }

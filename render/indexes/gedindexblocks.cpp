@@ -73,7 +73,7 @@ QVector<int> fillColumns(const QVector<CBlock> &blocks, int perColumn)
 // and some space between two of them. writeColumn appends the rows of lines
 // [first, end) of one column.
 template <class WriteColumn>
-QString renderOuterTable(const QVector<int> &starts, int lineCount, int sizeHint, WriteColumn writeColumn)
+void appendOuterTable(QString &out, const QVector<int> &starts, int lineCount, int sizeHint, WriteColumn writeColumn)
 {
     static const CmnHtmlAttributes outerAttributes{{QStringLiteral("class"), QStringLiteral("c-outer")},
                                                    {QStringLiteral("style"), QStringLiteral("border-collapse: collapse;")},
@@ -82,8 +82,7 @@ QString renderOuterTable(const QVector<int> &starts, int lineCount, int sizeHint
     static const CmnHtmlAttributes dividerAttributes{{QStringLiteral("style"), QStringLiteral("border-right: thin solid black;")}};
     static const CmnHtmlAttributes columnAttributes{{QStringLiteral("style"), QStringLiteral("vertical-align: top;")}};
     static const CmnHtmlAttributes innerAttributes{{QStringLiteral("class"), QStringLiteral("c-inner")}};
-    QString out;
-    out.reserve(sizeHint + 200 * starts.size() + 200);
+    out.reserve(out.size() + sizeHint + 200 * starts.size() + 200);
     openElement(out, kTable, outerAttributes);
     openElement(out, kTr);
     for (int column = 0; column < starts.size(); ++column) {
@@ -100,7 +99,6 @@ QString renderOuterTable(const QVector<int> &starts, int lineCount, int sizeHint
     }
     closeElement(out, kTr);
     closeElement(out, kTable);
-    return out;
 }
 
 // A one-cell row; the spacer row above a heading that does not open its
@@ -128,8 +126,15 @@ int CGedIndexPage::ColumnCount(int lines) const
 
 QString CGedIndexPage::RenderColumnsWithDividers(CGedDocument *, const QList<CGedIndexEntryCells> &cells) const
 {
+    QString out;
+    AppendColumnsWithDividers(*this, out, cells);
+    return out;
+}
+
+void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QList<CGedIndexEntryCells> &cells)
+{
     if (cells.isEmpty())
-        return QString();
+        return;
     // An entry without targets (a heading) belongs to the block of the entry
     // after it.
     QVector<CBlock> blocks;
@@ -154,45 +159,45 @@ QString CGedIndexPage::RenderColumnsWithDividers(CGedDocument *, const QList<CGe
         total += pending;
     }
     const int lines = int(std::min<qint64>(total, INT_MAX - 100));
-    const int columns = ColumnCount(lines);
+    const int columns = page.ColumnCount(lines);
     const int perColumn = (lines + columns - 1) / columns;
     const QVector<int> starts = fillColumns(blocks, perColumn);
 
-    const QString span = targetsBeneathEntries ? QStringLiteral("2") : QStringLiteral("3");
+    const QString span = page.targetsBeneathEntries ? QStringLiteral("2") : QStringLiteral("3");
     const CmnHtmlAttributes spanAttributes = colspan(span);
-    const bool beneath = targetsBeneathEntries;
+    const bool beneath = page.targetsBeneathEntries;
     // The rows are written piece by piece, as the element builders would
     // write them, so a long index makes no text per row.
-    const auto appendTargets = [](QString &out, const QStringList &targets) {
+    const auto appendTargets = [](QString &text, const QStringList &targets) {
         bool first = true;
         for (const QString &target : targets) {
             if (target.isEmpty())
                 continue;
             if (!first)
-                out += CmnHtmlBr();
-            out += target;
+                text += CmnHtmlBr();
+            text += target;
             first = false;
         }
     };
-    return renderOuterTable(starts, cells.size(), sizeHint, [&](QString &out, int first, int end) {
+    appendOuterTable(out, starts, cells.size(), sizeHint, [&](QString &rows, int first, int end) {
         for (int i = first; i < end; ++i) {
             const CGedIndexEntryCells &cell = cells.at(i);
             const bool hasTargets = std::any_of(cell.targets.cbegin(), cell.targets.cend(),
                                                 [](const QString &target) { return !target.isEmpty(); });
             if (!hasTargets) {
-                appendHeadingRows(out, i == first, spanAttributes, cell.entry);
+                appendHeadingRows(rows, i == first, spanAttributes, cell.entry);
             } else if (beneath) {
-                out += QLatin1String("<tr><td colspan='2'>");
-                out += cell.entry;
-                out += QLatin1String("</td> </tr> <tr><td>&nbsp;</td> <td>");
-                appendTargets(out, cell.targets);
-                out += QLatin1String("</td> </tr> ");
+                rows += QLatin1String("<tr><td colspan='2'>");
+                rows += cell.entry;
+                rows += QLatin1String("</td> </tr> <tr><td>&nbsp;</td> <td>");
+                appendTargets(rows, cell.targets);
+                rows += QLatin1String("</td> </tr> ");
             } else {
-                out += QLatin1String("<tr><td>");
-                out += cell.entry;
-                out += QLatin1String("</td> <td>&nbsp;</td> <td>");
-                appendTargets(out, cell.targets);
-                out += QLatin1String("</td> </tr> ");
+                rows += QLatin1String("<tr><td>");
+                rows += cell.entry;
+                rows += QLatin1String("</td> <td>&nbsp;</td> <td>");
+                appendTargets(rows, cell.targets);
+                rows += QLatin1String("</td> </tr> ");
             }
         }
     });
@@ -222,15 +227,17 @@ QString CGedIndexPage::RenderColumns(CGedDocument *, const QList<CGedIndexListIt
     }
     const int columns = ColumnCount(total);
     const QVector<int> starts = fillColumns(blocks, (total + columns - 1) / columns);
-    return renderOuterTable(starts, items.size(), sizeHint, [&](QString &out, int first, int end) {
+    QString out;
+    appendOuterTable(out, starts, items.size(), sizeHint, [&](QString &rows, int first, int end) {
         for (int i = first; i < end; ++i) {
             const CGedIndexListItem &item = items.at(i);
             if (item.heading)
-                appendHeadingRows(out, i == first, CmnHtmlAttributes(), item.html);
+                appendHeadingRows(rows, i == first, CmnHtmlAttributes(), item.html);
             else
-                out += CmnHtmlTr(CmnHtmlTd(item.html));
+                rows += CmnHtmlTr(CmnHtmlTd(item.html));
         }
     });
+    return out;
 }
 
 QString CGedIndexPage::RenderColumnsVariant(CGedDocument *, const QStringList &items) const
@@ -251,10 +258,12 @@ QString CGedIndexPage::RenderColumnsVariant(CGedDocument *, const QStringList &i
         }
         ++inColumn;
     }
-    return renderOuterTable(starts, count, sizeHint, [&](QString &out, int first, int end) {
+    QString out;
+    appendOuterTable(out, starts, count, sizeHint, [&](QString &rows, int first, int end) {
         for (int i = first; i < end; ++i)
-            out += CmnHtmlTr(CmnHtmlTd(items.at(i)));
+            rows += CmnHtmlTr(CmnHtmlTd(items.at(i)));
     });
+    return out;
 }
 
 // ---- Counts, targets and the bar ---------------------------------------------

@@ -84,5 +84,9 @@ QString HtmlCenturyCell(int firstYear);
 QString HtmlDecadeCell(int firstYear);
 QString HtmlYearCell(int firstYear);
 
+// CGedIndexPage::RenderColumnsWithDividers written onto the end of out, so
+// the main list of a long index is not copied once more.
+void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QList<CGedIndexEntryCells> &cells);
+
 // The whole index page: the bar as its heading, then the body.
 QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body);
