@@ -358,7 +358,8 @@ void CGedFamRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QString
         for (const CGedFamEventDetail *event : SortedEvents()) {
             const QString phrase = phrases.LowerCase(event->tag);
             if (event->date && !phrase.isEmpty())
-                addPartnerEntries(sink, event->date->value, this, texts, phrases.Partnered(event->tag), phrase, QString());
+                addPartnerEntries(sink, event->date->value, this, texts, phrases.Partnered(event->tag), phrase,
+                                  QString());
         }
         if (ldsDataOn(this)) {
             for (const CGedLdsOrdinance *sealing : SortedLdsSealings()) {

@@ -211,7 +211,9 @@ QString CGedDateIndexPage::RenderCenturyYearJumpTable(CGedDocument *document, co
         columns.append(items);
     }
 
-    const auto subColumns = [](const QStringList &items) { return int((items.size() + kRowsPerColumn - 1) / kRowsPerColumn); };
+    const auto subColumns = [](const QStringList &items) {
+        return int((items.size() + kRowsPerColumn - 1) / kRowsPerColumn);
+    };
     QString headerRow;
     for (int i = 0; i < columns.size(); ++i) {
         const int span = subColumns(columns.at(i)) + (i + 1 < columns.size() ? 1 : 0);

@@ -40,7 +40,8 @@ CmnHtmlAttributes colspan(const QString &span)
 
 const CmnHtmlAttributes &headingRowAttributes()
 {
-    static const CmnHtmlAttributes attributes{{QStringLiteral("style"), QStringLiteral("border-bottom: thin solid black;")}};
+    static const CmnHtmlAttributes attributes{
+        {QStringLiteral("style"), QStringLiteral("border-bottom: thin solid black;")}};
     return attributes;
 }
 
@@ -75,11 +76,13 @@ QVector<int> fillColumns(const QVector<CBlock> &blocks, int perColumn)
 template <class WriteColumn>
 void appendOuterTable(QString &out, const QVector<int> &starts, int lineCount, int sizeHint, WriteColumn writeColumn)
 {
-    static const CmnHtmlAttributes outerAttributes{{QStringLiteral("class"), QStringLiteral("c-outer")},
-                                                   {QStringLiteral("style"), QStringLiteral("border-collapse: collapse;")},
-                                                   {QStringLiteral("cellspacing"), QStringLiteral("0")},
-                                                   {QStringLiteral("cellpadding"), QStringLiteral("0")}};
-    static const CmnHtmlAttributes dividerAttributes{{QStringLiteral("style"), QStringLiteral("border-right: thin solid black;")}};
+    static const CmnHtmlAttributes outerAttributes{
+        {QStringLiteral("class"), QStringLiteral("c-outer")},
+        {QStringLiteral("style"), QStringLiteral("border-collapse: collapse;")},
+        {QStringLiteral("cellspacing"), QStringLiteral("0")},
+        {QStringLiteral("cellpadding"), QStringLiteral("0")}};
+    static const CmnHtmlAttributes dividerAttributes{
+        {QStringLiteral("style"), QStringLiteral("border-right: thin solid black;")}};
     static const CmnHtmlAttributes columnAttributes{{QStringLiteral("style"), QStringLiteral("vertical-align: top;")}};
     static const CmnHtmlAttributes innerAttributes{{QStringLiteral("class"), QStringLiteral("c-inner")}};
     out.reserve(out.size() + sizeHint + 200 * starts.size() + 200);

@@ -49,7 +49,8 @@ QString jumpListDiv(const QStringList &items)
 // A greyed letter where a stem would be.
 QString placeholderItem(const QString &letter)
 {
-    return HtmlClassSpan(QStringLiteral("c-ic-jsa"), HtmlClassSpan(QStringLiteral("c-ic-js"), HtmlDisabledSpan(letter)));
+    return HtmlClassSpan(QStringLiteral("c-ic-jsa"),
+                         HtmlClassSpan(QStringLiteral("c-ic-js"), HtmlDisabledSpan(letter)));
 }
 
 int targetCount(const CGedIndexBucket *bucket)
@@ -88,15 +89,15 @@ public:
 
     QString NoValueStemItem(bool counted) const
     {
-        const QString link = pageLinkWith(m_document, QStringLiteral("frag"), kNoValueToken,
-                                          HtmlClassSpan(QStringLiteral("c-ic-js"), CmnHtmlEscapeQChar(m_page.noValueMark)));
+        const QString mark = HtmlClassSpan(QStringLiteral("c-ic-js"), CmnHtmlEscapeQChar(m_page.noValueMark));
+        const QString link = pageLinkWith(m_document, QStringLiteral("frag"), kNoValueToken, mark);
         return HtmlClassSpan(QStringLiteral("c-ic-jsa"), withCount(link, counted, targetCount(m_page.noValueEntry)));
     }
 
     QString NoValueEntryItem() const
     {
-        const QString link = pageLinkWith(m_document, QStringLiteral("frag"), kNoValueToken,
-                                          HtmlClassSpan(QStringLiteral("c-ic-je"), CmnHtmlEscape(m_page.noValueCaption)));
+        const QString caption = HtmlClassSpan(QStringLiteral("c-ic-je"), CmnHtmlEscape(m_page.noValueCaption));
+        const QString link = pageLinkWith(m_document, QStringLiteral("frag"), kNoValueToken, caption);
         return HtmlClassSpan(QStringLiteral("c-ic-jea"),
                              withCount(link, m_page.hasCounts, targetCount(m_page.noValueEntry)));
     }
@@ -131,7 +132,8 @@ public:
 
     QString NoValueHeading() const
     {
-        return HtmlClassSpan(QStringLiteral("c-ic-msi"), HtmlIdSpan(kNoValueToken, CmnHtmlEscapeQChar(m_page.noValueMark)));
+        return HtmlClassSpan(QStringLiteral("c-ic-msi"),
+                             HtmlIdSpan(kNoValueToken, CmnHtmlEscapeQChar(m_page.noValueMark)));
     }
 
 private:
@@ -162,8 +164,8 @@ QList<CGedIndexListItem> CGedStringIndexPage::BuildEntryLinks(CGedDocument *docu
     QList<CGedIndexListItem> items;
     for (int k = 0; k < buckets.size(); ++k) {
         const CGedIndexBucket *bucket = buckets.at(k);
-        const QString link = pageLinkWith(document, QStringLiteral("nav"),
-                                          navPrefix + QLatin1Char('e') + QString::number(k), CmnHtmlEscape(bucket->key));
+        const QString token = navPrefix + QLatin1Char('e') + QString::number(k);
+        const QString link = pageLinkWith(document, QStringLiteral("nav"), token, CmnHtmlEscape(bucket->key));
         items.append(CGedIndexListItem{
             HtmlClassSpan(QStringLiteral("c-ic-mei"), withCount(link, hasCounts, bucket->TargetCount())), false});
     }
@@ -315,8 +317,9 @@ QString CGedStringIndexPage::RenderNoValuePage(CGedDocument *document, CGedStrin
 QString CGedStringIndexPage::RenderEntriesColumns(CGedDocument *document, CGedStringIndexNav &nav, int stem) const
 {
     nav.bar.Add(nav.titles.at(stem), QString());
-    const QString body = mainDiv(
-        RenderColumnsWithDividers(document, BuildStringEntries(document, nav.stems.at(stem)->entries, nav.tokens.at(stem))));
+    const QList<CGedIndexEntryCells> cells =
+        BuildStringEntries(document, nav.stems.at(stem)->entries, nav.tokens.at(stem));
+    const QString body = mainDiv(RenderColumnsWithDividers(document, cells));
     return RenderIndexPage(document, nav.bar, body);
 }
 
@@ -333,7 +336,8 @@ QString CGedStringIndexPage::RenderDoubleLevelPage(CGedDocument *document, CGedS
     }
     if (noValueEntry) {
         items.append(CGedIndexListItem{jumps.NoValueHeading(), true});
-        const QString link = pageLinkWith(document, QStringLiteral("nav"), kNoValueToken, CmnHtmlEscape(noValueCaption));
+        const QString link =
+            pageLinkWith(document, QStringLiteral("nav"), kNoValueToken, CmnHtmlEscape(noValueCaption));
         items.append(CGedIndexListItem{
             HtmlClassSpan(QStringLiteral("c-ic-mei"), withCount(link, hasCounts, noValueEntry->TargetCount())), false});
     }
