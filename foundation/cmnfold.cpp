@@ -58,6 +58,9 @@ inline ushort fold(const FoldTable &table, ushort u)
 
 inline ushort upper(ushort u)
 {
+    // Plain letters need no trip through the Unicode tables.
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') ? ushort(u - ('a' - 'A')) : u;
     return QChar(u).toUpper().unicode();
 }
 
@@ -99,6 +102,23 @@ int CmnCompareFolded(const QString &a, const QString &b, bool caseSensitive)
     if (i == na)
         return j == nb ? 0 : -1;
     return 1;
+}
+
+QString CmnFoldedKey(const QString &text, bool caseSensitive)
+{
+    const FoldTable &table = foldTable();
+    QString key(text.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    int length = 0;
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (isSkipped(u))
+            continue;
+        const ushort folded = fold(table, u);
+        out[length++] = QChar(caseSensitive ? folded : upper(folded));
+    }
+    key.truncate(length);
+    return key;
 }
 
 QChar CmnFoldedInitial(const QString &text, bool caseSensitive)

@@ -10,6 +10,13 @@
 // `caseSensitive` both sides are upper-cased before they are compared.
 int CmnCompareFolded(const QString &a, const QString &b, bool caseSensitive = false);
 
+// The text as CmnCompareFolded reads it: the skipped marks left out, every
+// other character folded (and upper-cased without `caseSensitive`). Texts
+// whose keys differ compare as their keys do, code value by code value, so
+// a long sort can fold each text once; texts with equal keys can still
+// differ by marks left over at their ends.
+QString CmnFoldedKey(const QString &text, bool caseSensitive = false);
+
 // The first character outside the skipped marks, folded and (without
 // `caseSensitive`) upper-cased; the null character when there is none.
 QChar CmnFoldedInitial(const QString &text, bool caseSensitive = false);

@@ -7,6 +7,7 @@
 #include "model/gedindexpage.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // The record's reference in a title style with reference flags, around the
@@ -27,9 +28,33 @@ void appendPart(QString &html, const QString &part)
     html += part;
 }
 
-bool lessByEntrySortKey(const CGedIndexEntry &a, const CGedIndexEntry &b)
+// Orders a bucket's entries by sort key as CmnCompareFolded does, keeping
+// the filing order of equal keys. Each key is folded once: a bucket such as
+// a country in a place index can hold hundreds of thousands of entries.
+void sortEntriesBySortKey(QVector<CGedIndexEntry> &entries)
 {
-    return CmnCompareFolded(a.sortKey, b.sortKey) < 0;
+    if (entries.size() < 2)
+        return;
+    struct CKeyed
+    {
+        QString folded;
+        int position;
+    };
+    std::vector<CKeyed> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (int i = 0; i < entries.size(); ++i)
+        keyed.push_back(CKeyed{CmnFoldedKey(entries.at(i).sortKey), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [&entries](const CKeyed &a, const CKeyed &b) {
+        const int byKey = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
+        if (byKey != 0)
+            return byKey < 0;
+        return CmnCompareFolded(entries.at(a.position).sortKey, entries.at(b.position).sortKey) < 0;
+    });
+    QVector<CGedIndexEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const CKeyed &k : keyed)
+        sorted.append(entries.at(k.position));
+    entries.swap(sorted);
 }
 } // namespace
 
@@ -77,7 +102,7 @@ void CGedIndex::SortBuckets()
     total = 0;
     for (CGedIndexBucket *bucket : qAsConst(buckets)) {
         total += bucket->TargetCount();
-        std::stable_sort(bucket->entries.begin(), bucket->entries.end(), lessByEntrySortKey);
+        sortEntriesBySortKey(bucket->entries);
     }
 }
 

@@ -6,8 +6,8 @@
 #include "app/mainmenuitem.h"
 #include "foundation/cmndate.h"
 
+#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -159,6 +159,7 @@ public:
     CGedStringIndexPage *page = nullptr;
 
 private:
-    QMap<QString, int> m_keyMap;
+    // Only looked up, never walked.
+    QHash<QString, int> m_keyMap;
 };
 

@@ -92,25 +92,67 @@ struct StringSink : EntrySink
     }
 };
 
+// An individual's display and sort texts, made on first use and shared by
+// every entry of one record: a person with many places is filed under each
+// level of each place.
+class CIndexTexts
+{
+public:
+    explicit CIndexTexts(const CGedIndiRec *record) : m_record(record) {}
+    const QString &Display()
+    {
+        Make();
+        return m_display;
+    }
+    const QString &Sort()
+    {
+        Make();
+        return m_sort;
+    }
+
+private:
+    void Make()
+    {
+        if (m_made || !m_record)
+            return;
+        m_made = true;
+        m_display = m_record->IndexText();
+        m_sort = m_record->IndexSortText();
+    }
+
+    const CGedIndiRec *m_record;
+    bool m_made = false;
+    QString m_display;
+    QString m_sort;
+};
+
+// The texts of a family's partners for one record's entries.
+struct CPartnerTexts
+{
+    explicit CPartnerTexts(const CGedFamRec *family) : husband(family->Husband()), wife(family->Wife()) {}
+    CIndexTexts husband;
+    CIndexTexts wife;
+};
+
 // An entry for each partner the family has, under that partner's name and
 // naming the other: "spouse Mary Brown [Family]".
 template <class Sink, class Key>
-void addPartnerEntries(Sink &sink, const Key &key, CGedFamRec *family, const QString &partnerText,
-                       const QString &fallback, const QString &extraText)
+void addPartnerEntries(Sink &sink, const Key &key, CGedFamRec *family, CPartnerTexts &texts,
+                       const QString &partnerText, const QString &fallback, const QString &extraText)
 {
     CGedIndiRec *husband = family->Husband();
     CGedIndiRec *wife = family->Wife();
-    const auto add = [&](CGedIndiRec *subject, CGedIndiRec *partner) {
+    const auto add = [&](CGedIndiRec *subject, CGedIndiRec *partner, CIndexTexts &subjectTexts) {
         if (!subject)
             return;
         auto *target = new CRecordIndexTarget(subject, CGedFamRec::PartnerText(partner, partnerText, fallback));
         target->secondRecord = partner;
         target->extraText = extraText;
         target->family = family;
-        sink.Add(key, subject->IndexText(), subject->IndexSortText(), target);
+        sink.Add(key, subjectTexts.Display(), subjectTexts.Sort(), target);
     };
-    add(husband, wife);
-    add(wife, husband);
+    add(husband, wife, texts.husband);
+    add(wife, husband, texts.wife);
 }
 } // namespace
 
@@ -202,8 +244,9 @@ void CGedIndiRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStrin
 {
     DateSink sink{{displayTexts, sortKeys, targets}, dates};
     const CGedEventPhrases &phrases = phrasesOf(this);
+    CIndexTexts texts(this);
     const auto add = [&](const CGedDateValue &date, const QString &text) {
-        sink.Add(date, IndexText(), IndexSortText(), new CRecordIndexTarget(this, text));
+        sink.Add(date, texts.Display(), texts.Sort(), new CRecordIndexTarget(this, text));
     };
     // Events and attributes with a comparable DATE and a phrase for their tag.
     const auto addDated = [&](const auto &facts) {
@@ -249,9 +292,10 @@ void CGedIndiRec::StringIndexEntries(int kind, QStringList &keys, QStringList &d
 {
     StringSink sink{{displayTexts, sortKeys, targets}, keys};
     const CGedEventPhrases &phrases = phrasesOf(this);
+    CIndexTexts texts(this);
     const auto addPlace = [&](const QString &place, const QString &text) {
         for (const QString &key : placeKeys(this, place))
-            sink.Add(key, IndexText(), IndexSortText(), new CRecordIndexTarget(this, text));
+            sink.Add(key, texts.Display(), texts.Sort(), new CRecordIndexTarget(this, text));
     };
     const auto addPlaced = [&](const auto &facts) {
         for (const CGedEventDetail *fact : facts) {
@@ -306,6 +350,7 @@ void CGedFamRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QString
 {
     DateSink sink{{displayTexts, sortKeys, targets}, dates};
     const CGedEventPhrases &phrases = phrasesOf(this);
+    CPartnerTexts texts(this);
 
     switch (kind) {
     case GedIndexKind::AllDates:
@@ -313,12 +358,13 @@ void CGedFamRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QString
         for (const CGedFamEventDetail *event : SortedEvents()) {
             const QString phrase = phrases.LowerCase(event->tag);
             if (event->date && !phrase.isEmpty())
-                addPartnerEntries(sink, event->date->value, this, phrases.Partnered(event->tag), phrase, QString());
+                addPartnerEntries(sink, event->date->value, this, texts, phrases.Partnered(event->tag), phrase,
+                                  QString());
         }
         if (ldsDataOn(this)) {
             for (const CGedLdsOrdinance *sealing : SortedLdsSealings()) {
                 if (sealing->date)
-                    addPartnerEntries(sink, sealing->date->value, this, phrases.Partnered(sealing->tag),
+                    addPartnerEntries(sink, sealing->date->value, this, texts, phrases.Partnered(sealing->tag),
                                       phrases.LowerCase(sealing->tag), QString());
             }
         }
@@ -327,7 +373,7 @@ void CGedFamRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QString
         const CGedEventDetail *event = nullptr;
         const CGedDateValue date = FamilyStartDate(false, &event);
         if (date.IsComparable())
-            addPartnerEntries(sink, date, this, QStringLiteral("spouse"), QString(),
+            addPartnerEntries(sink, date, this, texts, QStringLiteral("spouse"), QString(),
                               datingPhrase(this, event, GedTag::MARR));
         break;
     }
@@ -341,6 +387,7 @@ void CGedFamRec::StringIndexEntries(int kind, QStringList &keys, QStringList &di
 {
     StringSink sink{{displayTexts, sortKeys, targets}, keys};
     const CGedEventPhrases &phrases = phrasesOf(this);
+    CPartnerTexts texts(this);
 
     switch (kind) {
     case GedIndexKind::MarriagePlaces: {
@@ -350,7 +397,7 @@ void CGedFamRec::StringIndexEntries(int kind, QStringList &keys, QStringList &di
             break;
         const QString extra = datingPhrase(this, event, GedTag::MARR);
         for (const QString &key : placeKeys(this, place))
-            addPartnerEntries(sink, key, this, QStringLiteral("spouse"), QString(), extra);
+            addPartnerEntries(sink, key, this, texts, QStringLiteral("spouse"), QString(), extra);
         break;
     }
     case GedIndexKind::AllPlaces:
@@ -360,7 +407,7 @@ void CGedFamRec::StringIndexEntries(int kind, QStringList &keys, QStringList &di
             if (place.isEmpty() || phrase.isEmpty())
                 continue;
             for (const QString &key : placeKeys(this, place))
-                addPartnerEntries(sink, key, this, phrases.Partnered(event->tag), phrase, QString());
+                addPartnerEntries(sink, key, this, texts, phrases.Partnered(event->tag), phrase, QString());
         }
         if (ldsDataOn(this)) {
             for (const CGedLdsOrdinance *sealing : SortedLdsSealings()) {
@@ -368,7 +415,7 @@ void CGedFamRec::StringIndexEntries(int kind, QStringList &keys, QStringList &di
                 if (place.isEmpty())
                     continue;
                 for (const QString &key : placeKeys(this, place))
-                    addPartnerEntries(sink, key, this, phrases.Partnered(sealing->tag),
+                    addPartnerEntries(sink, key, this, texts, phrases.Partnered(sealing->tag),
                                       phrases.LowerCase(sealing->tag), QString());
             }
         }

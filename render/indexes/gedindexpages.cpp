@@ -1,24 +1,99 @@
-// The date and string index pages of the main-menu items.
+// The document's eight cached indexes of the "DATE-" and "STRING-" main-menu
+// items, and their pages.
+#include "render/indexes/gedindexrender.h"
+
+#include "app/mainmenuitem.h"
+#include "foundation/cmnhtml.h"
+#include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
-#include "pages/gedstandin.h"
 
-CGedDateIndex *CGedDocument::DateIndex(const CMainMenuItem &)
+#include <memory>
+
+namespace {
+// What an index page id stands for: the document's slot, the entries the
+// records file and the record kinds asked.
+template <class Index>
+struct CIndexSlot
 {
-    return nullptr;
+    std::unique_ptr<Index> *slot = nullptr;
+    int kind = 0;
+    int mask = 0;
+};
+
+CIndexSlot<CGedDateIndex> dateSlot(CGedDocument *document, const QString &id)
+{
+    if (id == QLatin1String("DATE-BIRTH"))
+        return {&document->birthDateIndex, GedIndexKind::Births, GedRecType::Indi};
+    if (id == QLatin1String("DATE-DEATH"))
+        return {&document->deathDateIndex, GedIndexKind::Deaths, GedRecType::Indi};
+    if (id == QLatin1String("DATE-MARRIAGE"))
+        return {&document->marriageDateIndex, GedIndexKind::Marriages, GedRecType::Fam};
+    if (id == QLatin1String("DATE-ALL"))
+        return {&document->allDatesIndex, GedIndexKind::AllDates, GedRecType::Fam | GedRecType::Indi};
+    return {};
 }
 
-CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &)
+CIndexSlot<CGedStringIndex> stringSlot(CGedDocument *document, const QString &id)
 {
-    return nullptr;
+    if (id == QLatin1String("STRING-NAME"))
+        return {&document->nameIndex, GedIndexKind::Names, GedRecType::Indi};
+    if (id == QLatin1String("STRING-BIRTHPLACE"))
+        return {&document->birthPlaceIndex, GedIndexKind::BirthPlaces, GedRecType::Indi};
+    if (id == QLatin1String("STRING-MARRIAGEPLACE"))
+        return {&document->marriagePlaceIndex, GedIndexKind::MarriagePlaces, GedRecType::Fam};
+    if (id == QLatin1String("STRING-ALLPLACES"))
+        return {&document->allPlacesIndex, GedIndexKind::AllPlaces, GedRecType::Fam | GedRecType::Indi};
+    return {};
+}
+} // namespace
+
+CGedDateIndex *CGedDocument::DateIndex(const CMainMenuItem &item)
+{
+    const CIndexSlot<CGedDateIndex> found = dateSlot(this, item.id);
+    if (!found.slot)
+        return nullptr;
+    if (!*found.slot) {
+        auto index = std::make_unique<CGedDateIndex>(item.id, DateIndexStyleFromName(item.indexOptions.styleName),
+                                                     item.indexOptions, QString());
+        index->title = item.title;
+        *found.slot = std::move(index);
+        CollectDateIndex(found.kind, 0, found.slot->get(), found.mask);
+    }
+    return found.slot->get();
+}
+
+CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
+{
+    const CIndexSlot<CGedStringIndex> found = stringSlot(this, item.id);
+    if (!found.slot)
+        return nullptr;
+    if (!*found.slot) {
+        // Only the name index has a heading for its entries without a key.
+        const QString caption = item.id == QLatin1String("STRING-NAME")
+                                    ? QStringLiteral("No %1").arg(miscStyles.surnameSingular)
+                                    : QString();
+        auto index = std::make_unique<CGedStringIndex>(
+            item.id, StringIndexStyleFromName(item.indexOptions.styleName), item.indexOptions, caption);
+        index->title = item.title;
+        *found.slot = std::move(index);
+        CollectStringIndex(found.kind, 0, found.slot->get(), found.mask);
+    }
+    return found.slot->get();
 }
 
 QString CGedDateIndex::RenderPage(CGedDocument *document) const
 {
-    return GedNotBuiltPage(document, "CGedDateIndex::RenderPage");
+    return page ? page->HtmlDateIndex(document) : QString();
 }
 
 QString CGedStringIndex::RenderPage(CGedDocument *document) const
 {
-    return GedNotBuiltPage(document, "CGedStringIndex::RenderPage");
+    return page ? page->HtmlStringIndex(document) : QString();
+}
+
+QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body)
+{
+    const QString heading = CGedIndexPage::RenderNavBar(document, bar.titles, bar.tokens);
+    return document->RenderPageShell(heading, QString(), QString(), body);
 }

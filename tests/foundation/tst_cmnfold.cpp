@@ -48,6 +48,31 @@ private slots:
         QCOMPARE(CmnCompareFolded(a, b, caseSensitive), expected);
     }
 
+    // A key folds a text once for a long sort: keys that differ order their
+    // texts as the comparison does.
+    void foldedKeyOrder_data() { compare_data(); }
+    void foldedKeyOrder()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, caseSensitive);
+        QFETCH(int, expected);
+        const QString keyA = CmnFoldedKey(a, caseSensitive);
+        const QString keyB = CmnFoldedKey(b, caseSensitive);
+        if (keyA != keyB)
+            QCOMPARE(keyA < keyB ? -1 : 1, expected);
+        else if (expected != 0) // only marks left at an end tell them apart
+            QVERIFY(a.endsWith(QChar(0x0301)) || b.endsWith(QChar(0x0301)) || a.isEmpty() || b.isEmpty());
+    }
+
+    void foldedKey()
+    {
+        QCOMPARE(CmnFoldedKey(QStringLiteral("\u00C9mile e\u0301\u02B9x \u00DF\u0431")),
+                 QStringLiteral("EMILE EX S\u0411"));
+        QCOMPARE(CmnFoldedKey(QStringLiteral("\u00C9mile"), true), QStringLiteral("Emile"));
+        QCOMPARE(CmnFoldedKey(QString()), QString());
+    }
+
     void initial_data()
     {
         QTest::addColumn<QString>("text");

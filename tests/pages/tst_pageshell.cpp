@@ -81,7 +81,10 @@ private slots:
                                     << "<a href='myp://myp/ALLMULTIMEDIALINKS'>J &amp; K</a>";
         QTest::newRow("gallery, empty") << "GALLERY" << 0 << "<span class='c-d'>J &amp; K</span>";
         QTest::newRow("gallery") << "GALLERY" << 1 << "<a href='myp://myp/GALLERY'>J &amp; K</a>";
-        // No index, or a summary filter no one knows: no entry at all.
+        // An index without entries is greyed; an id that names no index, or
+        // a summary filter no one knows, gives no entry at all.
+        QTest::newRow("names, none") << "STRING-NAME" << 0 << "<span class='c-d'>J &amp; K</span>";
+        QTest::newRow("births, none") << "DATE-BIRTH" << 0 << "<span class='c-d'>J &amp; K</span>";
         QTest::newRow("string index unknown") << "STRING-NOSUCH" << 0 << none;
         QTest::newRow("date index unknown") << "DATE-NOSUCH" << 0 << none;
         QTest::newRow("summary filter unknown") << "INDISUMMARY-NOSUCH" << 0 << none;
@@ -143,6 +146,10 @@ private slots:
         fresh.pageId = QStringLiteral("REC");
         QCOMPARE(menuOf(fresh.RenderPageShell(QString(), QString(), QString(), QString())),
                  QStringLiteral("<a href='myp://myp/index'>Main Menu</a> &middot;&nbsp;"
+                                "<span class='c-d'>Master Index</span> &middot;&nbsp;"
+                                "<span class='c-d'>Births</span> &middot;&nbsp;"
+                                "<span class='c-d'>Deaths</span> &middot;&nbsp;"
+                                "<span class='c-d'>Marriages</span> &middot;&nbsp;"
                                 "<span class='c-d'>Gallery</span>"));
     }
 
@@ -255,7 +262,7 @@ private slots:
         auto *first = dynamic_cast<CMainMenuItemStackElt *>(loaded->mainMenuItems.at(0));
         QVERIFY(first);
         first->record.enabled = false;
-        // The links of the page itself, not those of the menu bar above it.
+        // The links of the page body; the screen menu above it has its own.
         const QString page = RmTest::RenderPath(*loaded, QStringLiteral("/index"));
         const QStringList links = RmTest::InProgramLinks(page.mid(page.indexOf(QLatin1String("<div id='i-tabpane'>"))));
         QStringList expected;

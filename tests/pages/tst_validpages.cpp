@@ -8,7 +8,10 @@
 //   in SGML's null end tag, which leaves the ">" as text where no text may
 //   stand;
 // - "empty body": a page with nothing to show (a report or an index that
-//   does not exist) has an empty body element.
+//   does not exist) has an empty body element;
+// - "nobr element": the century and decade labels of the date index jumps
+//   keep "1800-99" and "1890s" on one line inside nobr, which HTML 4.01
+//   never defined.
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
@@ -35,6 +38,9 @@ QString exemptionFor(const QString &message, const QString &line, int column)
     if (message.contains(QLatin1String("character data is not allowed here")) && line.at(column) == QLatin1Char('>')
         && column > 0 && line.at(column - 1) == QLatin1Char('/'))
         return QStringLiteral("self-closing element");
+    if (message.contains(QLatin1String("element \"NOBR\" undefined"))
+        && line.midRef(line.lastIndexOf(QLatin1Char('<'), column)).startsWith(QLatin1String("<nobr>")))
+        return QStringLiteral("nobr element");
     if (message.contains(QLatin1String("end tag for \"BODY\" which is not finished"))) {
         static const QRegularExpression emptyBody(QStringLiteral("<body( [^>]*)?></body>$"));
         if (emptyBody.match(upToError).hasMatch())
@@ -138,6 +144,8 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         // The exemptions are what the pages are known to hold, no more.
         QCOMPARE(exempted.contains(QStringLiteral("self-closing element")), exportMode);
+        // The sample's date indexes have decade jump lists.
+        QCOMPARE(exempted.contains(QStringLiteral("nobr element")), fixture.startsWith(QLatin1String(":/")));
     }
 
     // A fault the exemptions must not hide.
