@@ -18,6 +18,7 @@ class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
 class CGedNodeVisitor;
+class CGedRecordTabList;
 class CGedRenderContext;
 class CGedStringIndex;
 class CIndexTarget;
@@ -60,6 +61,10 @@ public:
     // Adds the attachments that sit directly on the record, the kinds the
     // reference display flags ask for; nothing unless a class has any.
     virtual void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const;
+    // The record's own attachments, walked on first use and kept.
+    CGedMarkerSet &AttachmentMarkers();
+    // The record's gallery, built on first use.
+    const CGedGallery &Gallery();
     // Sort and display texts as an index target; empty for records that are
     // no index targets.
     virtual QString IndexSortText() const;
@@ -96,9 +101,39 @@ public:
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);
 
+    // ---- Page tabs (bodies in pages/) -------------------------------------
+
+    // Whether a tab bit (1 chronology ... 4096 links) is on for this record:
+    // the record's own choice, or the document's where the record leaves the
+    // bit undecided.
+    bool RecordTabFlag(quint32 bit) const;
+    // Whether the record page offers the tab: "overview" and ids without a
+    // bit always, the LDS tabs never while LDS specifics are off, the others
+    // by their bit.
+    bool IsTabEnabled(const QString &tabId) const;
+    // Whether the record has something to show on an offered tab.
+    virtual bool HasTab(const QString &tabId);
+    // Appends the enabled tabs every record page ends with, gallery to
+    // fields.
+    void AddGenericTabs(CGedRecordTabList &tabs);
+    // False for the tabs that are themselves lists of attachments, lines or
+    // links, which need no footnotes under them.
+    static bool TabHasFootnotes(const QString &tabId);
+    // Readies the page's footnotes: with footnotes on, context collects into
+    // markers and the record's own attachments become the heading's marks.
+    // Gives the record-level and footnote-level reference flags (0 with
+    // footnotes off).
+    void PrepareRecordFootnotes(bool footnotes, bool embedding, CGedMarkerSet &markers, CGedRenderContext &context,
+                                quint32 *recordFlags, quint32 *footnoteFlags, QString *headingMarks);
+    // Whether the record belongs to a summary kind: 0 all, 1 gallery,
+    // 2 multimedia, 3 citations, 4 notes (each: the tab has content),
+    // 5 to 8 answered by individuals and families; anything else false.
+    virtual bool MatchesSummaryFilter(int kind);
+
     // ---- Page content (bodies in render/records) ---------------------------
 
-    // The record's whole page, shell included (body in pages/).
+    // The record's whole page, shell included (body in pages/); each class
+    // has its own, the base's is empty.
     virtual QString RenderRecordPage();
 
     // The body of the "overview" tab, given the record-level reference flags.

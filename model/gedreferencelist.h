@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QString>
 
+class CGedDocument;
+class CGedMarkerList;
 class CGedMultimediaLink;
 class CGedNoteStructure;
 class CGedSourceCitation;
@@ -116,6 +118,13 @@ public:
     CGedReferenceList crossReferences;
     // Set once the attachments of the collected attachments have been added.
     bool nestedCollected = false;
+    // The footnote marks of the attachments registered since the last call.
+    CGedMarkerList BuildMarkerList(CGedDocument *document);
+    // Registers and numbers the attachments of the collected attachments.
+    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags);
+    // The footnote block of the collected attachments.
+    QString RenderFootnotes(CGedDocument *document, quint32 options, quint32 refFlags);
+
     // Put before every footnote anchor id made from this set, so one page can
     // hold several footnote blocks.
     QString idPrefix;

@@ -96,15 +96,21 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("exportMode");
-        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false;
-        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true;
-        QTest::newRow("hostile, screen") << "hostile.ged" << false;
-        QTest::newRow("hostile, web export") << "hostile.ged" << true;
+        // Every record tab offered, the GEDCOM text ones too, and LDS data
+        // (the small file only: every tab of every record of the sample
+        // makes the test too slow).
+        QTest::addColumn<bool>("everyTab");
+        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false << false;
+        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true << false;
+        QTest::newRow("hostile, screen") << "hostile.ged" << false << false;
+        QTest::newRow("hostile, web export") << "hostile.ged" << true << false;
+        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true;
     }
     void everyPage()
     {
         QFETCH(QString, fixture);
         QFETCH(bool, exportMode);
+        QFETCH(bool, everyTab);
         std::unique_ptr<CGedDocument> document;
         if (fixture.startsWith(QLatin1String(":/"))) {
             document = std::make_unique<CGedDocument>();
@@ -116,6 +122,10 @@ private slots:
         // Text from the file in the title, and export texts with markup.
         document->SetTitle(QStringLiteral("<Title> & \"more\""));
         document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
+        if (everyTab) {
+            document->recordTabs.flags = 8191;
+            document->miscSettings.enableLdsSpecifics = true;
+        }
 
         const QStringList paths = RmTest::CrawlPaths(*document);
         QVERIFY(paths.size() > 1);
