@@ -67,8 +67,8 @@ public:
 
     QString RenderRecordPage() override;
     // A chart needs a partner; the descendants chart children too.
-    bool HasTab(const QString &tabId) override;
-    bool MatchesSummaryFilter(int kind) override;
+    bool HasTab(const QString &tabId) const override;
+    bool MatchesSummaryFilter(int kind) const override;
     // The family, then the partners and their ancestors (with families their
     // spouse families, partners and children), each record walked at most
     // once per depth.
@@ -87,6 +87,9 @@ public:
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
     QString RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const;
     QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The family as a chart's subject: its children, one per line.
+    QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                           const CChartBoxDetails &details) const override;
     // The family's chronology, built once.
     const QList<CGedFamChronItem> &BuildChronology() const;
 

@@ -132,8 +132,8 @@ public:
 
     QString RenderRecordPage() override;
     // A privatized individual has content on "overview" alone.
-    bool HasTab(const QString &tabId) override;
-    bool MatchesSummaryFilter(int kind) override;
+    bool HasTab(const QString &tabId) const override;
+    bool MatchesSummaryFilter(int kind) const override;
     // Give the mask to the ancestors (descendants) up to a number of
     // generations, never this individual itself; with families also each
     // ancestor's spouse families, partners and children (with spouses the
@@ -156,8 +156,19 @@ public:
     QString RenderLdsOrdinancesTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
     QString RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const;
-    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context) const;
+    // With combined set, one chart over all spouse families ("chartnav"
+    // picks one); else one chart per family, one after the other.
+    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context, bool combined) const;
     QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The individual as a chart's subject: the content of his box.
+    QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                           const CChartBoxDetails &details) const override;
+    // The linked name and its marks, the life span, the birth place and the
+    // first picture at the width of the details.
+    QString RenderChartBoxContent(const CGedRenderContext &context, const CChartBoxDetails &details) const;
+    // The first picture among the individual's multimedia links that gives
+    // a thumbnail, at a CSS width ("4.0em"); "" when none does.
+    QString RenderFirstThumbnail(const QString &width) const;
     // The individual's chronology, built once.
     const QList<CGedIndiChronItem> &BuildChronology() const;
     // Narrative prose as HTML paragraphs, appended to result; the narrative

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+class CChartBoxDetails;
 class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
@@ -77,6 +78,10 @@ public:
     // The order of records of one class; by place in the record table
     // unless a class knows better, so every run gives the same order.
     virtual bool LessThan(const CGedRec *other) const;
+    // The content of a chart's subject box (bodies in render/charts/): ""
+    // unless a class knows better.
+    virtual QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                                   const CChartBoxDetails &details) const;
     // Hands the record's lines to the visitor in the fixed order of its
     // record kind, structure by structure, the lines no member took last.
     // The result is that of the final EndStructure and is not used.
@@ -111,8 +116,9 @@ public:
     // bit always, the LDS tabs never while LDS specifics are off, the others
     // by their bit.
     bool IsTabEnabled(const QString &tabId) const;
-    // Whether the record has something to show on an offered tab.
-    virtual bool HasTab(const QString &tabId);
+    // Whether the record has something to show on an offered tab; the
+    // record's attachment and gallery caches are filled on first use.
+    virtual bool HasTab(const QString &tabId) const;
     // Appends the enabled tabs every record page ends with, gallery to
     // fields.
     void AddGenericTabs(CGedRecordTabList &tabs);
@@ -128,7 +134,7 @@ public:
     // Whether the record belongs to a summary kind: 0 all, 1 gallery,
     // 2 multimedia, 3 citations, 4 notes (each: the tab has content),
     // 5 to 8 answered by individuals and families; anything else false.
-    virtual bool MatchesSummaryFilter(int kind);
+    virtual bool MatchesSummaryFilter(int kind) const;
 
     // ---- Page content (bodies in render/records) ---------------------------
 

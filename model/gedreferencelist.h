@@ -118,16 +118,18 @@ public:
     CGedReferenceList crossReferences;
     // Set once the attachments of the collected attachments have been added.
     bool nestedCollected = false;
-    // The footnote marks of the attachments registered since the last call.
-    CGedMarkerList BuildMarkerList(CGedDocument *document);
-    // Registers and numbers the attachments of the collected attachments.
-    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags);
-    // The footnote block of the collected attachments.
-    QString RenderFootnotes(CGedDocument *document, quint32 options, quint32 refFlags);
-
     // Put before every footnote anchor id made from this set, so one page can
     // hold several footnote blocks.
     QString idPrefix;
+
+    // The footnote marks of what was collected since the previous call
+    // (body in pages/).
+    CGedMarkerList BuildMarkerList(CGedDocument *document);
+    // Registers and numbers the attachments of the collected attachments
+    // (body in pages/).
+    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags);
+    // The footnote block of the collected attachments (body in pages/).
+    QString RenderFootnotes(CGedDocument *document, quint32 options, quint32 refFlags);
 };
 
 // The footnote marks of one fact.

@@ -32,11 +32,6 @@ quint32 CGedDocument::FootnoteLevelRefFlags() const
     return 0;
 }
 
-CGedMarkerList CGedMarkerSet::BuildMarkerList(CGedDocument *)
-{
-    return CGedMarkerList();
-}
-
 void CGedMarkerSet::CollectNestedAttachments(CGedDocument *, quint32, quint32)
 {
 }

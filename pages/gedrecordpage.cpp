@@ -243,7 +243,7 @@ QString CGedIndiRec::RenderRecordPage()
         if (selected == QLatin1String("famchild"))
             return chart(RenderFamilyChartAsChild(recordFlags, context));
         if (selected == QLatin1String("famspouse"))
-            return chart(RenderFamilyChartsAsSpouse(recordFlags, context));
+            return chart(RenderFamilyChartsAsSpouse(recordFlags, context, true));
         if (selected == QLatin1String("pedigree"))
             return chart(RenderPedigreeTab(recordFlags, context));
         if (selected == QLatin1String("descchart"))

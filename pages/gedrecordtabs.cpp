@@ -67,17 +67,20 @@ bool CGedRec::IsTabEnabled(const QString &tabId) const
     return RecordTabFlag(bit);
 }
 
-bool CGedRec::HasTab(const QString &tabId)
+bool CGedRec::HasTab(const QString &tabId) const
 {
     if (!IsTabEnabled(tabId))
         return false;
+    // The gallery and the attachments are caches of the record, filled on
+    // first use; asking for them changes nothing the record shows.
+    auto *self = const_cast<CGedRec *>(this);
     if (tabId == QLatin1String("gallery"))
-        return !Gallery().items.isEmpty();
+        return !self->Gallery().items.isEmpty();
     const bool multimedia = tabId == QLatin1String("multimedialinks");
     const bool citations = tabId == QLatin1String("sourcecitations");
     const bool notes = tabId == QLatin1String("notestructures");
     if (multimedia || citations || notes) {
-        const CGedMarkerSet &own = AttachmentMarkers();
+        const CGedMarkerSet &own = self->AttachmentMarkers();
         if (!own.enabled)
             return false;
         const CGedReferenceList &list = multimedia ? own.multimedia : citations ? own.citations : own.notes;
@@ -86,7 +89,7 @@ bool CGedRec::HasTab(const QString &tabId)
     return true;
 }
 
-bool CGedFamRec::HasTab(const QString &tabId)
+bool CGedFamRec::HasTab(const QString &tabId) const
 {
     const bool noPartner = !Husband() && !Wife();
     if (tabId == QLatin1String("chronology")) {
@@ -108,7 +111,7 @@ bool CGedFamRec::HasTab(const QString &tabId)
     return CGedRec::HasTab(tabId);
 }
 
-bool CGedIndiRec::HasTab(const QString &tabId)
+bool CGedIndiRec::HasTab(const QString &tabId) const
 {
     // An exported copy keeps the tabs of a private person in the strip but
     // shows nothing behind them beyond the overview.

@@ -3,7 +3,7 @@
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 
-bool CGedRec::MatchesSummaryFilter(int kind)
+bool CGedRec::MatchesSummaryFilter(int kind) const
 {
     switch (kind) {
     case 0:
@@ -21,7 +21,7 @@ bool CGedRec::MatchesSummaryFilter(int kind)
     }
 }
 
-bool CGedIndiRec::MatchesSummaryFilter(int kind)
+bool CGedIndiRec::MatchesSummaryFilter(int kind) const
 {
     switch (kind) {
     case 5:
@@ -38,7 +38,7 @@ bool CGedIndiRec::MatchesSummaryFilter(int kind)
     }
 }
 
-bool CGedFamRec::MatchesSummaryFilter(int kind)
+bool CGedFamRec::MatchesSummaryFilter(int kind) const
 {
     switch (kind) {
     case 5:

@@ -5,6 +5,8 @@
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
+#include "pages/gedrendercontext.h"
+#include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 
 namespace {
@@ -47,6 +49,32 @@ bool hasFootnoteBlock(const QString &page)
 QString bodyOf(const QString &page)
 {
     return paneOf(page).remove(kFootnoteBlock);
+}
+
+// What a tab's renderer gives for the page being built: the charts are
+// rendered as the page renders them (with the chart footnotes off, so no
+// marker set), anything else is a stand-in naming itself.
+QString rendered(CGedDocument &document, const QString &record, const QString &renderer)
+{
+    CGedRenderContext context;
+    context.document = &document;
+    const CGedIndiRec *individual = RmTest::Indi(document, record);
+    const CGedFamRec *family = RmTest::Fam(document, record);
+    if (renderer == QLatin1String("CGedFamRec::RenderPedigreeTab"))
+        return family->RenderPedigreeTab(0, context);
+    if (renderer == QLatin1String("CGedFamRec::RenderFamilyChartTab"))
+        return family->RenderFamilyChartTab(0, context);
+    if (renderer == QLatin1String("CGedFamRec::BuildDescendantChartTab"))
+        return family->BuildDescendantChartTab(0, context);
+    if (renderer == QLatin1String("CGedIndiRec::RenderFamilyChartAsChild"))
+        return individual->RenderFamilyChartAsChild(0, context);
+    if (renderer == QLatin1String("CGedIndiRec::RenderFamilyChartsAsSpouse"))
+        return individual->RenderFamilyChartsAsSpouse(0, context, true);
+    if (renderer == QLatin1String("CGedIndiRec::RenderPedigreeTab"))
+        return individual->RenderPedigreeTab(0, context);
+    if (renderer == QLatin1String("CGedIndiRec::BuildDescendantChartTab"))
+        return individual->BuildDescendantChartTab(0, context);
+    return renderer.isEmpty() ? QString() : QStringLiteral("[[not built: %1]]").arg(renderer);
 }
 
 QString pathOf(const QString &record, const QString &tab)
@@ -123,8 +151,8 @@ private slots:
                  QStringLiteral("Source Record: &quot;&lt;b&gt;Hostile&lt;/b&gt; 'title'&quot;"));
     }
 
-    // The selected tab's body comes from its renderer (each still a
-    // stand-in naming itself); a tab without content has no body at all.
+    // The selected tab's body comes from its renderer; a tab without
+    // content has no body at all.
     void bodies_data()
     {
         QTest::addColumn<QString>("record");
@@ -169,8 +197,16 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, renderer);
         QFETCH(QString, subtitle);
-        const QString page = RmTest::RenderPath(*document, pathOf(record, tab));
-        QCOMPARE(bodyOf(page), renderer.isEmpty() ? QString() : QStringLiteral("[[not built: %1]]").arg(renderer));
+        document->familyChartSettings.footnotesEnabled = false;
+        document->pedChartSettings.footnotesEnabled = false;
+        document->descChartSettings.footnotesEnabled = false;
+        const QString path = pathOf(record, tab);
+        const QString page = RmTest::RenderPath(*document, path);
+        // The same page request again, element ids counted afresh.
+        QVERIFY(document->ParsePagePath(path));
+        const QString body = rendered(*document, record, renderer);
+        QVERIFY(renderer.isEmpty() || !body.isEmpty());
+        QCOMPARE(bodyOf(page), body);
         const QString heading = headingOf(page);
         QCOMPARE(printedHeadingOf(page), subtitle.isEmpty() ? heading : heading + QStringLiteral(" - ") + subtitle);
     }
