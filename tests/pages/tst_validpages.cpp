@@ -8,7 +8,10 @@
 //   in SGML's null end tag, which leaves the ">" as text where no text may
 //   stand;
 // - "empty body": a page with nothing to show (a report or an index that
-//   does not exist) has an empty body element.
+//   does not exist) has an empty body element;
+// - "image attributes": the program's icons (chart arrows, the tagged-record
+//   mark) carry border='0' and no alt, as their attribute lists give them;
+//   the Strict DTD has no border and wants an alt.
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
@@ -35,6 +38,12 @@ QString exemptionFor(const QString &message, const QString &line, int column)
     if (message.contains(QLatin1String("character data is not allowed here")) && line.at(column) == QLatin1Char('>')
         && column > 0 && line.at(column - 1) == QLatin1Char('/'))
         return QStringLiteral("self-closing element");
+    if (message.contains(QLatin1String("there is no attribute \"BORDER\""))
+        || message.contains(QLatin1String("required attribute \"ALT\" not specified"))) {
+        const int tagStart = upToError.lastIndexOf(QLatin1Char('<'));
+        if (tagStart >= 0 && upToError.midRef(tagStart).startsWith(QLatin1String("<img ")))
+            return QStringLiteral("image attributes");
+    }
     if (message.contains(QLatin1String("end tag for \"BODY\" which is not finished"))) {
         static const QRegularExpression emptyBody(QStringLiteral("<body( [^>]*)?></body>$"));
         if (emptyBody.match(upToError).hasMatch())
