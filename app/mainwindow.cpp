@@ -40,16 +40,6 @@ QUrl homePageUrl()
     return QUrl(ScreenPageUrl(QStringLiteral("index")));
 }
 
-// Stand-in: whether the record page still offers the tab. Until records can
-// say which tabs they have, no tab is known to exist, so a refresh always
-// shows the home page.
-bool recordHasTab(CGedRec *record, const QString &tab)
-{
-    Q_UNUSED(record);
-    Q_UNUSED(tab);
-    return false;
-}
-
 // Raised on entry, lowered on every way out.
 class CWaitCursorScope
 {
@@ -280,7 +270,7 @@ void CMainWindow::RefreshCurrentPage(bool toIndex)
 {
     m_clearHistory = true;
     if (!toIndex && m_document && m_document->pageId == QLatin1String("REC") && m_document->currentRecord &&
-        recordHasTab(m_document->currentRecord, PageParamValue(m_document->pageParams, QStringLiteral("tab"))))
+        m_document->currentRecord->HasTab(PageParamValue(m_document->pageParams, QStringLiteral("tab"))))
         m_webView->triggerPageAction(QWebPage::Reload);
     else
         m_webView->load(homePageUrl());

@@ -1,10 +1,12 @@
-// rootmere-bench crawl FILE [--out DIR] [--export]: every page a user can
-// reach from the home page. The file is loaded as a newly opened file is;
+// rootmere-bench crawl FILE [--out DIR] [--export] [--every-tab]: every page
+// a user can reach from the home page. The file is loaded as a newly opened file is;
 // from "/index" every in-program link of each page is followed, breadth
 // first, each address once (fragment dropped, path kept encoded as the page
 // reply receives it). With --export the addresses are found on screen and
 // each page is then rendered, timed and written as the web export renders it.
-// A start with ":/" names a compiled-in file.
+// A start with ":/" names a compiled-in file. --every-tab offers every
+// record tab (the GEDCOM text ones too) and shows LDS data, as a user may
+// choose.
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: rootmere-bench crawl FILE [--out DIR] [--export]\n";
+const char kUsage[] = "usage: rootmere-bench crawl FILE [--out DIR] [--export] [--every-tab]\n";
 const QLatin1String kSamplePath(":/rtm/inbuiltsample/kestrel.ged");
 
 // The text an error paragraph of the dispatcher starts with.
@@ -108,6 +110,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 int runCrawl(const QStringList &args)
 {
     bool exportMode = false;
+    bool everyTab = false;
     QString outDir;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
@@ -116,6 +119,8 @@ int runCrawl(const QStringList &args)
             outDir = args.at(++i);
         } else if (arg == QLatin1String("--export")) {
             exportMode = true;
+        } else if (arg == QLatin1String("--every-tab")) {
+            everyTab = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             std::fprintf(stderr, "unknown option '%s'\n%s", qPrintable(arg), kUsage);
             return 2;
@@ -153,6 +158,11 @@ int runCrawl(const QStringList &args)
         RmBench::printJson(result);
         return 1;
     }
+    if (everyTab) {
+        document.recordTabs.flags = 8191;
+        document.miscSettings.enableLdsSpecifics = true;
+    }
+    result.insert(QStringLiteral("every_tab"), everyTab);
 
     QQueue<QString> queue;
     QSet<QString> seen;
@@ -225,4 +235,4 @@ int runCrawl(const QStringList &args)
 
 } // namespace
 
-RM_BENCH_COMMAND("crawl", "crawl FILE [--out DIR] [--export]  every page reachable from the home page", runCrawl);
+RM_BENCH_COMMAND("crawl", "crawl FILE [--out DIR] [--export] [--every-tab]  every page reachable from the home page", runCrawl);

@@ -1,9 +1,11 @@
-// rootmere-bench render FILE PAGEPATH [--export] [--repeat N] [--out HTMLFILE]:
+// rootmere-bench render FILE PAGEPATH [--export] [--every-tab] [--repeat N]
+// [--out HTMLFILE]:
 // one page as the page reply builds it: the address path parsed into the
 // page request, then the page (or the style sheet for /CSS) rendered. The
 // file is loaded once; the best of N renderings is reported, so with N = 1
 // the figure includes building the whole-file caches on first use. A path
-// starting with ":/" is a compiled-in file.
+// starting with ":/" is a compiled-in file. --every-tab offers every record
+// tab (the GEDCOM text ones too) and shows LDS data, as a user may choose.
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
@@ -16,13 +18,15 @@
 
 namespace {
 
-const char kUsage[] = "usage: rootmere-bench render FILE PAGEPATH [--export] [--repeat N] [--out HTMLFILE]\n";
+const char kUsage[] =
+    "usage: rootmere-bench render FILE PAGEPATH [--export] [--every-tab] [--repeat N] [--out HTMLFILE]\n";
 const QLatin1String kSamplePath(":/rtm/inbuiltsample/kestrel.ged");
 
 int runRender(const QStringList &args)
 {
     int repeat = 1;
     bool exportMode = false;
+    bool everyTab = false;
     QString outPath;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
@@ -38,6 +42,8 @@ int runRender(const QStringList &args)
             outPath = args.at(++i);
         } else if (arg == QLatin1String("--export")) {
             exportMode = true;
+        } else if (arg == QLatin1String("--every-tab")) {
+            everyTab = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             std::fprintf(stderr, "unknown option '%s'\n%s", qPrintable(arg), kUsage);
             return 2;
@@ -75,6 +81,10 @@ int runRender(const QStringList &args)
         return 1;
     }
     document.webExport = exportMode;
+    if (everyTab) {
+        document.recordTabs.flags = 8191;
+        document.miscSettings.enableLdsSpecifics = true;
+    }
 
     bool answered = false;
     QString page;
@@ -115,5 +125,7 @@ int runRender(const QStringList &args)
 
 } // namespace
 
-RM_BENCH_COMMAND("render", "render FILE PAGEPATH [--export] [--repeat N] [--out HTMLFILE]  one page as the page reply builds it",
+RM_BENCH_COMMAND("render",
+                 "render FILE PAGEPATH [--export] [--every-tab] [--repeat N] [--out HTMLFILE]  one page as the page "
+                 "reply builds it",
                  runRender);

@@ -63,6 +63,20 @@ public:
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
 
+    // ---- Record page, its tabs and their propagation (bodies in pages/) ----
+
+    QString RenderRecordPage() override;
+    // A chart needs a partner; the descendants chart children too.
+    bool HasTab(const QString &tabId) const override;
+    bool MatchesSummaryFilter(int kind) const override;
+    // The family, then the partners and their ancestors (with families their
+    // spouse families, partners and children), each record walked at most
+    // once per depth.
+    int SetAncestorRecordTabs(int generations, bool includeFamilies, const CRecordTabsSettings &mask);
+    // The family and its children, then the children's descendants below
+    // the first generation.
+    int SetDescendantRecordTabs(int generations, bool includeSpouses, const CRecordTabsSettings &mask);
+
     // ---- Page content (bodies in render/records and render/charts) --------
 
     // Tab bodies, given the record-level reference flags; the tables are

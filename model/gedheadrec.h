@@ -13,6 +13,7 @@ public:
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
+    QString RenderRecordPage() override;
     QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
                             const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;

@@ -8,13 +8,6 @@
 #include "model/gedindirec.h"
 
 namespace {
-// Only the whole-file filter exists so far; the summary filters by tab
-// content come with the record pages.
-bool matchesSummaryFilter(const CGedRec *, int filter)
-{
-    return filter == 0;
-}
-
 const CGedEventPhrases &phrasesOf(const CGedRec *record)
 {
     static const CGedEventPhrases fallback;
@@ -210,7 +203,7 @@ void CGedRec::AddStringIndexEntries(int kind, CGedStringIndex *index)
 void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask)
 {
     for (CGedRec *record : Records()) {
-        if ((record->Type() & mask) && matchesSummaryFilter(record, filter))
+        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
             record->AddDateIndexEntries(kind, index);
     }
     index->Finalise();
@@ -219,7 +212,7 @@ void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, 
 void CGedDocument::CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask)
 {
     for (CGedRec *record : Records()) {
-        if ((record->Type() & mask) && matchesSummaryFilter(record, filter))
+        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
             record->AddStringIndexEntries(kind, index);
     }
     index->Finalise();

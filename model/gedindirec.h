@@ -134,6 +134,24 @@ public:
     int TagAncestors(int generations, bool withFamilies, bool state);
     int TagDescendants(int generations, bool withSpouses, bool state);
 
+    // ---- Record page, its tabs and their propagation (bodies in pages/) ----
+
+    QString RenderRecordPage() override;
+    // A privatized individual has content on "overview" alone.
+    bool HasTab(const QString &tabId) const override;
+    bool MatchesSummaryFilter(int kind) const override;
+    // Give the mask to the ancestors (descendants) up to a number of
+    // generations, never this individual itself; with families also each
+    // ancestor's spouse families, partners and children (with spouses the
+    // descendants' partners). Each record is walked at most once per depth.
+    // Result: how many records changed.
+    int SetAncestorRecordTabs(int generations, bool includeFamilies, const CRecordTabsSettings &mask);
+    int SetDescendantRecordTabs(int generations, bool includeSpouses, const CRecordTabsSettings &mask);
+    // The same walks from this individual as if reached at depth.
+    int SetAncestorRecordTabsFrom(int depth, int generations, bool includeFamilies, const CRecordTabsSettings &mask);
+    int SetDescendantRecordTabsFrom(int depth, int generations, bool includeSpouses,
+                                    const CRecordTabsSettings &mask);
+
     // ---- Page content (bodies in render/records and render/charts) --------
 
     // Tab bodies, given the record-level reference flags; the tables are

@@ -16,6 +16,7 @@ public:
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
+    QString RenderRecordPage() override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
     void AddToGallery(const QList<CGedPathElement> &links, CGedGallery &target) const override;

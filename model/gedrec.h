@@ -19,6 +19,7 @@ class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
 class CGedNodeVisitor;
+class CGedRecordTabList;
 class CGedRenderContext;
 class CGedStringIndex;
 class CIndexTarget;
@@ -114,12 +115,40 @@ public:
     // Takes a new choice of page tabs; false when it equals the current one.
     bool SetRecordTabs(const CRecordTabsSettings &tabs);
 
+    // ---- Page tabs (bodies in pages/) -------------------------------------
+
+    // Whether a tab bit (1 chronology ... 4096 links) is on for this record:
+    // the record's own choice, or the document's where the record leaves the
+    // bit undecided.
+    bool RecordTabFlag(quint32 bit) const;
+    // Whether the record page offers the tab: "overview" and ids without a
+    // bit always, the LDS tabs never while LDS specifics are off, the others
+    // by their bit.
+    bool IsTabEnabled(const QString &tabId) const;
+    // Whether the record has something to show on an offered tab; the
+    // record's attachment and gallery caches are filled on first use.
+    virtual bool HasTab(const QString &tabId) const;
+    // Appends the enabled tabs every record page ends with, gallery to
+    // fields.
+    void AddGenericTabs(CGedRecordTabList &tabs);
+    // False for the tabs that are themselves lists of attachments, lines or
+    // links, which need no footnotes under them.
+    static bool TabHasFootnotes(const QString &tabId);
+    // Readies the page's footnotes: with footnotes on, context collects into
+    // markers and the record's own attachments become the heading's marks.
+    // Gives the record-level and footnote-level reference flags (0 with
+    // footnotes off).
+    void PrepareRecordFootnotes(bool footnotes, bool embedding, CGedMarkerSet &markers, CGedRenderContext &context,
+                                quint32 *recordFlags, quint32 *footnoteFlags, QString *headingMarks);
+    // Whether the record belongs to a summary kind: 0 all, 1 gallery,
+    // 2 multimedia, 3 citations, 4 notes (each: the tab has content),
+    // 5 to 8 answered by individuals and families; anything else false.
+    virtual bool MatchesSummaryFilter(int kind) const;
+
     // ---- Page content (bodies in render/records) ---------------------------
 
-    // Whether the record's page shows the tab and it has content (body in
-    // pages/).
-    virtual bool HasTab(const QString &tabId) const;
-    // The record's whole page, shell included (body in pages/).
+    // The record's whole page, shell included (body in pages/); each class
+    // has its own, the base's is empty.
     virtual QString RenderRecordPage();
 
     // The body of the "overview" tab, given the record-level reference flags.

@@ -15,6 +15,7 @@ public:
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
+    QString RenderRecordPage() override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
 
     TGedOwnedPtr<CGedValue> name;

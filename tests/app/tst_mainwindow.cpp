@@ -409,17 +409,20 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("toIndex");
-        QTest::newRow("another page") << "GEDCOMTEXT" << false;
-        QTest::newRow("another page, to the index") << "GEDCOMTEXT" << true;
-        // Records cannot yet say which tabs they have; until they can, a
-        // record page goes to the home page as well.
-        QTest::newRow("record page") << "REC_bid_I1_tab_overview" << false;
-        QTest::newRow("record page, to the index") << "REC_bid_I1_tab_overview" << true;
+        QTest::addColumn<bool>("reloads"); // else the home page follows
+        QTest::newRow("another page") << "GEDCOMTEXT" << false << false;
+        QTest::newRow("another page, to the index") << "GEDCOMTEXT" << true << false;
+        QTest::newRow("record page") << "REC_bid_I1_tab_overview_" << false << true;
+        QTest::newRow("record page, no tab parameter") << "REC_bid_I1_" << false << true;
+        QTest::newRow("record page, to the index") << "REC_bid_I1_tab_overview_" << true << false;
+        // The factory choice of tabs leaves the GEDCOM text off.
+        QTest::newRow("a tab no longer offered") << "REC_bid_I1_tab_gedcomtext_" << false << false;
     }
     void refreshCurrentPage()
     {
         QFETCH(QString, page);
         QFETCH(bool, toIndex);
+        QFETCH(bool, reloads);
         CMainWindow window;
         QWebView *view = window.WebView();
         MessageBoxRecorder boxes;
@@ -430,7 +433,7 @@ private slots:
 
         window.RefreshCurrentPage(toIndex);
         QVERIFY(WaitForLoad(view));
-        QCOMPARE(view->url(), QUrl(ScreenPageUrl(QStringLiteral("index"))));
+        QCOMPARE(view->url(), QUrl(ScreenPageUrl(reloads ? page : QStringLiteral("index"))));
         QVERIFY(!view->history()->canGoBack());
     }
 

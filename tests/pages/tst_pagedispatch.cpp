@@ -110,17 +110,17 @@ private slots:
         QCOMPARE(IsIndiSummaryPage(id), summary);
     }
 
-    // Each page id reaches its builder (still a stand-in naming itself) and
-    // gets its page title.
+    // Each page id reaches its builder (a stand-in names itself; a built
+    // page shows its own markup) and gets its page title.
     void table_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("pageTitle");
-        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("builder"); // a stand-in's name, or markup the page holds
         QTest::newRow("home") << "/index" << "" << "CGedDocument::HtmlHomePage";
-        QTest::newRow("record") << "/REC_bid_S1_" << "(record S1)" << "CGedRec::RenderRecordPage";
-        QTest::newRow("gedcom text") << "/GEDCOMTEXT" << "GEDCOM File Text" << "CGedDocument::RenderGedcomTextPage";
-        QTest::newRow("header") << "/GEDCOMHEADER" << "(header)" << "CGedRec::RenderRecordPage";
+        QTest::newRow("record") << "/REC_bid_S1_" << "(record S1)" << "<div id='i-ht2-s'>";
+        QTest::newRow("gedcom text") << "/GEDCOMTEXT" << "GEDCOM File Text" << "<div id='i-rawgedcom'>";
+        QTest::newRow("header") << "/GEDCOMHEADER" << "(header)" << "<div id='i-ht2-s'>";
         QTest::newRow("gallery item") << "/GALLERYITEM_bgalleryitem_1_" << "Gallery" << "CGedDocument::HtmlGalleryItem";
         QTest::newRow("summary") << "/INDISUMMARY-ALL" << "All Individuals at a Glance" << "CGedDocument::HtmlIndiSummary";
         QTest::newRow("summary, no such filter") << "/INDISUMMARY-WITHISSUE" << "All Individuals with Issue"
@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("all multimedia") << "/ALLMULTIMEDIALINKS" << "All Multimedia"
                                         << "<div id='i-allmultimedia'>";
         QTest::newRow("file index") << "/GEDCOMINDEX" << "GEDCOM File Structure"
-                                    << "CGedDocument::RenderGedcomIndexPage";
+                                    << "<div id='i-rawgedcomindex'>";
         QTest::newRow("gallery") << "/GALLERY" << "Gallery" << "CGedDocument::HtmlGallery";
     }
     void table()

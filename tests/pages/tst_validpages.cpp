@@ -11,7 +11,10 @@
 //   does not exist) has an empty body element;
 // - "nobr element": the century and decade labels of the date index jumps
 //   keep "1800-99" and "1890s" on one line inside nobr, which HTML 4.01
-//   never defined.
+//   never defined;
+// - "image attributes": the program's icons (chart arrows, the tagged-record
+//   mark) carry border='0' and no alt, as their attribute lists give them;
+//   the Strict DTD has no border and wants an alt.
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
@@ -41,6 +44,12 @@ QString exemptionFor(const QString &message, const QString &line, int column)
     if (message.contains(QLatin1String("element \"NOBR\" undefined"))
         && line.midRef(line.lastIndexOf(QLatin1Char('<'), column)).startsWith(QLatin1String("<nobr>")))
         return QStringLiteral("nobr element");
+    if (message.contains(QLatin1String("there is no attribute \"BORDER\""))
+        || message.contains(QLatin1String("required attribute \"ALT\" not specified"))) {
+        const int tagStart = upToError.lastIndexOf(QLatin1Char('<'));
+        if (tagStart >= 0 && upToError.midRef(tagStart).startsWith(QLatin1String("<img ")))
+            return QStringLiteral("image attributes");
+    }
     if (message.contains(QLatin1String("end tag for \"BODY\" which is not finished"))) {
         static const QRegularExpression emptyBody(QStringLiteral("<body( [^>]*)?></body>$"));
         if (emptyBody.match(upToError).hasMatch())
@@ -102,15 +111,21 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("exportMode");
-        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false;
-        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true;
-        QTest::newRow("hostile, screen") << "hostile.ged" << false;
-        QTest::newRow("hostile, web export") << "hostile.ged" << true;
+        // Every record tab offered, the GEDCOM text ones too, and LDS data
+        // (the small file only: every tab of every record of the sample
+        // makes the test too slow).
+        QTest::addColumn<bool>("everyTab");
+        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false << false;
+        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true << false;
+        QTest::newRow("hostile, screen") << "hostile.ged" << false << false;
+        QTest::newRow("hostile, web export") << "hostile.ged" << true << false;
+        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true;
     }
     void everyPage()
     {
         QFETCH(QString, fixture);
         QFETCH(bool, exportMode);
+        QFETCH(bool, everyTab);
         std::unique_ptr<CGedDocument> document;
         if (fixture.startsWith(QLatin1String(":/"))) {
             document = std::make_unique<CGedDocument>();
@@ -122,6 +137,10 @@ private slots:
         // Text from the file in the title, and export texts with markup.
         document->SetTitle(QStringLiteral("<Title> & \"more\""));
         document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
+        if (everyTab) {
+            document->recordTabs.flags = 8191;
+            document->miscSettings.enableLdsSpecifics = true;
+        }
 
         const QStringList paths = RmTest::CrawlPaths(*document);
         QVERIFY(paths.size() > 1);

@@ -53,30 +53,12 @@ inline CGedRenderContext Context(CGedDocument &document)
     return context;
 }
 
-// The content rules of the chart tabs as the record page gives them, every
-// tab enabled: installed while the object lives, so arrows show.
-class ChartTabRules
+// Switches the chart tabs off in the document's choice of tabs: no record
+// then has content on them, and charts draw no arrows to other charts.
+inline void WithoutChartTabs(CGedDocument &document)
 {
-public:
-    ChartTabRules()
-    {
-        GedSetHasTabStandInAnswer([](const CGedRec *record, const QString &tab) {
-            if (record->Type() != 4)
-                return true;
-            const auto *individual = static_cast<const CGedIndiRec *>(record);
-            if (tab == QLatin1String("pedigree") || tab == QLatin1String("famchild"))
-                return individual->ComputeParentFamilies() != nullptr;
-            if (tab == QLatin1String("famspouse"))
-                return !individual->SpouseFamilyLinks().isEmpty();
-            if (tab == QLatin1String("descchart"))
-                return individual->HasIssue();
-            return true;
-        });
-    }
-    ~ChartTabRules() { GedSetHasTabStandInAnswer(GedHasTabAnswer()); }
-    ChartTabRules(const ChartTabRules &) = delete;
-    ChartTabRules &operator=(const ChartTabRules &) = delete;
-};
+    document.recordTabs.flags &= ~quint32(2 | 4 | 8);
+}
 
 // One box of a chart as its text places it.
 struct Box

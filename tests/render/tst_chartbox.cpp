@@ -374,11 +374,13 @@ void TestChartBox::navigationBox()
     robert->SetTagged(true);
     const QRectF rect(10, 20, 2.5, 8.7);
     // Without content on the target's tab there is no box at all.
+    const quint32 tabs = document->recordTabs.flags;
+    WithoutChartTabs(*document);
     QCOMPARE(GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(),
                                    rect),
              QString());
+    document->recordTabs.flags = tabs;
 
-    ChartTabRules rules;
     const QString html =
         GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(), rect,
                               MakePageParams(QStringLiteral("chartnav"), QStringLiteral("2")));

@@ -64,7 +64,6 @@ void TestChartCorpus::everyChartBuilds()
     CGedDocument document;
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
-    ChartTabRules rules;
     CDescChartSettings deepest = document.descChartSettings;
     deepest.maxGens = 20;
     const CGedRenderContext context = Context(document);

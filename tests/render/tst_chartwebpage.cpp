@@ -52,7 +52,6 @@ void TestChartWebPage::boxesWhereTheirEmValuesSay()
     QFETCH(QString, tab);
     auto document = LoadDocument(kSamplePath);
     QVERIFY(document);
-    ChartTabRules rules;
     CGedIndiRec *person = Indi(*document, kPerson);
     QVERIFY(person);
     QVERIFY(person->ComputeParentFamilies());

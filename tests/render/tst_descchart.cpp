@@ -225,7 +225,6 @@ void TestDescChart::generations()
     QCOMPARE(shown, people);
     if (maxGens <= 0) {
         // No right arrows at generation 0, whatever "maxgens" says.
-        ChartTabRules rules;
         const Chart chart(chartOf(*document, QStringLiteral("I1"), settings));
         for (const Box &arrow : chart.Arrows())
             QVERIFY(!arrow.href.contains(QLatin1String("I20")) && !arrow.href.contains(QLatin1String("I23")));
@@ -372,7 +371,6 @@ void TestDescChart::arrows()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     CDescChartSettings settings;
     settings.maxGens = 1;
     const Chart chart(chartOf(*document, QStringLiteral("I21"), settings));
@@ -405,7 +403,6 @@ void TestDescChart::spouseArrowLinesUp()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     // Tom's chart: his wife Tess has parents too; her arrow box stands left
     // of Tom's box, in line with his, not left of her own indented box.
     const Chart chart(chartOf(*document, QStringLiteral("I25"), CDescChartSettings()));

@@ -179,7 +179,6 @@ void TestFamilyChart::upAndDownArrows()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     const Chart chart(famChart(*document, QStringLiteral("F10")));
     const QList<Box> boxes = people(chart);
     const QList<Box> arrows = chart.Arrows();
@@ -224,7 +223,6 @@ void TestFamilyChart::marriages()
     QFETCH(bool, right);
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     const CFamilyChartSettings &settings = document->familyChartSettings;
     const Chart chart(famSpouse(*document, QStringLiteral("I1"), chartnav));
     const QList<Box> boxes = people(chart);
@@ -250,7 +248,6 @@ void TestFamilyChart::arrowsLeadWhereTheyPromise()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     // From the first marriage the right arrow leads to chartnav 1, the
     // second; from there the left arrow leads back to the tab's own address.
     const Chart first(famSpouse(*document, QStringLiteral("I1"), QString()));
@@ -303,7 +300,6 @@ void TestFamilyChart::oneChartPerMarriage()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     document->pageParams = MakePageParams(QStringLiteral("chartnav"), QStringLiteral("1"));
     // The report's form: each marriage in a chart of its own, in order,
     // without sideways arrows; "chartnav" plays no part.

@@ -75,6 +75,7 @@ void TestPedigreeChart::everyPositionHasItsBox()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
+    WithoutChartTabs(*document);
     const CPedChartSettings &settings = document->pedChartSettings;
     const Chart chart(pedigreeOf(*document, QStringLiteral("I1")));
     // Fifteen people, no arrows without content behind them.
@@ -95,6 +96,7 @@ void TestPedigreeChart::boxesInEmitOrder()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
+    WithoutChartTabs(*document);
     const Chart chart(pedigreeOf(*document, QStringLiteral("I1")));
     // Fathers' positions F, FF, FFF, FMF, MF, MFF, MMF, then the mothers' M,
     // MM, MMM, MFM, FM, FMM, FFM, then the subject.
@@ -132,6 +134,7 @@ void TestPedigreeChart::connectors()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
+    WithoutChartTabs(*document);
     const CPedChartSettings settings;
     // Each bracket is two arms to the parents, the spine and an arm to the
     // child; without a subject the first bracket has no arm to it.
@@ -187,6 +190,7 @@ void TestPedigreeChart::chartnav()
     QFETCH(QString, background);
     auto document = LoadChartFixture();
     QVERIFY(document);
+    WithoutChartTabs(*document);
     const Chart chart(pedigreeOf(*document, QStringLiteral("I1"), chartnav));
     // The subject is the last box; after a move it has the ancestor size.
     const Box &box = chart.boxes.last();
@@ -199,7 +203,6 @@ void TestPedigreeChart::arrowsToFurtherPedigrees()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    ChartTabRules rules;
     const Chart chart(pedigreeOf(*document, QStringLiteral("I1")));
     // Of the great-grandparents only Fred (P0) has known parents: Myra's
     // parents' family names no one.

@@ -1,0 +1,164 @@
+// The file's own GEDCOM lines, whole or one record's.
+#include "pages/gedrawgedcom.h"
+
+#include "gedcom/gednode.h"
+#include "gedcom/gedvalues.h"
+#include "model/geddocument.h"
+#include "model/gedmodelhelpers.h"
+#include "model/gedrec.h"
+#include "pages/gedhtmlhelpers.h"
+#include "pages/gedpageaddress.h"
+#include "pages/gedrecordreference.h"
+
+namespace {
+
+const QLatin1String kTextPageId("GEDCOMTEXT");
+const QLatin1String kTextTab("gedcomtext");
+
+bool isPlainAnchorCharacter(QChar c, bool first)
+{
+    const ushort code = c.unicode();
+    if (code >= 'A' && code <= 'Z')
+        return true;
+    if (first)
+        return false;
+    return (code >= '0' && code <= '9') || code == '-' || code == '.' || code == '_' || code == ':';
+}
+
+// The record a value points at in the document, or null.
+CGedRec *pointedRecord(CGedDocument *document, const QString &value)
+{
+    CGedXref xref;
+    xref.Parse(value, 0);
+    return GedResolveXref(xref, document);
+}
+
+// One node and its subtree, appended to out: start is where the text of
+// the outermost call begins, so a line feed goes before everything after
+// its first line.
+void renderInto(QString &out, int start, const CGedNode *node, CGedDocument *document, RawGedcomOptions *options,
+                int level)
+{
+    if (level >= 0) {
+        const QString &xref = node->Xref();
+        QString prefix = QString::number(level);
+        if (!xref.isEmpty()) {
+            CGedXref pointer(xref, 0);
+            CGedRec *record = GedResolveXref(pointer, document);
+            if (record && !record->HasTab(kTextTab))
+                return;
+            prefix += QStringLiteral(" @") + xref + QLatin1Char('@');
+        }
+        prefix += QLatin1Char(' ') + node->Tag();
+        const QString indent(2 * level, QLatin1Char(' '));
+        const QString continuation = QStringLiteral(" %1 ").arg(level + 1);
+
+        QString lines;
+        const auto addLine = [&](const QString &linePrefix, const QString &piece) {
+            if (!lines.isEmpty())
+                lines += QLatin1Char('\n');
+            // A line without a value ends after its tag, as the file has it.
+            if (piece.isEmpty())
+                lines += CmnHtmlEscape(indent + linePrefix);
+            else
+                lines += CmnHtmlEscape(indent + linePrefix + QLatin1Char(' '))
+                         + RenderRawGedcomValue(document, options, piece);
+        };
+        const int valueLines = node->ValueLineCount();
+        if (valueLines == 0)
+            addLine(prefix, QString());
+        for (int i = 0; i < valueLines; ++i) {
+            const QString &value = node->ValueLine(i);
+            const QVector<int> &positions = node->JoinPositions(i);
+            int pieceStart = 0;
+            for (int position : positions) {
+                const int cut = qBound(pieceStart, position, value.size());
+                addLine(prefix, value.mid(pieceStart, cut - pieceStart));
+                prefix = continuation + QStringLiteral("CONC");
+                pieceStart = cut;
+            }
+            if (positions.isEmpty() || pieceStart < value.size())
+                addLine(prefix, value.mid(pieceStart));
+            prefix = continuation + QStringLiteral("CONT");
+        }
+
+        if (!node->IsUsed()) {
+            const QString colour = node->IsNonStandard() ? QStringLiteral("color:#888888;") : QStringLiteral("color:red;");
+            lines = CmnHtmlSpanEx({{QStringLiteral("style"), colour}}, lines);
+        }
+        if (!xref.isEmpty() && options->linkPointers && document->pageId == kTextPageId) {
+            const QString anchor = RawGedcomAnchorId(xref);
+            if (!options->anchors.contains(anchor)) {
+                options->anchors.insert(anchor);
+                lines = HtmlIdSpan(anchor, QString()) + lines;
+            }
+        }
+        if (out.size() > start)
+            out += QLatin1Char('\n');
+        out += lines;
+    }
+    const int childLevel = level < 0 ? 0 : level + 1;
+    for (const CGedNode *child : node->Children())
+        renderInto(out, start, child, document, options, childLevel);
+}
+
+} // namespace
+
+QString RawGedcomAnchorId(const QString &xref)
+{
+    bool plain = !xref.isEmpty() && !xref.startsWith(QLatin1String("X-"));
+    for (int i = 0; plain && i < xref.size(); ++i)
+        plain = isPlainAnchorCharacter(xref.at(i), i == 0);
+    if (plain)
+        return xref;
+    return QStringLiteral("x-") + QString::fromLatin1(xref.toUtf8().toHex());
+}
+
+QString RenderRawGedcom(const CGedNode *node, CGedDocument *document, RawGedcomOptions *options, int level)
+{
+    QString out;
+    if (node)
+        renderInto(out, 0, node, document, options, level);
+    return out;
+}
+
+QString RenderRawGedcomValue(CGedDocument *document, RawGedcomOptions *options, const QString &value)
+{
+    const QString escaped = CmnHtmlEscape(value);
+    if (!options->linkPointers && !options->showReferences)
+        return escaped;
+    CGedRec *record = pointedRecord(document, value);
+    if (!record)
+        return escaped;
+
+    QString result = escaped;
+    if (options->linkPointers && record->HasTab(kTextTab)) {
+        const QString text = HtmlClassSpan(QStringLiteral("c-raw-l"), escaped);
+        if (document->pageId == kTextPageId) {
+            CmnHtmlAttributes params = document->pageParams;
+            SetPageFragment(params, RawGedcomAnchorId(record->Xref()));
+            result = document->HtmlPageParamsLink(kTextPageId, params, text);
+        } else {
+            result = RenderXrefReference(CGedXref(record->Xref(), 0), document, 2, 0, text, QString(),
+                                         MakePageParams(QStringLiteral("tab"), kTextTab), CmnHtmlAttributes());
+        }
+    }
+    if (options->showReferences) {
+        const QString reference = record->RenderReference(options->referenceStyle, 0, QString(), QString(),
+                                                          CmnHtmlAttributes(), CmnHtmlAttributes());
+        AppendWithSpace(result, HtmlClassSpan(QStringLiteral("c-raw-n"), CmnHtmlSurround("(", reference, ")")));
+    }
+    return result;
+}
+
+QString CGedDocument::RenderGedcomTextPage(const QString &title)
+{
+    QString body = CmnHtmlP(
+        CmnHtmlEscapeCString("Here is the GEDCOM file text with any input character set conversions already applied."));
+    if (CGedNode *root = RootNode()) {
+        RawGedcomOptions options;
+        body += CmnHtmlPre(RenderRawGedcom(root, this, &options, -1));
+    }
+    return RenderPageShell(CmnHtmlEscape(title), QString(), QString(),
+                           CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-rawgedcom")}}, body));
+}

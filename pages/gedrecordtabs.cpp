@@ -1,0 +1,204 @@
+// Which tabs a record page offers, whether each has content, and the strip
+// that shows them.
+#include "pages/gedrecordtabs.h"
+
+#include "model/geddocument.h"
+#include "model/gedfamrec.h"
+#include "model/gedindirec.h"
+#include "model/gedmodelhelpers.h"
+#include "pages/gedpageaddress.h"
+#include "pages/gedrecordtablist.h"
+
+namespace {
+
+struct CTabBit
+{
+    const char *id;
+    quint32 bit;
+};
+
+const CTabBit kTabBits[] = {
+    {"chronology", 1},
+    {"famchart", 2},
+    {"famchild", 2},
+    {"famspouse", 2},
+    {"pedigree", 4},
+    {"descchart", 8},
+    {"events", 16},
+    {"attributes", 16},
+    {"ldsspousesealings", 32},
+    {"ldsindividualordinances", 32},
+    {"gallery", 64},
+    {"multimedialinks", 128},
+    {"sourcecitations", 256},
+    {"notestructures", 512},
+    {"gedcomtext", 1024},
+    {"gedcomfields", 2048},
+    {"gedcomxrefs", 4096},
+};
+
+const quint32 kLdsBit = 32;
+
+} // namespace
+
+quint32 RecordTabBit(const QString &tabId)
+{
+    for (const CTabBit &entry : kTabBits) {
+        if (tabId == QLatin1String(entry.id))
+            return entry.bit;
+    }
+    return 0;
+}
+
+bool CGedRec::RecordTabFlag(quint32 bit) const
+{
+    if (recordTabs.indeterminateMask & bit)
+        return document && (document->recordTabs.flags & bit);
+    return recordTabs.flags & bit;
+}
+
+bool CGedRec::IsTabEnabled(const QString &tabId) const
+{
+    const quint32 bit = RecordTabBit(tabId);
+    if (bit == 0)
+        return true;
+    if (bit == kLdsBit && !(document && document->miscSettings.enableLdsSpecifics))
+        return false;
+    return RecordTabFlag(bit);
+}
+
+bool CGedRec::HasTab(const QString &tabId) const
+{
+    if (!IsTabEnabled(tabId))
+        return false;
+    // The gallery and the attachments are caches of the record, filled on
+    // first use; asking for them changes nothing the record shows.
+    auto *self = const_cast<CGedRec *>(this);
+    if (tabId == QLatin1String("gallery"))
+        return !self->Gallery().items.isEmpty();
+    const bool multimedia = tabId == QLatin1String("multimedialinks");
+    const bool citations = tabId == QLatin1String("sourcecitations");
+    const bool notes = tabId == QLatin1String("notestructures");
+    if (multimedia || citations || notes) {
+        const CGedMarkerSet &own = self->AttachmentMarkers();
+        if (!own.enabled)
+            return false;
+        const CGedReferenceList &list = multimedia ? own.multimedia : citations ? own.citations : own.notes;
+        return !list.entries.isEmpty();
+    }
+    return true;
+}
+
+bool CGedFamRec::HasTab(const QString &tabId) const
+{
+    const bool noPartner = !Husband() && !Wife();
+    if (tabId == QLatin1String("chronology")) {
+        if (BuildChronology().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("pedigree") || tabId == QLatin1String("famchart")) {
+        if (noPartner)
+            return false;
+    } else if (tabId == QLatin1String("descchart")) {
+        if (Children().isEmpty() || noPartner)
+            return false;
+    } else if (tabId == QLatin1String("events")) {
+        if (SortedEvents().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("ldsspousesealings")) {
+        if (SortedLdsSealings().isEmpty())
+            return false;
+    }
+    return CGedRec::HasTab(tabId);
+}
+
+bool CGedIndiRec::HasTab(const QString &tabId) const
+{
+    // An exported copy keeps the tabs of a private person in the strip but
+    // shows nothing behind them beyond the overview.
+    if (privatize)
+        return tabId == QLatin1String("overview");
+    if (tabId == QLatin1String("chronology")) {
+        if (BuildChronology().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("famchild") || tabId == QLatin1String("pedigree")) {
+        if (!ComputeParentFamilies())
+            return false;
+    } else if (tabId == QLatin1String("famspouse")) {
+        if (SpouseFamilyLinks().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("descchart")) {
+        if (!HasIssue())
+            return false;
+    } else if (tabId == QLatin1String("events")) {
+        if (SortedEvents().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("attributes")) {
+        if (SortedAttributes().isEmpty())
+            return false;
+    } else if (tabId == QLatin1String("ldsindividualordinances")) {
+        if (SortedLdsOrdinances().isEmpty())
+            return false;
+    }
+    return CGedRec::HasTab(tabId);
+}
+
+void CGedRec::AddGenericTabs(CGedRecordTabList &tabs)
+{
+    static const char *const generic[][2] = {
+        {"gallery", "Gallery"},         {"multimedialinks", "Multimedia"}, {"sourcecitations", "Citations"},
+        {"notestructures", "Notes"},    {"gedcomtext", "GEDCOM Text"},     {"gedcomfields", "Fields"},
+    };
+    for (const auto &tab : generic) {
+        const QString id = QLatin1String(tab[0]);
+        if (!IsTabEnabled(id))
+            continue;
+        tabs.ids.append(id);
+        tabs.titles.append(CmnHtmlEscapeCString(tab[1]));
+        tabs.hasContent.append(HasTab(id));
+    }
+}
+
+bool CGedRec::TabHasFootnotes(const QString &tabId)
+{
+    static const char *const without[] = {"multimedialinks", "sourcecitations", "notestructures",
+                                          "gedcomtext",      "gedcomfields",    "gedcomxrefs"};
+    for (const char *id : without) {
+        if (tabId == QLatin1String(id))
+            return false;
+    }
+    return true;
+}
+
+QString HtmlTabStrip(CGedRecordTabList &tabs, CGedDocument *document)
+{
+    const QString tabKey = QStringLiteral("tab");
+    if (!tabs.ids.isEmpty()) {
+        tabs.selected = PageParamValue(document->pageParams, tabKey);
+        if (tabs.selected.isEmpty())
+            tabs.selected = tabs.ids.first();
+    }
+    QString items;
+    for (int i = 0; i < tabs.ids.size(); ++i) {
+        const QString &id = tabs.ids.at(i);
+        const QString &title = tabs.titles.value(i);
+        const bool content = tabs.hasContent.value(i);
+        QString item;
+        if (content) {
+            CmnHtmlAttributes params = document->pageParams;
+            if (i == 0)
+                RemovePageParam(params, tabKey);
+            else
+                SetPageParam(params, tabKey, id);
+            item = document->HtmlPageParamsLink(document->pageId, params, title);
+        } else {
+            item = CmnHtmlSpan(title);
+        }
+        CmnHtmlAttributes attributes;
+        if (id == tabs.selected)
+            attributes.append(qMakePair(QStringLiteral("id"), QStringLiteral("i-ht-sel")));
+        else if (!content)
+            attributes.append(qMakePair(QStringLiteral("class"), QStringLiteral("c-d")));
+        items += CmnHtmlLiEx(attributes, item);
+    }
+    return CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-ht2-s")}}, CmnHtmlUl(items));
+}

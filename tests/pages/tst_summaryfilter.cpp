@@ -1,0 +1,97 @@
+// The summary kinds: a record belongs to a kind when its page would show
+// content on the matching tab; issue is a matter of the children alone.
+#include "tests/support/testsupport.h"
+
+#include "model/geddocument.h"
+#include "model/gedindex.h"
+#include "model/gedrec.h"
+#include "tests/support/pagesupport.h"
+
+namespace {
+
+const quint32 kAllTabs = 8191;
+
+// The records of the fixture that match a kind, in table order.
+QString matching(CGedDocument &document, int kind)
+{
+    QStringList ids;
+    for (CGedRec *record : document.Records()) {
+        if (record->MatchesSummaryFilter(kind))
+            ids.append(record->Xref());
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestSummaryFilter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        document = RmTest::LoadPageFixture(QStringLiteral("recordtabs.ged"));
+        QVERIFY(document);
+        document->recordTabs.flags = kAllTabs;
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("records");
+        QTest::newRow("0: every record") << 0 << "F1,F2,F3,F4,I1,I2,I3,I4,I5,I6,I7,I8,I9,O1,N1,R1,S1,U1,B1";
+        // Partners and children: the family of I9 has neither partner.
+        QTest::newRow("5: descendants charts") << 5 << "F1,F2,F3,I1,I2,I3,I4,I6";
+        QTest::newRow("6: pedigree charts") << 6 << "F1,F2,F3,I3,I5,I7,I9";
+        QTest::newRow("7: family charts") << 7 << "F1,F2,F3,I1,I2,I3,I4,I5,I6,I7,I9";
+        QTest::newRow("8: issue") << 8 << "F1,F2,F3,F4,I1,I2,I3,I4,I6";
+        QTest::newRow("negative") << -1 << "";
+        QTest::newRow("9") << 9 << "";
+        QTest::newRow("large") << 1000 << "";
+    }
+    void kinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, records);
+        QCOMPARE(matching(*document, kind), records);
+    }
+
+    // An individual with children whose descendants tab is off has issue
+    // but no descendants chart; a switched-off tab empties its kind.
+    void tabsOff()
+    {
+        document->recordTabs.flags = kAllTabs & ~quint32(8);
+        CGedRec *adam = document->FindRecord(QStringLiteral("I1"), 0);
+        QVERIFY(adam->MatchesSummaryFilter(8));
+        QVERIFY(!adam->MatchesSummaryFilter(5));
+        QCOMPARE(matching(*document, 5), QString());
+        QCOMPARE(matching(*document, 8), QStringLiteral("F1,F2,F3,F4,I1,I2,I3,I4,I6"));
+        // A record with its own choice keeps it.
+        adam->recordTabs.indeterminateMask = 0;
+        adam->recordTabs.flags = 8;
+        QCOMPARE(matching(*document, 5), QStringLiteral("I1"));
+        document->recordTabs.flags = kAllTabs & ~quint32(2 + 4);
+        QCOMPARE(matching(*document, 6), QString());
+        QCOMPARE(matching(*document, 7), QString());
+    }
+
+    // The index collectors pass their filter to the records.
+    void indexesFilter()
+    {
+        CGedStringIndex all(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
+        document->CollectStringIndex(0, 0, &all, 4);
+        CGedStringIndex withIssue(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
+        document->CollectStringIndex(0, 8, &withIssue, 4);
+        QCOMPARE(all.total, 9);
+        QCOMPARE(withIssue.total, 5);
+        CGedStringIndex none(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
+        document->CollectStringIndex(0, 9, &none, 4);
+        QCOMPARE(none.total, 0);
+    }
+
+private:
+    std::unique_ptr<CGedDocument> document;
+};
+
+RM_TEST(TestSummaryFilter);
+#include "tst_summaryfilter.moc"
