@@ -4,6 +4,7 @@
 #include "foundation/cmndateparse.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
+#include "ui/cmncolorpopup.h"
 #include "ui/cmndialog.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnsystemsettings.h"
@@ -105,6 +106,13 @@ void selectAllWhenAsked(QLineEdit *edit, int flags)
 {
     if (flags & CCmnTransferContext::SelectAll)
         edit->selectAll();
+}
+
+// What a colour button shows, to tell whether the user changed it.
+QString colorShown(const CCmnColorButton *button)
+{
+    const QColor color = button->Color();
+    return color.isValid() ? color.name(QColor::HexArgb) : QString();
 }
 
 } // namespace
@@ -343,6 +351,38 @@ bool CCmnTransferContext::TransferComboBoxText(QString &value, QComboBox *combo,
     if ((flags & Required) && value.isEmpty() && !Relaxed(flags))
         return Fail(QStringLiteral("This box may not be empty"), QStringLiteral("The '%1' box must be filled in"),
                     label, QString(), combo);
+    return true;
+}
+
+bool CCmnTransferContext::TransferColorButton(QColor &value, CCmnColorButton *button)
+{
+    if (IsLoading()) {
+        // A button without a default entry ignores an unset colour and
+        // keeps showing its own; the setting stays unset unless the user
+        // picks a colour.
+        button->SetColor(value);
+        rememberLoad(button, QVariant::fromValue(value), colorShown(button));
+        return true;
+    }
+    QVariant loaded;
+    value = untouched(button, colorShown(button), &loaded) ? loaded.value<QColor>() : button->Color();
+    return true;
+}
+
+bool CCmnTransferContext::TransferColorButtonName(QString &value, CCmnColorButton *button)
+{
+    if (IsLoading()) {
+        button->SetColor(value.isEmpty() ? QColor() : QColor(value));
+        rememberLoad(button, value, colorShown(button));
+        return true;
+    }
+    QVariant loaded;
+    if (untouched(button, colorShown(button), &loaded)) {
+        value = loaded.toString();
+        return true;
+    }
+    const QColor color = button->Color();
+    value = color.isValid() ? color.name() : QString();
     return true;
 }
 

@@ -14,12 +14,14 @@
 #include <QChar>
 #include <QString>
 
+class CCmnColorButton;
 class CCmnDate;
 class CCmnDialogEx;
 class CCmnTabDialog;
 class QAbstractButton;
 class QAbstractSlider;
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -87,6 +89,11 @@ public:
     // An empty input format means the user's input date format.
     bool TransferDate(CCmnDate &value, QLineEdit *edit, int flags = 0, const QString &inputFormat = QString(),
                       const QString &label = QString());
+
+    // The button's colour; loading goes through the button's value setter.
+    bool TransferColorButton(QColor &value, CCmnColorButton *button);
+    // The colour as its "#rrggbb" text; empty for none.
+    bool TransferColorButtonName(QString &value, CCmnColorButton *button);
 
     // "<p>" + text + "</p>", then the note as its own paragraph. The text is
     // the "box" text with the label put in for %1, or the "here" text when

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QValidator>
 
 void CCmnLineEdit::SetMinChars(int count)
@@ -87,4 +88,46 @@ void CCmnRadioButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit SignalDoubleClicked(event);
     QRadioButton::mouseDoubleClickEvent(event);
+}
+
+void CCmnLabel::SetPixmap(const QPixmap &pixmap)
+{
+    if (!m_scaledPixmap) {
+        setPixmap(pixmap);
+        return;
+    }
+    m_sourcePixmap = pixmap;
+    m_scaledPixmapImage = pixmap;
+    update();
+}
+
+void CCmnLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_scaledPixmap || m_sourcePixmap.isNull())
+        return;
+    const int widgetWidth = width();
+    const int widgetHeight = height();
+    const int shownWidth = m_scaledPixmapImage.width();
+    const int shownHeight = m_scaledPixmapImage.height();
+    if (widgetWidth <= 0 || widgetHeight <= 0 || shownWidth <= 0 || shownHeight <= 0)
+        return;
+
+    const double widthRatio = double(shownWidth) / widgetWidth;
+    const double heightRatio = double(shownHeight) / widgetHeight;
+    const bool wider = shownWidth > widgetWidth;
+    const bool taller = shownHeight > widgetHeight;
+    const bool narrower = shownWidth < widgetWidth;
+    const bool shorter = shownHeight < widgetHeight;
+    // Always from the source: a picture scaled down and up again would blur.
+    if ((wider && !taller) || (wider && taller && widthRatio > heightRatio)
+        || (narrower && shorter && widthRatio > heightRatio))
+        m_scaledPixmapImage = m_sourcePixmap.scaledToWidth(widgetWidth, Qt::SmoothTransformation);
+    else if ((taller && !wider) || (wider && taller && heightRatio >= widthRatio)
+             || (narrower && shorter && heightRatio > widthRatio))
+        m_scaledPixmapImage = m_sourcePixmap.scaledToHeight(widgetHeight, Qt::SmoothTransformation);
+
+    QPainter painter(this);
+    painter.drawPixmap((widgetWidth - m_scaledPixmapImage.width()) / 2,
+                       (widgetHeight - m_scaledPixmapImage.height()) / 2, m_scaledPixmapImage);
 }

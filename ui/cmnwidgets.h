@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -78,15 +79,40 @@ public:
     explicit CCmnWidget(QWidget *parent = nullptr) : QWidget(parent) {}
 };
 
+// A label that can also show a picture at the largest size that fits it:
+// with the scaled-pixmap flag set the picture is drawn centred, and every
+// new size scales it again from the source, so shrinking the label and
+// enlarging it again loses nothing.
 class CCmnLabel : public QLabel, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
 public:
-    explicit CCmnLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+    explicit CCmnLabel(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags()) : QLabel(parent, flags)
+    {
+    }
     explicit CCmnLabel(const QString &text, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags())
         : QLabel(text, parent, flags)
     {
     }
+
+    // Without the scaled-pixmap flag the label shows the picture as QLabel
+    // does; with it the label keeps the picture as its source and draws it
+    // scaled itself.
+    void SetPixmap(const QPixmap &pixmap);
+
+    bool ScaledPixmapFlag() const { return m_scaledPixmap; }
+    void SetScaledPixmapFlag(bool on) { m_scaledPixmap = on; }
+    const QPixmap &SourcePixmap() const { return m_sourcePixmap; }
+    // The picture as last drawn with the scaled-pixmap flag.
+    const QPixmap &ScaledPixmap() const { return m_scaledPixmapImage; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_scaledPixmap = false;
+    QPixmap m_sourcePixmap;
+    QPixmap m_scaledPixmapImage;
 };
 
 // A line edit that can keep its text valid (leaving it with text its

@@ -70,14 +70,6 @@ SCHEME_COLOURS = {
     "GREY": ["white", "black", "#888888", "#DDDDDD", "#F0F0F0", "#E8E8E8", "#DDDDDD", "#D0D0D0"],
 }
 NAMED = {"white": (255, 255, 255), "black": (0, 0, 0), "yellow": (255, 255, 0), "red": (255, 0, 0)}
-# The colour-scheme panel's sample pictures: (tab background, tab edge, current tab).
-SCHEMES = {
-    "DESERT": ((236, 214, 170), (170, 120, 60), (250, 236, 200)),
-    "GREY": ((210, 210, 210), (120, 120, 120), (240, 240, 240)),
-    "HIGHCONTRAST": ((0, 0, 0), (255, 255, 0), (255, 255, 255)),
-    "SEPIA": ((222, 200, 170), (112, 66, 20), (245, 230, 205)),
-    "SLATE": ((170, 185, 200), (60, 75, 95), (215, 225, 235)),
-}
 TAB_PARTS = ["tab_bkgd", "tab_left", "tab_left_current", "tab_right", "tab_right_current"]
 
 
@@ -241,6 +233,55 @@ def grey_hatch():
     return img
 
 
+def text_bars(d, x, y, widths, colour, height=3, gap=4):
+    """A line of text drawn as word bars."""
+    for width in widths:
+        d.rectangle([x, y, x + width - 1, y + height - 1], fill=colour)
+        x += width + gap
+
+
+def sample_page(scheme):
+    """The colour-scheme panel's picture of a page in the scheme's eight
+    colours, placed as the style sheet places them: page ground, text,
+    borders and greyed text, menu and rule fill, box and row fill, alternate
+    row and heading fill, highlight and summary fill, alternate summary."""
+    c = [rgb(text) for text in SCHEME_COLOURS[scheme]]
+    ground, text, border, menu, box, alternate, summary, summary2 = c
+    img = Image.new("RGB", (200, 130), ground)
+    d = ImageDraw.Draw(img)
+
+    # Menu bar with its entries.
+    d.rectangle([0, 0, 199, 14], fill=menu)
+    d.line([0, 15, 199, 15], fill=border)
+    text_bars(d, 6, 6, [16, 22, 14, 20, 18], text)
+
+    # Heading, a greyed line under it, then a rule.
+    text_bars(d, 8, 22, [34, 20, 28], text, height=5)
+    text_bars(d, 8, 31, [18, 26, 12], border)
+    d.rectangle([8, 37, 95, 38], fill=menu)
+
+    # A box of fields.
+    d.rectangle([8, 44, 95, 79], fill=box, outline=border)
+    for row, widths in enumerate([[14, 30], [20, 18, 12], [12, 36], [22, 16]]):
+        text_bars(d, 13, 49 + 7 * row, widths, text)
+
+    # Paragraphs under the box.
+    for row, widths in enumerate([[24, 18, 30], [16, 28, 22], [30, 20]]):
+        text_bars(d, 8, 87 + 7 * row, widths, text)
+
+    # A summary table: heading, alternating rows, two summary rows.
+    left, right, top, row_height = 104, 192, 22, 11
+    fills = [alternate, box, alternate, box, alternate, summary, summary2, summary]
+    for i, fill in enumerate(fills):
+        y = top + i * row_height
+        d.rectangle([left, y, right, y + row_height], fill=fill, outline=border)
+        d.line([left + 30, y, left + 30, y + row_height], fill=border)
+        bar = 5 if i == 0 else 3
+        text_bars(d, left + 4, y + 4, [18], text, height=bar)
+        text_bars(d, left + 35, y + 4, [24, 14] if i % 2 else [30], text, height=bar)
+    return img
+
+
 def main():
     pix = os.path.join(ROOT, "cmn", "pixmaps")
     for cname, colour in COLOURS.items():
@@ -260,7 +301,7 @@ def main():
 
     cs = os.path.join(ROOT, "cmn", "colorscheme")
     for part in TAB_PARTS:
-        for scheme in SCHEMES:
+        for scheme in SCHEME_COLOURS:
             tab_gif(part, scheme, os.path.join(cs, "%s-%s.gif" % (part, scheme)))
 
     rtm = os.path.join(ROOT, "rtm")
@@ -272,14 +313,8 @@ def main():
             nifty.putpixel((x, y), (250 - y // 2, 245 - y // 3, 230 - x // 4))
     save_png(nifty, os.path.join(rtm, "niftybackground.png"))
 
-    for scheme, (bkgd, edge, current) in SCHEMES.items():
-        img = Image.new("RGB", (96, 48), current)
-        d = ImageDraw.Draw(img)
-        d.rectangle([0, 0, 95, 11], fill=bkgd, outline=edge)
-        d.rectangle([4, 16, 60, 20], fill=edge)
-        d.rectangle([4, 26, 80, 30], fill=edge)
-        save_png(img, os.path.join(rtm, "colorscheme", "sample-%s.png" % scheme))
-
+    for scheme in SCHEME_COLOURS:
+        save_png(sample_page(scheme), os.path.join(rtm, "colorscheme", "sample-%s.png" % scheme))
 
 if __name__ == "__main__":
     main()

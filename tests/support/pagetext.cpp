@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,14 +33,11 @@ QVector<QPair<QString, QString>> PageElement::StyleDeclarations() const
             continue;
         const QString property = declaration.left(colon).trimmed();
         const QString value = declaration.mid(colon + 1).trimmed();
-        bool replaced = false;
-        for (auto &existing : declarations) {
-            if (existing.first == property) {
-                existing.second = value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
+        auto existing = std::find_if(declarations.begin(), declarations.end(),
+                                     [&property](const QPair<QString, QString> &d) { return d.first == property; });
+        if (existing != declarations.end())
+            existing->second = value;
+        else
             declarations.append(qMakePair(property, value));
     }
     return declarations;
