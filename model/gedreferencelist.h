@@ -140,6 +140,9 @@ public:
 
     // Appends one mark; the list is no longer known to be sorted.
     void Append(const QString &sortKey, const QString &text, const QString &html);
+    // Takes other's marks and flag; other is left empty and unsorted.
+    void Take(CGedMarkerList &other);
+    bool IsEmpty() const { return marks.isEmpty(); }
 
     QList<CMark> marks;
     // True while marks is known to be in sort-key order.
