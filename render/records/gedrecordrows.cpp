@@ -1,11 +1,11 @@
 // The field rows of whole records.
 #include "model/gedrec.h"
-#include "pages/gedfieldrows.h"
-#include "pages/gedrendercontext.h"
 #include "pages/gedstandin.h"
+#include "render/records/gedfieldrowsupport.h"
 
-void CGedRec::BuildFieldRows(CGedFieldRows &rows, quint32, CGedRenderContext, const CGedMarkerList &) const
+void CGedRec::BuildFieldRows(CGedFieldRows &rows, quint32, CGedRenderContext context,
+                             const CGedMarkerList &marks) const
 {
-    rows.lines.append(GedNotBuilt("CGedRec::BuildFieldRows"));
-    rows.inlineItems.append(GedNotBuilt("CGedRec::BuildFieldRows"));
+    CGedRowWriter writer(context, rows, marks);
+    writer.Row(QString(), QString(), GedNotBuilt("CGedRec::BuildFieldRows"));
 }
