@@ -38,7 +38,7 @@ QString eventMarksHtml(const CGedEventDetail *, const QStringList &, CGedMarkerS
 
 QString dateHtml(const CGedDateValue &value, const QString &pattern)
 {
-    return CmnHtmlEscape(value.Format(pattern, CCmnDate::Gregorian));
+    return value.ToHtml(pattern, CCmnDate::Gregorian);
 }
 
 } // namespace
