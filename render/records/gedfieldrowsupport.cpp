@@ -38,9 +38,22 @@ void CGedRowWriter::Row(const QString &tagLabel, const QString &displayLabel, co
     RowIn(context, TagForm() ? tagLabel : displayLabel, value, html);
 }
 
+namespace {
+
+// A value of several lines keeps its line breaks in HTML, where a bare line
+// feed would read as a blank and run the lines together.
+QString htmlOf(const QString &value, const QString &html)
+{
+    if (!html.isEmpty() || !value.contains(QLatin1Char('\n')))
+        return html;
+    return CmnHtmlEscapeMultiline(value);
+}
+
+} // namespace
+
 void CGedRowWriter::TagRow(const QString &tagLabel, const QString &value, const QString &html)
 {
-    context.AddFieldRow(rows, tagLabel, value, html, TakeMarks());
+    context.AddFieldRow(rows, tagLabel, value, htmlOf(value, html), TakeMarks());
 }
 
 void CGedRowWriter::DisplayRow(const QString &displayLabel, const QString &value, const QString &html)
@@ -53,9 +66,9 @@ void CGedRowWriter::RowIn(const CGedRenderContext &where, const QString &label, 
 {
     // The tag-path form labels every row, whatever RenderLabelled says.
     if ((where.flags & GedcomTags) || (where.flags & Labelled))
-        where.AddFieldRow(rows, label, value, html, TakeMarks());
+        where.AddFieldRow(rows, label, value, htmlOf(value, html), TakeMarks());
     else
-        where.AddTextRow(rows, value, html, TakeMarks());
+        where.AddTextRow(rows, value, htmlOf(value, html), TakeMarks());
 }
 
 void CGedRowWriter::Notes(const TGedOwnedList<CGedNoteStructure> &notes)

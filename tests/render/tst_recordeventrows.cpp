@@ -283,6 +283,15 @@ private slots:
         QCOMPARE(rows.inlineItems.first(), QStringLiteral("Line one Line two"));
     }
 
+    // A table cell keeps the value's line breaks.
+    void addressLinesInTable()
+    {
+        const auto *repository = Record<CGedRepoRec>(*m_document, "R1");
+        const CGedFieldRows rows =
+            repository->address.BuildFieldRows(MakeContext(m_document.get(), kWordsHtml), CGedMarkerList());
+        QVERIFY(rows.tableRows.first().contains("<td>Line one<br/>Line two</td>"));
+    }
+
     void changeDate_data()
     {
         QTest::addColumn<quint32>("flags");

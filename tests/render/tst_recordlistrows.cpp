@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(block.columnCount, 3);
         QCOMPARE(block.rows,
                  (QStringList{"<td class='c-rd-std' rowspan='2'><span class='c-l'>Citation #1</span></td> "
-                              "<td class='c-rd-std' colspan='2'>A description\nline two</td> ",
+                              "<td class='c-rd-std' colspan='2'>A description<br/>line two</td> ",
                               "<td class='c-rd-std'><span class='c-l'>Text</span></td> "
                               "<td class='c-rd-std'>Quoted text</td> ",
                               "<td class='c-rd-alt'><span class='c-l'>Citation #2</span></td> "
