@@ -1,14 +1,6 @@
-#include <QCoreApplication>
-#include <cstdio>
-
-#include "app/rtmdescriptor.h"
+#include "app/rtmmain.h"
 
 int main(int argc, char *argv[])
 {
-    CmnInitApplication(RtmAppDescriptor());
-
-    QCoreApplication app(argc, argv);
-    const CCmnAppDescriptor &installed = CmnGetAppDescriptor();
-    std::printf("%s %s\n", qPrintable(installed.displayName), qPrintable(installed.fullVersion));
-    return 0;
+    return RtmMain(argc, argv);
 }

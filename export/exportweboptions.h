@@ -4,9 +4,16 @@
 // menu and single-page choices, the body attributes and the insert files.
 #include <QString>
 
+class CCmnSettingsAccessor;
+
+// Settings group "exportweboptions".
 class CExportWebOptions
 {
 public:
+    // Loads or stores every field the record holds; a missing key takes the
+    // defaults record's value and a stored empty text stays empty.
+    void Serialize(const CCmnSettingsAccessor &accessor, const CExportWebOptions &defaults);
+
     // Of every page file, dot included.
     QString extn = QStringLiteral(".htm");                 // "extn"
     // One page with no links to others (a single-page export only).

@@ -1,0 +1,3 @@
+#include "ui/cmnwebview.h"
+
+CCmnWebView::CCmnWebView(QWidget *parent) : QWebView(parent) {}
