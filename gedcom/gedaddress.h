@@ -1,6 +1,10 @@
 #pragma once
 #include "gedcom/gedvalues.h"
 
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 // An ADDRESS_STRUCTURE. It has no line of its own: the ADDR line and the
 // PHON, EMAIL, FAX and WWW lines stand beside each other under the owner, so
 // the address is read from the owner's node list and claims what it
@@ -12,6 +16,12 @@ public:
     explicit CGedAddress(QList<CGedNode *> &nodes) { SetFromNodes(nodes); }
 
     CGedAddress &SetFromNodes(QList<CGedNode *> &nodes);
+    // The first ADDR line, else ADR1, else empty; one final period removed
+    // (body in render/records).
+    QString FirstLine() const;
+    // The address lines, its parts and its phone, email, fax and web entries
+    // as field rows (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     TGedOwnedPtr<CGedLinesValue> addr;
     QList<CGedNode *> addrUnparsed;

@@ -52,6 +52,9 @@ public:
     explicit CGedSourceDataEvent(CGedNode *node) { SetFromNode(node); }
 
     CGedSourceDataEvent &SetFromNode(CGedNode *node);
+    // Events recorded, date period and place as field rows (body in
+    // render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;
@@ -69,6 +72,9 @@ public:
 
     CGedRepositoryCitation &SetFromNode(CGedNode *node);
     void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
+    // The repository's reference, its notes and the call numbers as field
+    // rows (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -42,6 +42,8 @@ public:
     QString Format(const QString &pattern, int calendar) const;
     // Capitalised display text, dates in their default text form.
     QString ToText(int calendar) const;
+    // The display text escaped for HTML (body in render/records).
+    QString ToHtml(const QString &pattern, int calendar) const;
     // Lower-case running text for narratives.
     QString FormatInline(const QString &pattern, int calendar) const;
     // The year of the latest day named (second date when set, else first),
@@ -89,6 +91,8 @@ public:
 
     CGedAge &Parse(const QString &text);
     QString Format() const;
+    // Format escaped for HTML (body in render/records).
+    QString ToHtml() const;
 
     int YearPart() const { return value / 100000; }
     int MonthPart() const { return (value / 1000) % 100; }

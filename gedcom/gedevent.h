@@ -22,6 +22,10 @@ public:
     void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
     void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
                             quint32 flags) const;
+    // The event as field rows in the context's form: its value or phrase,
+    // its details, then its notes, citations and multimedia links (bodies
+    // of the event renderers in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;
@@ -59,6 +63,8 @@ public:
     explicit CGedIndiEventDetail(CGedNode *node) { SetFromNode(node); }
 
     CGedIndiEventDetail &SetFromNode(CGedNode *node);
+    // The event's rows, then its AGE.
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     TGedOwnedPtr<CGedAgeField> age;
 };
@@ -70,6 +76,8 @@ public:
     explicit CGedIndiAttribute(CGedNode *node) { SetFromNode(node); }
 
     CGedIndiAttribute &SetFromNode(CGedNode *node);
+    // As an event's rows; the value keeps all its lines.
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     // The attribute's whole value (an OCCU may run over CONT lines), tidied.
     QStringList valueLines;
@@ -84,6 +92,8 @@ public:
     explicit CGedFamEventDetail(CGedNode *node) { SetFromNode(node); }
 
     CGedFamEventDetail &SetFromNode(CGedNode *node);
+    // The event's rows, then the husband's and the wife's age.
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     CGedNode *husbandNode = nullptr;
     QList<CGedNode *> husbandUnparsed;
@@ -101,6 +111,8 @@ public:
     explicit CGedLdsOrdinance(CGedNode *node) { SetFromNode(node); }
 
     CGedLdsOrdinance &SetFromNode(CGedNode *node);
+    // The event's rows, then temple, status and status date.
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     TGedOwnedPtr<CGedValue> temple;
     TGedOwnedPtr<CGedValue> status;

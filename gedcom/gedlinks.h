@@ -6,6 +6,10 @@
 #include "gedcom/gednotes.h"
 #include "gedcom/gedvalues.h"
 
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
+
 class CGedAssociation
 {
 public:
@@ -16,6 +20,9 @@ public:
     void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
     void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
                             quint32 flags) const;
+    // The link as field rows: the linked record's reference, then the
+    // structure's own values and attachments (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;
@@ -40,6 +47,9 @@ public:
     // and "Foster Parents", ...; empty without PEDI.
     QString PedigreeWord() const;
     QString ParentsHeading() const;
+    // The link as field rows: the family's reference, pedigree, status and
+    // notes (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;
@@ -59,6 +69,9 @@ public:
     void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
     void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
                             quint32 flags) const;
+    // The link as field rows: the linked record's reference, then the
+    // structure's own values and attachments (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -22,6 +22,9 @@ public:
     // The file's thumbnail at a pixel extent, as HTML; never empty (body in
     // render/indexes).
     QString Thumbnail(CGedDocument *document, int extent) const;
+    // Title, file, format, medium and picture as field rows in display words
+    // (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     TGedOwnedPtr<QString> file;
     TGedOwnedPtr<QString> format;

@@ -19,6 +19,9 @@ public:
     // True when any of NPFX, GIVN, NICK, SPFX, SURN or NSFX was written,
     // even with an empty value.
     bool HasAnyPiece() const;
+    // The pieces and their citations and notes as field rows (body in
+    // render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     TGedOwnedPtr<CGedValue> prefix;
     TGedOwnedPtr<CGedValue> given;
@@ -55,6 +58,9 @@ public:
     // person); TYPE, the other pieces and the variants are kept.
     void SetGivenAndSurname(const QString &given, const QString &surname);
     void ClearCache() const;
+    // The name, its type, pieces and variants as field rows (body in
+    // render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     // Display texts, made on first request in the letter-case styles asked
     // for and cached until other styles are asked for or the name changes.

@@ -36,6 +36,8 @@ public:
     explicit CGedUserReference(CGedNode *node) { SetFromNode(node); }
 
     CGedUserReference &SetFromNode(CGedNode *node);
+    // The number and its type as field rows (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

@@ -14,6 +14,13 @@ public:
     void WalkStructures(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set) const;
     void CollectAttachments(CGedDocument *document, const QList<CGedPathElement> &path, CGedMarkerSet &set,
                             quint32 flags) const;
+    // The place name with its comma-separated parts trimmed, the empty ones
+    // dropped and one final period removed; no letter case applied (body in
+    // render/records).
+    QString NormalizedName() const;
+    // The place name, its form, variants, map position and notes as field
+    // rows (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString tag;
     QList<CGedNode *> unparsed;

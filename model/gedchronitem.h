@@ -8,6 +8,9 @@
 
 class CGedDocument;
 class CGedFamEventDetail;
+class CGedFieldRows;
+class CGedMarkerList;
+class CGedRenderContext;
 class CGedIndiAttribute;
 class CGedIndiEventDetail;
 class CGedIndiRec;
@@ -33,6 +36,10 @@ public:
     // tag without one), or for a child listed as a whole "Son", "Daughter"
     // or "Child".
     QString OriginText(const CGedDocument *document) const;
+    // The fact the item shows as field rows, under a structure path of its
+    // own: the origin, then the fact's title; a related individual as one
+    // row linking to them (body in render/records).
+    CGedFieldRows BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const;
 
     QString caption;
     // The item's date once computed; travels with every copy.

@@ -343,11 +343,6 @@ public:
     QString HtmlUpArrowIcon();
     QString HtmlSmallDownArrowIcon();
     QString HtmlSmallUpArrowIcon();
-    // The reference display flags of the record level, the field level and
-    // of attachments inside footnotes, from the three reference styles.
-    quint32 RecordLevelRefFlags(bool embeddingAllowed) const;
-    quint32 FieldLevelRefFlags(bool embeddingAllowed) const;
-    quint32 FootnoteLevelRefFlags() const;
     // Builds the whole-file multimedia collection and the document gallery
     // unless they are built; the same for the notes and the citations.
     void BuildAllMultimediaLinks();

@@ -44,7 +44,7 @@ QString eventMarksHtml(CGedDocument *document, const CGedEventDetail *event, con
 
 QString dateHtml(const CGedDateValue &value, const QString &pattern)
 {
-    return CmnHtmlEscape(value.Format(pattern, CCmnDate::Gregorian));
+    return value.ToHtml(pattern, CCmnDate::Gregorian);
 }
 
 } // namespace

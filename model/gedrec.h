@@ -18,6 +18,8 @@ class CChartBoxDetails;
 class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
+class CGedFieldRows;
+class CGedMarkerList;
 class CGedNodeVisitor;
 class CGedRecordTabList;
 class CGedRenderContext;
@@ -155,6 +157,10 @@ public:
     virtual QString RenderOverview(quint32 refFlags, CGedRenderContext context) const;
     // The body of a generic tab or of "gedcomxrefs", by tab id.
     QString RenderStandardTab(quint32 refFlags, CGedRenderContext context, const QString &tabId) const;
+    // The record's whole data as field rows, appended to rows: refFlags for
+    // the record's own attachments, marks those of the record as a whole.
+    virtual void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
+                                const CGedMarkerList &marks) const;
 
     // The id of the level-0 line (empty for a record without one).
     const QString &Xref() const { return node->Xref(); }

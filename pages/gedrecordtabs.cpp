@@ -71,16 +71,13 @@ bool CGedRec::HasTab(const QString &tabId) const
 {
     if (!IsTabEnabled(tabId))
         return false;
-    // The gallery and the attachments are caches of the record, filled on
-    // first use; asking for them changes nothing the record shows.
-    auto *self = const_cast<CGedRec *>(this);
     if (tabId == QLatin1String("gallery"))
-        return !self->Gallery().items.isEmpty();
+        return !Gallery().IsEmpty();
     const bool multimedia = tabId == QLatin1String("multimedialinks");
     const bool citations = tabId == QLatin1String("sourcecitations");
     const bool notes = tabId == QLatin1String("notestructures");
     if (multimedia || citations || notes) {
-        const CGedMarkerSet &own = self->AttachmentMarkers();
+        const CGedMarkerSet &own = AttachmentMarkers();
         if (!own.enabled)
             return false;
         const CGedReferenceList &list = multimedia ? own.multimedia : citations ? own.citations : own.notes;

@@ -15,7 +15,17 @@
 #include <QString>
 #include <QStringList>
 
+class CGedAddress;
+class CGedAssociation;
+class CGedChangeDate;
 class CGedDocument;
+class CGedPlace;
+class CGedRepositoryCitation;
+class CGedSourceDataEvent;
+class CGedUserReference;
+struct CmnHtmlRowBlock;
+template <class T>
+class TGedOwnedList;
 class CGedFieldRows;
 class CGedMarkerList;
 class CGedMarkerSet;
@@ -70,6 +80,27 @@ public:
     // the ends left out, joined by line breaks; with SpaceJoinedLines every
     // empty line is left out and the lines are joined by two blanks.
     QString JoinValueLines(const QStringList &lines, bool endWithPeriod) const;
+
+    // ---- Record content (bodies in render/records) ----------------------
+
+    // The rows of an address, a change date or a place, appended to rows
+    // under this context descended by label and element; the change date's
+    // and the place's notes are collected first, so their marks are theirs.
+    void BuildAddressRows(CGedFieldRows &rows, const CGedAddress &address, const QString &label,
+                          const QString &element) const;
+    void BuildChangeDateRows(CGedFieldRows &rows, const CGedChangeDate &changeDate, const QString &label,
+                             const QString &element) const;
+    void BuildPlaceRows(CGedFieldRows &rows, const CGedPlace &place, const QString &label,
+                        const QString &element) const;
+    // Detail rows of a list: each item under a numbered label cell spanning
+    // its rows (render/records/geddetailrows.h has the rest of the family).
+    CmnHtmlRowBlock RenderAssociationRows(const TGedOwnedList<CGedAssociation> &items, const QString &label) const;
+    CmnHtmlRowBlock RenderSourceDataEventRows(const TGedOwnedList<CGedSourceDataEvent> &items,
+                                              const QString &label) const;
+    CmnHtmlRowBlock RenderRepositoryCitationRows(const TGedOwnedList<CGedRepositoryCitation> &items,
+                                                 const QString &label) const;
+    CmnHtmlRowBlock RenderUserReferenceRows(const TGedOwnedList<CGedUserReference> &items,
+                                            const QString &label) const;
 
     CGedDocument *document = nullptr;
     quint32 flags = 0;

@@ -214,11 +214,11 @@ private slots:
         QCOMPARE(set.notes.groups.size(), 1);
         const QString block = set.RenderFootnotes(document.get(), 0x44, 0x101);
         QCOMPARE(SectionsOf(block), QStringLiteral("n:h2 s:h2"));
-        QVERIFY2(block.contains(QLatin1String("<span id='c1'>i.</span> [[not built: CGedSourceCitation::BuildFieldRows]]"
+        QVERIFY2(block.contains(QLatin1String("<span id='c1'>i.</span> See Footnote"
                                               "<span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span>")),
                  qPrintable(block));
         // Met twice (the nested pass, then the block), attached once.
-        QVERIFY2(block.contains(QLatin1String("<span id='n1'>1.</span> [[not built: CGedNoteStructure::BuildFieldRows]]; "
+        QVERIFY2(block.contains(QLatin1String("<span id='n1'>1.</span> on the page; "
                                               "<span class='c-l'>Attached To</span> Citation</p>")),
                  qPrintable(block));
         QCOMPARE(set.notes.entries.size(), 1);
@@ -275,15 +275,16 @@ private slots:
             "0 @I1@ INDI;1 BIRT;2 NOTE @N1@;2 NOTE @N1@;2 NOTE b;1 DEAT;2 NOTE @N1@;0 @N1@ NOTE x");
         CGedMarkerSet set;
         RmTest::Indi(*document, "I1")->WalkStructures(CGedPath(), set);
-        const QString table = set.RenderFootnotes(document.get(), 0x2044, 0);
+        // A link to the note record, so its footnote shows something.
+        const QString table = set.RenderFootnotes(document.get(), 0x2044, 0x4);
         QVERIFY2(table.contains(QLatin1String(
                      "<tr><td class='c-rd-std'><span id='n1'>1.</span></td> <td class='c-rd-std'>"
-                     "[[not built: CGedNoteStructure::BuildFieldRows]]; <span class='c-l'>Attached To</span> "
+                     "[<a href='myp://myp/REC_bid_N1_'>Note Record</a>]; <span class='c-l'>Attached To</span> "
                      "Birth (2); Death</td> </tr> <tr><td class='c-rd-alt'><span id='n2'>2.</span></td>")),
                  qPrintable(table));
-        const QString list = set.RenderFootnotes(document.get(), 0x4, 0);
+        const QString list = set.RenderFootnotes(document.get(), 0x4, 0x4);
         QVERIFY2(list.contains(QLatin1String("<h2>Notes</h2> <p><span id='n1'>1.</span> "
-                                             "[[not built: CGedNoteStructure::BuildFieldRows]]<br/>"
+                                             "[<a href='myp://myp/REC_bid_N1_'>Note Record</a>]<br/>"
                                              "<span id='n2'>2.</span> ")),
                  qPrintable(list));
     }
@@ -393,7 +394,7 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("hasMarks");
         QTest::newRow("pages fixture") << "core.ged" << true;
-        QTest::newRow("hostile file") << "hostile.ged" << false;
+        QTest::newRow("hostile file") << "hostile.ged" << true;
     }
     void everyMarkLands()
     {

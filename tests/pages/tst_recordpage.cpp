@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString kFootnoteBlock = QStringLiteral("[[not built: CGedMarkerSet::RenderFootnotes]]");
+// Every footnote block section opens so; the block ends the pane.
+const QString kFootnoteBlock = QStringLiteral("<div class='c-ft-");
 
 QString between(const QString &page, const QString &open, const QString &close)
 {
@@ -48,7 +49,8 @@ bool hasFootnoteBlock(const QString &page)
 
 QString bodyOf(const QString &page)
 {
-    return paneOf(page).remove(kFootnoteBlock);
+    const QString pane = paneOf(page);
+    return pane.left(pane.indexOf(kFootnoteBlock));
 }
 
 // What a tab's renderer gives for the page being built: the charts are
@@ -94,8 +96,17 @@ class TestRecordPage : public QObject
 private slots:
     void init()
     {
-        document = RmTest::LoadPageFixture(QStringLiteral("recordtabs.ged"));
-        QVERIFY(document);
+        // The fixture, with attachments on the records whose footnote block
+        // is looked for, so a block shows wherever it is switched on.
+        QFile file(RmTest::dataPath(QStringLiteral("pages/recordtabs.ged")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QLatin1String("1 NOTE Adam's own note\n"), QLatin1String("1 NOTE Adam's own note\n1 SOUR @S1@\n"));
+        text.replace(QLatin1String("0 @N1@ NOTE A note record\n"),
+                     QLatin1String("0 @N1@ NOTE A note record\n1 SOUR @S1@\n"));
+        document = std::make_unique<CGedDocument>();
+        QString warnings;
+        QCOMPARE(document->LoadData(text.toUtf8(), file.fileName(), &warnings), QString());
         document->recordTabs.flags = 8191;
         document->miscSettings.enableLdsSpecifics = true;
     }
@@ -219,9 +230,10 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("chart"); // the chart whose "footnotesenabled" decides, or ""
         QTest::addColumn<bool>("footnotes"); // when not decided by a chart
-        for (const char *tab : {"overview", "chronology", "events", "ldsspousesealings", "gallery", "nosuch"})
-            QTest::newRow(qPrintable(QStringLiteral("family %1").arg(tab))) << "F1" << tab << "" << true;
-        for (const char *tab : {"multimedialinks", "sourcecitations", "notestructures", "gedcomtext", "gedcomfields",
+        // A family has no attachments of its own: outside the charts its
+        // blocks hold only what the tab bodies collect, here nothing.
+        for (const char *tab : {"overview", "chronology", "events", "ldsspousesealings", "gallery", "nosuch",
+                                "multimedialinks", "sourcecitations", "notestructures", "gedcomtext", "gedcomfields",
                                 "gedcomxrefs"})
             QTest::newRow(qPrintable(QStringLiteral("family %1").arg(tab))) << "F1" << tab << "" << false;
         QTest::newRow("family chart") << "F1" << "famchart" << "family" << true;
@@ -240,7 +252,8 @@ private slots:
         QTest::newRow("note overview") << "N1" << "overview" << "" << true;
         QTest::newRow("note, the pedigree id") << "N1" << "pedigree" << "" << true;
         QTest::newRow("note text") << "N1" << "gedcomtext" << "" << false;
-        QTest::newRow("header overview") << "HEAD" << "overview" << "" << true;
+        // Nor has the header.
+        QTest::newRow("header overview") << "HEAD" << "overview" << "" << false;
         QTest::newRow("header links id") << "HEAD" << "gedcomxrefs" << "" << false;
     }
     void footnoteSwitch()

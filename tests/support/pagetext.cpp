@@ -61,11 +61,22 @@ bool PageElement::HasStyle(const QString &property) const
 
 double PageElement::StyleEm(const QString &property) const
 {
+    return StyleNumber(property, QStringLiteral("em"));
+}
+
+double PageElement::StyleNumber(const QString &property, const QString &unit) const
+{
     const QString value = Style(property);
     bool ok = false;
-    const double number =
-        value.endsWith(QLatin1String("em")) ? value.chopped(2).toDouble(&ok) : 0.0;
+    const double number = value.endsWith(unit) ? value.chopped(unit.size()).trimmed().toDouble(&ok) : 0.0;
     return ok ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+double PageElement::AttributeNumber(const QString &name) const
+{
+    bool ok = false;
+    const int number = Attribute(name).toInt(&ok);
+    return ok ? double(number) : std::numeric_limits<double>::quiet_NaN();
 }
 
 QStringList PageElement::Classes() const

@@ -33,6 +33,12 @@ struct PageElement
     bool HasStyle(const QString &property) const;
     // A declaration of the form "<number>em" as the number; NaN otherwise.
     double StyleEm(const QString &property) const;
+    // A declaration of the form "<number><unit>" ("14px", "50%", "2" with an
+    // empty unit) as the number; NaN for another unit or no number.
+    double StyleNumber(const QString &property, const QString &unit) const;
+    // An attribute value that is a whole number (colspan, width); NaN
+    // otherwise, and for a missing attribute.
+    double AttributeNumber(const QString &name) const;
     // The class attribute's names.
     QStringList Classes() const;
 };
