@@ -6,17 +6,21 @@
 #include <charconv>
 #include <iterator>
 
-namespace {
-
-// printf's %g with 6 significant digits, never the locale's decimal comma.
 // Rounded from the exact binary value, ties to even, as printf rounds:
 // QString::number rounds a tie away from zero (1000.125 to "1000.13").
-QString em(double value)
+QString CmnCssNumber(double value)
 {
     char text[32];
     const std::to_chars_result written =
         std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 6);
     return QString::fromLatin1(text, int(written.ptr - text));
+}
+
+namespace {
+
+QString em(double value)
+{
+    return CmnCssNumber(value);
 }
 
 QString bar(const QSizeF &container, double x, double y, double width, double height, const QString &colour)

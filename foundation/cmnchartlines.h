@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVector>
 
+// A length or number as chart CSS writes it: printf's %g with 6 significant
+// digits ("25", "15.7", "0.15"), never the locale's decimal comma.
+QString CmnCssNumber(double value);
+
 // A bar `length` wide and `thickness` high with its top-left corner at `topLeft`.
 QString CmnHtmlCssHLine(const QSizeF &container, const QPointF &topLeft, double length, double thickness,
                         const QString &colour);

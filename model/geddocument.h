@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringView>
 #include <QVector>
 
@@ -39,6 +41,7 @@ class CGedMarkerSet;
 class CGedNode;
 class CGedRec;
 class CGedReferenceList;
+class CGedRenderContext;
 class CGedStringIndex;
 class CExportGEDCOMFields;
 class CExportGEDCOMFormat;
@@ -367,6 +370,36 @@ public:
     QString HtmlReportPage(const CReport &report, CGedIndiRec *subject);
     // The individuals of a summary kind, built once.
     const QList<CGedIndiRec *> &SummaryList(int kind);
+
+    // ---- Charts (bodies in render/charts/) --------------------------------
+
+    // The record page's charts, given the record-level reference flags and
+    // the caller's render context. The pedigree: the subject (an individual,
+    // or a family listing its children) and its parents' family, which may
+    // be null; the page parameter "chartnav" moves the subject up the tree.
+    QString BuildPedigreeChart(quint32 refFlags, const CGedRenderContext &context, const CGedRec *subject,
+                               const CGedFamRec *parents, const CPedChartSettings &settings);
+    // The arrow box at rect leading to an individual's pedigree chart; ""
+    // when that chart would be empty.
+    QString RenderPedigreeLinkBox(const CGedIndiRec *individual, const QRectF &rect);
+    // The root's descendants; with a partner only the root's families with
+    // that partner. "" without a root.
+    QString BuildDescendantChart(quint32 refFlags, const CGedRenderContext &context, const CGedIndiRec *root,
+                                 const CGedIndiRec *partner, const CDescChartSettings &settings);
+    // One family of the list, the one the page parameter "chartnav" names
+    // (the first when it names none), with the highlighted individual's box
+    // in the highlight colours and arrows between the navigating
+    // individual's families. "" for an empty list.
+    QString BuildFamilyChart(quint32 refFlags, const CGedRenderContext &context, const CGedIndiRec *highlighted,
+                             const CGedIndiRec *navigating, const QList<const CGedFamRec *> &families,
+                             const CFamilyChartSettings &settings);
+    // The arrow box above a partner's box (rect) leading to the family in
+    // which the partner is a child; "" when that chart would be empty.
+    QString BuildFamilyChartUpLink(const CGedIndiRec *partner, const QRectF &rect);
+    // The finished chart around its connectors and boxes: size in em, font a
+    // CSS font value (may be empty), extraCss declarations for the whole.
+    QString RenderChartContainer(const QString &content, const QSizeF &size, const QString &font,
+                                 const QString &extraCss);
 
     // ---- Web export (bodies in export/) -----------------------------------
 

@@ -73,6 +73,9 @@ public:
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
     QString RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const;
     QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The family as a chart's subject: its children, one per line.
+    QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                           const CChartBoxDetails &details) const override;
     // The family's chronology, built once.
     const QList<CGedFamChronItem> &BuildChronology() const;
     // Narrative prose about the family seen from viewpoint, as HTML

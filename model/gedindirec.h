@@ -138,8 +138,19 @@ public:
     QString RenderLdsOrdinancesTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
     QString RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const;
-    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context) const;
+    // With combined set, one chart over all spouse families ("chartnav"
+    // picks one); else one chart per family, one after the other.
+    QString RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context, bool combined) const;
     QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;
+    // The individual as a chart's subject: the content of his box.
+    QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                           const CChartBoxDetails &details) const override;
+    // The linked name and its marks, the life span, the birth place and the
+    // first picture at the width of the details.
+    QString RenderChartBoxContent(const CGedRenderContext &context, const CChartBoxDetails &details) const;
+    // The first picture among the individual's multimedia links that gives
+    // a thumbnail, at a CSS width ("4.0em"); "" when none does.
+    QString RenderFirstThumbnail(const QString &width) const;
     // The individual's chronology, built once.
     const QList<CGedIndiChronItem> &BuildChronology() const;
     // Narrative prose as HTML paragraphs, appended to result; the narrative

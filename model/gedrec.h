@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+class CChartBoxDetails;
 class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
@@ -72,6 +73,10 @@ public:
     // The order of records of one class; by place in the record table
     // unless a class knows better, so every run gives the same order.
     virtual bool LessThan(const CGedRec *other) const;
+    // The content of a chart's subject box (bodies in render/charts/): ""
+    // unless a class knows better.
+    virtual QString RenderChartBox(quint32 refFlags, const CGedRenderContext &context,
+                                   const CChartBoxDetails &details) const;
     // Hands the record's lines to the visitor in the fixed order of its
     // record kind, structure by structure, the lines no member took last.
     // The result is that of the final EndStructure and is not used.
@@ -98,6 +103,9 @@ public:
 
     // ---- Page content (bodies in render/records) ---------------------------
 
+    // Whether the record's page shows the tab and it has content (body in
+    // pages/).
+    virtual bool HasTab(const QString &tabId) const;
     // The record's whole page, shell included (body in pages/).
     virtual QString RenderRecordPage();
 

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QString>
 
+class CGedDocument;
+class CGedMarkerList;
 class CGedMultimediaLink;
 class CGedNoteStructure;
 class CGedSourceCitation;
@@ -119,6 +121,10 @@ public:
     // Put before every footnote anchor id made from this set, so one page can
     // hold several footnote blocks.
     QString idPrefix;
+
+    // The footnote marks of what was collected since the previous call
+    // (body in pages/).
+    CGedMarkerList BuildMarkerList(CGedDocument *document);
 };
 
 // The footnote marks of one fact.

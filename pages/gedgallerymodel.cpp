@@ -1,6 +1,8 @@
 #include "pages/gedgallerymodel.h"
 
 #include "model/gedgalleryitem.h"
+#include "model/gedindirec.h"
+#include "pages/gedstandin.h"
 
 const CGedGalleryItem *FindGalleryItem(const QList<CGedGalleryItem *> &items, const QString &path)
 {
@@ -8,4 +10,10 @@ const CGedGalleryItem *FindGalleryItem(const QList<CGedGalleryItem *> &items, co
     Q_UNUSED(items)
     Q_UNUSED(path)
     return nullptr;
+}
+
+QString CGedIndiRec::RenderFirstThumbnail(const QString &width) const
+{
+    Q_UNUSED(width)
+    return GedNotBuilt("CGedIndiRec::RenderFirstThumbnail");
 }

@@ -65,6 +65,26 @@ void CChartBoxBorder::Serialize(const CCmnSettingsAccessor &accessor, const CCha
     serializeText(accessor, "style", &style, defaults.style);
 }
 
+QString CChartBoxBorder::ToCss() const
+{
+    QString css;
+    if (!style.isEmpty())
+        css += QLatin1String("border-style:") + style + QLatin1Char(';');
+    if (!color.isEmpty())
+        css += QLatin1String("border-color:") + color + QLatin1Char(';');
+    return css;
+}
+
+QString CChartBoxColors::ToCss() const
+{
+    QString css;
+    if (!text.isEmpty())
+        css += QLatin1String("color:") + text + QLatin1Char(';');
+    if (!background.isEmpty())
+        css += QLatin1String("background-color:") + background + QLatin1Char(';');
+    return css + extraCss;
+}
+
 void CChartBoxColors::Serialize(const CCmnSettingsAccessor &accessor, const CChartBoxColors &defaults)
 {
     serializeText(accessor, "background", &background, defaults.background);

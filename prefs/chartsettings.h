@@ -45,6 +45,8 @@ class CChartBoxBorder
 {
 public:
     void Serialize(const CCmnSettingsAccessor &accessor, const CChartBoxBorder &defaults);
+    // "border-style:...;border-color:...;", each only when its text is set.
+    QString ToCss() const;
 
     QString style; // "style": a CSS border-style word
     QString color; // "color"
@@ -55,6 +57,9 @@ class CChartBoxColors
 {
 public:
     void Serialize(const CCmnSettingsAccessor &accessor, const CChartBoxColors &defaults);
+    // "color:...;background-color:...;" (each only when set), then the extra
+    // declarations as typed.
+    QString ToCss() const;
 
     QString text;       // "text"
     QString background; // "background"

@@ -2,7 +2,8 @@
 // the benchmark harness so they hold however the program is started.
 // Only allocations made inside Qt's or the system's own libraries belong here:
 // they keep process-lifetime caches (fonts, the platform plugin and its
-// screens, codecs, locale data) that are never freed by design. A leak in our
+// screens, codecs, locale data; WebKit's shared caches of the page view)
+// that are never freed by design. A leak in our
 // own code must never be listed.
 extern "C" const char *__lsan_default_suppressions()
 {
@@ -13,6 +14,7 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libQt5Widgets.so\n"
            "leak:libQt5WebKit.so\n"
            "leak:libqoffscreen.so\n"
+           "leak:libQt5WebKit.so\n"
            "leak:libglib-2.0.so\n"
            "leak:libicuuc.so\n"
            "leak:libdbus-1.so\n";
