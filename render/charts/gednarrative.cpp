@@ -329,6 +329,12 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
             for (const CGedChildFamilyEntry &entry : ChildFamilyLinks()) {
                 if (entry.first == naturalFamily)
                     continue;
+                // A family that names no parent has nothing to say "by
+                // whom"; its details still follow.
+                if (!entry.first->Husband() && !entry.first->Wife()) {
+                    AppendWithSpace(p, NarrativeRows(rowsContext, *entry.second));
+                    continue;
+                }
                 AppendWithSpace(p, subject.PickSubject());
                 AppendWithSpace(p, CmnHtmlEscape(otherParentsPhrase(entry.second)));
                 AppendWithSpace(p, BuildParentsClause(flags, ctx, entry.first->Husband(), entry.first->Wife()));

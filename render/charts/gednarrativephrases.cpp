@@ -11,6 +11,7 @@
 #include "model/gedindirec.h"
 #include "pages/gedattachmentwalk.h"
 #include "pages/gedhtmlhelpers.h"
+#include "pages/gedrenderservices.h"
 #include "render/charts/gednarrativerows.h"
 
 using namespace GedNarrativeFlags;
@@ -242,10 +243,14 @@ QString NarrativeEventClause(quint32 narrativeFlags, const CGedRenderContext &co
     return text;
 }
 
-QString NarrativeTakeMarks(const CGedRenderContext &)
+QString NarrativeTakeMarks(const CGedRenderContext &context)
 {
-    // Interim: footnote marks come with the footnote machinery.
-    return QString();
+    if (!context.markers)
+        return QString();
+    CGedMarkerList marks = context.markers->BuildMarkerList(context.document);
+    if (marks.marks.isEmpty())
+        return QString();
+    return CGedFootnoteMarks::ToHtml(marks);
 }
 
 // ---- Birth verbs, ordinals and counts ------------------------------------
