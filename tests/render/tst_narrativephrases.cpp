@@ -38,6 +38,8 @@ private slots:
     void parentsClause();
     void childrenSentences_data();
     void childrenSentences();
+    void referenceFlagsReduced_data();
+    void referenceFlagsReduced();
 };
 
 namespace {
@@ -418,6 +420,39 @@ void TestNarrativePhrases::childrenSentences()
     QCOMPARE(RmTest::PlainText(html), expected);
     // Each child links to its page under its forenames.
     QCOMPARE(html.count(QStringLiteral("<a ")), children.size());
+}
+
+// Prose collects footnotes but embeds nothing: multimedia and links to
+// attached records go, embedded citations become footnotes.
+void TestNarrativePhrases::referenceFlagsReduced_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<uint>("referenceFlags");
+    QTest::addColumn<uint>("displayFlags");
+
+    QTest::newRow("footnotes of every kind") << 0x111u << 0x101u << 0x101u;
+    QTest::newRow("embedded notes stay") << 0x00Bu << 0x00Bu << 0x00Bu;
+    QTest::newRow("record links go") << 0x4CCu << 0x088u << 0x088u;
+    QTest::newRow("embedded citations") << 0x202u << 0x102u << 0x100u;
+    QTest::newRow("everything") << 0xFFFu << 0x98Bu << 0x100u;
+    QTest::newRow("nothing") << 0u << 0u << 0u;
+}
+
+void TestNarrativePhrases::referenceFlagsReduced()
+{
+    QFETCH(uint, flags);
+    QFETCH(uint, referenceFlags);
+    QFETCH(uint, displayFlags);
+
+    QCOMPARE(uint(NarrativeReferenceFlags(flags)), referenceFlags);
+    CGedRenderContext context;
+    context.refFlags = flags;
+    context.flags = 0x4;
+    context.path = QStringLiteral("Birth");
+    const CGedRenderContext reduced = NarrativeContext(context);
+    QCOMPARE(uint(reduced.refFlags), displayFlags);
+    QCOMPARE(reduced.flags, context.flags);
+    QCOMPARE(reduced.path, context.path);
 }
 
 RM_TEST(TestNarrativePhrases);
