@@ -32,6 +32,13 @@ public:
 
     // The "Kind" column.
     virtual QString KindText(const CGedDocument *document) const = 0;
+    // The date the item sorts by, computed on first use (bodies in
+    // render/charts): the fact's DATE, or for a whole individual the
+    // lenient life-start date; empty otherwise.
+    const CGedDateValue &Date() const;
+    // The "Date" column: the date's display text in the document's date
+    // pattern, escaped; empty without a date.
+    QString DateText(const CGedDocument *document) const;
     // The "Origin" column: the caption of the fact's tag ("Unknown" for a
     // tag without one), or for a child listed as a whole "Son", "Daughter"
     // or "Child".
@@ -43,8 +50,8 @@ public:
 
     QString caption;
     // The item's date once computed; travels with every copy.
-    bool dateComputed = false;
-    CGedDateValue date;
+    mutable bool dateComputed = false;
+    mutable CGedDateValue date;
     const CGedIndiEventDetail *event = nullptr;
     const CGedIndiAttribute *attribute = nullptr;
     const CGedFamEventDetail *familyEvent = nullptr;

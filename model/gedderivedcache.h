@@ -5,6 +5,7 @@
 // export copy never points into the record it was copied from.
 #include "foundation/cmndate.h"
 #include "gedcom/geddatevalue.h"
+#include "model/gedchronitem.h"
 
 #include <QList>
 #include <QPair>
@@ -176,6 +177,10 @@ struct CGedIndiDerived
     CGedNameTextSlot forenames;
     CGedNameTextSlot firstForename;
     CGedNameTextSlot surname;
+
+    // The chronology, dropped by every reset: it follows the chronology
+    // and LDS settings.
+    TGedCachedList<CGedIndiChronItem> chronology;
 };
 
 struct CGedFamDerived
@@ -190,6 +195,7 @@ struct CGedFamDerived
     TGedCachedList<const CGedEventDetail *> sortedFacts;
     TGedCachedList<CGedSubmRec *> submitters;
     TGedCachedList<const CGedUserReference *> sortedUserReferences;
+    TGedCachedList<CGedFamChronItem> chronology;
 };
 
 struct CGedSourDerived

@@ -92,6 +92,15 @@ public:
                            const CChartBoxDetails &details) const override;
     // The family's chronology, built once.
     const QList<CGedFamChronItem> &BuildChronology() const;
+    // Narrative prose about the family seen from viewpoint, as HTML
+    // paragraphs replacing result: the prose first, then the family record's
+    // own details. partner may be null; so may viewpoint, for a family with
+    // neither partner. linkMarks and linkRows are the viewpoint's FAMS
+    // link's footnote marks and rows (HTML). Returns result.
+    QStringList &BuildNarrative(QStringList &result, quint32 narrativeFlags, quint32 refFlags,
+                                CGedRenderContext context, const CGedIndiRec *viewpoint,
+                                const CGedIndiRec *partner, const QString &linkMarks,
+                                const QString &linkRows) const;
 
     TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedFamEventDetail> events;
