@@ -84,6 +84,11 @@ public:
     QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderLdsSealingsTable(quint32 refFlags, CGedRenderContext context) const;
+    // The key details table that opens the overview.
+    QString RenderKeyDetails(quint32 refFlags, CGedRenderContext context) const;
+    // Key details, the partners' and the family's narrative, the partners'
+    // photos and the children.
+    QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;
     QString RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const;
     QString BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const;

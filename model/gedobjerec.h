@@ -17,6 +17,8 @@ public:
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
     QString RenderRecordPage() override;
+    // One table of the record's data (body in render/records).
+    QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
     void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
     void AddToGallery(const QList<CGedPathElement> &links, CGedGallery &target) const override;

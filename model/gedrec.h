@@ -19,6 +19,7 @@ class CGedDateIndex;
 class CGedDateValue;
 class CGedDocument;
 class CGedFieldRows;
+class CGedIndiRec;
 class CGedMarkerList;
 class CGedNodeVisitor;
 class CGedRecordTabList;
@@ -153,8 +154,21 @@ public:
     // has its own, the base's is empty.
     virtual QString RenderRecordPage();
 
-    // The body of the "overview" tab, given the record-level reference flags.
+    // The body of the "overview" tab, given the record-level reference flags:
+    // here the record's field rows in one table; individuals, families and
+    // the other kinds of record have their own.
     virtual QString RenderOverview(quint32 refFlags, CGedRenderContext context) const;
+    // The "Children" heading and one numbered row per child with its
+    // narrative (and picture, where the document's styles ask for it);
+    // empty for no children.
+    QString RenderChildrenList(const QList<CGedIndiRec *> &children, CGedRenderContext context) const;
+    // The individual's first picture at a CSS width in a floated div;
+    // empty for any other record or without a picture. The flags and the
+    // context are not used.
+    QString RenderPhoto(quint32 refFlags, CGedRenderContext context, const QString &width, bool floatRight,
+                        bool clearBoth) const;
+    // What the overview shows when its options leave it empty.
+    static QString RenderOverviewDisabledMessage();
     // The body of a generic tab or of "gedcomxrefs", by tab id.
     QString RenderStandardTab(quint32 refFlags, CGedRenderContext context, const QString &tabId) const;
     // The record's whole data as field rows, appended to rows: refFlags for

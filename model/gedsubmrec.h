@@ -16,6 +16,8 @@ public:
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
     QString RenderRecordPage() override;
+    // One table of the record's data (body in render/records).
+    QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
 
     TGedOwnedPtr<CGedValue> name;

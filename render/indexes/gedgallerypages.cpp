@@ -2,6 +2,7 @@
 #include "gedcom/gedmultimedia.h"
 #include "model/geddocument.h"
 #include "pages/gedstandin.h"
+#include "render/indexes/gedindexrender.h"
 
 QString CGedDocument::HtmlGallery(const QString &)
 {
@@ -16,4 +17,9 @@ QString CGedDocument::HtmlGalleryItem(const QString &)
 QString CGedMultimediaFile::Thumbnail(CGedDocument *, int) const
 {
     return GedNotBuilt("CGedMultimediaFile::Thumbnail");
+}
+
+QString RenderGalleryGrid(const QList<CGedGalleryItem> &, CGedDocument *)
+{
+    return GedNotBuilt("RenderGalleryGrid");
 }

@@ -90,3 +90,10 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QL
 
 // The whole index page: the bar as its heading, then the body.
 QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body);
+
+class CGedGalleryItem;
+
+// The gallery items as a table of thumbnail cells, a new row after every
+// "gallerycolumns" items (fewer when there are fewer items); no items give
+// an empty table.
+QString RenderGalleryGrid(const QList<CGedGalleryItem> &items, CGedDocument *document);

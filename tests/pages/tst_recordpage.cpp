@@ -55,11 +55,29 @@ QString bodyOf(const QString &page)
 
 // What a tab's renderer gives for the page being built: the charts are
 // rendered as the page renders them (with the chart footnotes off, so no
-// marker set), anything else is a stand-in naming itself.
-QString rendered(CGedDocument &document, const QString &record, const QString &renderer)
+// marker set), the overview and the standard tabs with the page's footnote
+// preparation, anything else is a stand-in naming itself.
+QString rendered(CGedDocument &document, const QString &record, const QString &tab, const QString &renderer)
 {
     CGedRenderContext context;
     context.document = &document;
+    if (renderer == QLatin1String("CGedRec::RenderOverview") || renderer == QLatin1String("CGedRec::RenderStandardTab")) {
+        CGedRec *subject = record == QLatin1String("HEAD") ? document.Header() : document.FindRecord(record, 0);
+        const QString selected = tab.isEmpty() ? QStringLiteral("overview") : tab;
+        const bool footnotes = CGedRec::TabHasFootnotes(selected);
+        const bool embedding = footnotes && selected == QLatin1String("overview")
+                               && (document.miscStyles.detailsTabIncludesTable
+                                   || document.miscStyles.detailsTabIncludesNarrative);
+        CGedMarkerSet markers;
+        quint32 recordFlags = 0;
+        quint32 footnoteFlags = 0;
+        QString headingMarks;
+        subject->PrepareRecordFootnotes(footnotes, embedding, markers, context, &recordFlags, &footnoteFlags,
+                                        &headingMarks);
+        if (renderer == QLatin1String("CGedRec::RenderOverview"))
+            return subject->RenderOverview(recordFlags, context);
+        return subject->RenderStandardTab(recordFlags, context, selected);
+    }
     const CGedIndiRec *individual = RmTest::Indi(document, record);
     const CGedFamRec *family = RmTest::Fam(document, record);
     if (renderer == QLatin1String("CGedFamRec::RenderPedigreeTab"))
@@ -193,14 +211,15 @@ private slots:
         QTest::newRow("individual links") << "I1" << "gedcomxrefs" << "CGedRec::RenderStandardTab" << "Links";
         QTest::newRow("no parents") << "I1" << "famchild" << "" << "Parents";
         QTest::newRow("no ordinances") << "I1" << "ldsindividualordinances" << "" << "LDS Individual Ordinances";
-        // An id outside the tables is handed to the standard tabs, and
-        // names no tab of the strip: no subtitle.
-        QTest::newRow("an unknown tab") << "I1" << "nosuch" << "CGedRec::RenderStandardTab" << "";
+        // An id outside the tables is handed to the standard tabs, which
+        // have nothing for it, and names no tab of the strip: no subtitle.
+        QTest::newRow("an unknown tab") << "I1" << "nosuch" << "" << "";
         QTest::newRow("note overview") << "N1" << "" << "CGedRec::RenderOverview" << "Overview";
         QTest::newRow("note fields") << "N1" << "gedcomfields" << "CGedRec::RenderStandardTab" << "Fields";
         QTest::newRow("header overview") << "HEAD" << "" << "CGedRec::RenderOverview" << "Overview";
-        // The family chart is no tab of a note's page: still handed on.
-        QTest::newRow("note, a family tab") << "N1" << "famchart" << "CGedRec::RenderStandardTab" << "";
+        // The family chart is no tab of a note's page: handed on to the
+        // standard tabs, which have nothing for it.
+        QTest::newRow("note, a family tab") << "N1" << "famchart" << "" << "";
     }
     void bodies()
     {
@@ -215,7 +234,7 @@ private slots:
         const QString page = RmTest::RenderPath(*document, path);
         // The same page request again, element ids counted afresh.
         QVERIFY(document->ParsePagePath(path));
-        const QString body = rendered(*document, record, renderer);
+        const QString body = rendered(*document, record, tab, renderer);
         QVERIFY(renderer.isEmpty() || !body.isEmpty());
         QCOMPARE(bodyOf(page), body);
         const QString heading = headingOf(page);
