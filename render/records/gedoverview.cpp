@@ -63,10 +63,13 @@ quint32 GedKeyDetailsRefFlags(quint32 recordFlags, quint32 fieldFlags)
 QString GedNarrativeParagraphs(const QStringList &paragraphs)
 {
     QString html;
-    for (int i = 0; i < paragraphs.size(); ++i) {
-        const QString style = i == 0 ? QStringLiteral("margin-top: 0; margin-bottom: 0.2em;")
-                                     : QStringLiteral("margin-top: 0.1em; margin-bottom: 0.2em;");
-        html += CmnHtmlPEx({{QStringLiteral("style"), style}}, paragraphs.at(i));
+    for (const QString &paragraph : paragraphs) {
+        // A part of the story with nothing to tell would only leave a gap.
+        if (paragraph.isEmpty())
+            continue;
+        const QString style = html.isEmpty() ? QStringLiteral("margin-top: 0; margin-bottom: 0.2em;")
+                                             : QStringLiteral("margin-top: 0.1em; margin-bottom: 0.2em;");
+        html += CmnHtmlPEx({{QStringLiteral("style"), style}}, paragraph);
     }
     return html;
 }
@@ -124,8 +127,8 @@ QString CGedIndiRec::RenderOverview(quint32 refFlags, CGedRenderContext context)
 QString CGedFamRec::RenderOverview(quint32 refFlags, CGedRenderContext context) const
 {
     const CMiscStyles &styles = document->miscStyles;
-    const CGedIndiRec *husband = Husband();
-    const CGedIndiRec *wife = Wife();
+    const CGedIndiRec *man = Husband();
+    const CGedIndiRec *woman = Wife();
     QString result;
     if (styles.detailsTabIncludesTable) {
         const quint32 tableFlags = styles.detailsTabIncludesNarrative
@@ -140,7 +143,7 @@ QString CGedFamRec::RenderOverview(quint32 refFlags, CGedRenderContext context) 
             // from the husband's side, or the wife's when there is no
             // husband.
             QStringList paragraphs;
-            for (const CGedIndiRec *partner : {husband, wife}) {
+            for (const CGedIndiRec *partner : {man, woman}) {
                 if (!partner)
                     continue;
                 QStringList partnerParagraphs;
@@ -148,15 +151,15 @@ QString CGedFamRec::RenderOverview(quint32 refFlags, CGedRenderContext context) 
                 paragraphs += partnerParagraphs;
             }
             QStringList familyParagraphs;
-            BuildNarrative(familyParagraphs, kFamilyNarrative, refFlags, context, husband ? husband : wife,
-                           husband ? wife : nullptr, QString(), QString());
+            BuildNarrative(familyParagraphs, kFamilyNarrative, refFlags, context, man ? man : woman, man ? woman : nullptr,
+                           QString(), QString());
             paragraphs += familyParagraphs;
             narrative = GedNarrativeParagraphs(paragraphs);
         }
         if (styles.detailsTabIncludesPhoto) {
             const QString &width = styles.detailsTabPhotoWidth;
-            result += photoTable(narrative, husband ? husband->RenderFirstThumbnail(width) : QString(),
-                                 wife ? wife->RenderFirstThumbnail(width) : QString());
+            result += photoTable(narrative, man ? man->RenderFirstThumbnail(width) : QString(),
+                                 woman ? woman->RenderFirstThumbnail(width) : QString());
         } else {
             result += narrative;
         }

@@ -11,5 +11,5 @@
 quint32 GedKeyDetailsRefFlags(quint32 recordFlags, quint32 fieldFlags);
 
 // Narrative paragraphs as one block of p elements, the first without a top
-// margin.
+// margin; empty paragraphs are left out.
 QString GedNarrativeParagraphs(const QStringList &paragraphs);

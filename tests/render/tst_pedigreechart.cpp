@@ -47,6 +47,8 @@ private slots:
     void chartnav();
     void arrowsToFurtherPedigrees();
     void familyPedigree();
+    void familyBoxHeight_data();
+    void familyBoxHeight();
     void noFootnoteMarksOfMultimedia();
 };
 
@@ -238,6 +240,37 @@ void TestPedigreeChart::familyPedigree()
     QVERIFY(chart.Find(QStringLiteral("Mother15")));
     // The document's own setting is left as it was.
     QCOMPARE(document->pedChartSettings.rootBoxGeometry.interior.height(), documentHeight);
+}
+
+// The family's box has a line per child and two more, whatever the
+// document's own root box says.
+void TestPedigreeChart::familyBoxHeight_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("interior");
+    QTest::newRow("childless") << "F11" << 2.0;
+    QTest::newRow("three children") << "F15" << 5.6;
+    QTest::newRow("five children") << "F13" << 8.0;
+}
+
+void TestPedigreeChart::familyBoxHeight()
+{
+    QFETCH(QString, family);
+    QFETCH(double, interior);
+    auto document = LoadChartFixture();
+    QVERIFY(document);
+    document->pedChartSettings.rootBoxGeometry.interior.setHeight(11);
+    const Chart chart(Fam(*document, family)->RenderPedigreeTab(0, Context(*document)));
+    // The family's box stands leftmost, before its partners' ancestry.
+    QVERIFY(!chart.boxes.isEmpty());
+    Box subject = chart.boxes.first();
+    for (const Box &box : chart.boxes) {
+        if (box.rect.left() < subject.rect.left())
+            subject = box;
+    }
+    QVERIFY2(Near(subject.rect.height() - 2 * (subject.padding + subject.border), interior),
+             qPrintable(QString::number(subject.rect.height())));
+    QCOMPARE(document->pedChartSettings.rootBoxGeometry.interior.height(), 11.0);
 }
 
 void TestPedigreeChart::noFootnoteMarksOfMultimedia()

@@ -5,6 +5,7 @@
 #include "foundation/cmntext.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedphrases.h"
 #include "render/records/gedoverviewsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
@@ -93,10 +94,13 @@ QStringList paragraphsOf(const PageText &page, const QList<int> &paragraphs)
     return texts;
 }
 
+// The paragraphs a block shows: an empty one stands for nothing.
 QStringList plainTexts(const QStringList &htmlParagraphs)
 {
     QStringList texts;
     for (const QString &html : htmlParagraphs) {
+        if (html.isEmpty())
+            continue;
         const PageText page(CmnHtmlP(html));
         texts.append(page.elements.value(0).text);
     }
@@ -181,7 +185,12 @@ private slots:
         const quint32 flags = 0x222;
         CGedRenderContext ctx = context();
         ctx.refFlags = 0x111;
+        // The narratives vary their wording as the document's phrase
+        // generator steps: the same calls again from the same state give
+        // the same words.
+        const CGedPhraseGenerator start = m_document->phraseGenerator;
         const QString html = adam->RenderOverview(flags, ctx);
+        m_document->phraseGenerator = start;
         const QString details = adam->RenderKeyDetails(GedKeyDetailsRefFlags(flags, ctx.refFlags), ctx);
         QVERIFY(html.startsWith(details));
         const PageText page(html.mid(details.size()));
@@ -214,12 +223,14 @@ private slots:
     {
         QFETCH(QString, id);
         setSwitches(*m_document, false, true, false, false, false);
-        const CGedFamRec *family = Fam(*m_document, id);
+        const CGedFamRec *family = dynamic_cast<const CGedFamRec *>(record(*m_document, id));
         const quint32 flags = 0x2;
         CGedRenderContext ctx = context();
         ctx.refFlags = 0x111;
+        const CGedPhraseGenerator start = m_document->phraseGenerator;
         const PageText page(family->RenderOverview(flags, ctx));
         QCOMPARE(page.error, QString());
+        m_document->phraseGenerator = start;
         const CGedIndiRec *husband = family->Husband();
         const CGedIndiRec *wife = family->Wife();
         QStringList expected;
@@ -277,7 +288,6 @@ private slots:
         QStringList kinds;
         for (int cell : page.Children(rows.first(), QStringLiteral("td"))) {
             const QList<int> images = page.Descendants(cell, QStringLiteral("img"));
-            const QString text = page[cell].text.trimmed();
             if (!images.isEmpty()) {
                 const PageElement &image = page[images.first()];
                 QCOMPARE(image.Style(QStringLiteral("width")), QStringLiteral("13em"));
@@ -285,8 +295,8 @@ private slots:
             } else if (!page.Descendants(cell, QStringLiteral("p")).isEmpty()) {
                 kinds.append(QStringLiteral("narrative"));
             } else {
-                QCOMPARE(text, QString(text.size(), QChar(0xA0)));
-                kinds.append(QStringLiteral("nbsp%1").arg(text.size()));
+                QCOMPARE(page[cell].text, QString(page[cell].text.size(), QChar(0xA0)));
+                kinds.append(QStringLiteral("nbsp%1").arg(page[cell].text.size()));
             }
         }
         QCOMPARE(kinds.join(QLatin1Char(',')), cells);
@@ -311,8 +321,10 @@ private slots:
         QFETCH(QString, children);
         setSwitches(*m_document, false, false, false, true, childPhoto);
         m_document->miscStyles.detailsTabChildPhotoWidth = QStringLiteral("6em");
+        const CGedPhraseGenerator start = m_document->phraseGenerator;
         const PageText page(record(*m_document, id)->RenderOverview(0, context()));
         QCOMPARE(page.error, QString());
+        m_document->phraseGenerator = start;
         QCOMPARE(page.elements.first().tag, QStringLiteral("h3"));
         QCOMPARE(page.elements.first().text, QStringLiteral("Children"));
         QCOMPARE(page.elements.first().Attribute(QStringLiteral("style")),
@@ -331,13 +343,13 @@ private slots:
             QCOMPARE(page[cells.at(0)].text.trimmed(), CmnRomanNumeral(i + 1));
             QCOMPARE(page[cells.at(0)].Attribute(QStringLiteral("style")),
                      QStringLiteral("text-align: right; width: 4em;"));
-            QCOMPARE(page[cells.at(1)].text.trimmed(), QString(3, QChar(0xA0)));
-            const CGedIndiRec *child = Indi(*m_document, ids.at(i));
+            QCOMPARE(page[cells.at(1)].text, QString(3, QChar(0xA0)));
+            const CGedIndiRec *child = dynamic_cast<const CGedIndiRec *>(record(*m_document, ids.at(i)));
             QStringList expected;
             child->BuildNarrative(expected, 0x18C0, 0, context());
             QCOMPARE(paragraphsOf(page, page.Children(cells.at(2), QStringLiteral("p"))), plainTexts(expected));
             if (childPhoto) {
-                QCOMPARE(page[cells.at(3)].text.trimmed(), QString(QChar(0xA0)));
+                QCOMPARE(page[cells.at(3)].text, QString(QChar(0xA0)));
                 // The cell stands without a picture too.
                 const QList<int> images = page.Descendants(cells.at(4), QStringLiteral("img"));
                 QCOMPARE(images.size(), ids.at(i) == QLatin1String("I4") ? 1 : 0);

@@ -16,9 +16,9 @@
 namespace {
 
 const QString kSamplePath = QStringLiteral(":/rtm/inbuiltsample/kestrel.ged");
-// The sample's person with the most around him: parents, two marriages,
-// descendants, notes and pictures.
-const QString kPerson = QStringLiteral("I19");
+// A sample person with something behind every tab: parents, two
+// marriages, children, events, notes, citations and a picture.
+const QString kPerson = QStringLiteral("I75");
 
 } // namespace
 

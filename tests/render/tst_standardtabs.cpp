@@ -2,6 +2,7 @@
 // lists, the raw GEDCOM text, the GEDCOM fields and the links from other
 // records; and the ids that name none of them.
 #include "model/gedfamrec.h"
+#include "model/gedheadrec.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
 #include "render/indexes/gedindexrender.h"
@@ -55,6 +56,9 @@ private slots:
     {
         m_document = LoadRecordFixture(QStringLiteral("overview.ged"));
         QVERIFY(m_document);
+        // Every tab offered: the raw text leaves out the records whose
+        // text tab is off.
+        m_document->recordTabs.flags = 8191;
     }
 
     // Ids are compared exactly; the chart and table tabs and the overview
@@ -77,7 +81,7 @@ private slots:
     void gallery()
     {
         const CGedRec *adam = recordOf(*m_document, QStringLiteral("I1"));
-        QCOMPARE(adam->Gallery().Size(), 1);
+        QCOMPARE(adam->Gallery().Size(), 2);
         const QString html = tab(QStringLiteral("I1"), QStringLiteral("gallery"));
         QCOMPARE(html, CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-gallery")}},
                                     RenderGalleryGrid(adam->Gallery().Items(), m_document.get())));
@@ -92,12 +96,15 @@ private slots:
         QTest::addColumn<QString>("elementId");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("onBirth");
         QTest::newRow("notes") << "notestructures" << "i-rd-notes" << "Adam's own note"
-                               << QStringList{"p. 3", "adam.jpg"};
+                               << QStringList{"p. 3", "p. 9", "adam.jpg", "birth.jpg"} << "Born at home";
         QTest::newRow("citations") << "sourcecitations" << "i-rd-citations" << "p. 3"
-                                   << QStringList{"Adam's own note", "adam.jpg"};
+                                   << QStringList{"Adam's own note", "Born at home", "adam.jpg", "birth.jpg"}
+                                   << "p. 9";
         QTest::newRow("multimedia") << "multimedialinks" << "i-rd-multimedia" << "adam.jpg"
-                                    << QStringList{"Adam's own note", "p. 3"};
+                                    << QStringList{"Adam's own note", "Born at home", "p. 3", "p. 9"}
+                                    << "birth.jpg";
     }
     void attachmentTabs()
     {
@@ -105,6 +112,7 @@ private slots:
         QFETCH(QString, elementId);
         QFETCH(QString, shown);
         QFETCH(QStringList, hidden);
+        QFETCH(QString, onBirth);
         const CGedRec *adam = recordOf(*m_document, QStringLiteral("I1"));
         const CGedMarkerSet &own = adam->AttachmentMarkers();
         const int before[] = {own.notes.entries.size(), own.citations.entries.size(), own.multimedia.entries.size()};
@@ -119,10 +127,17 @@ private slots:
         QVERIFY2(html.contains(shown), qPrintable(html));
         for (const QString &text : hidden)
             QVERIFY2(!html.contains(text), qPrintable(text));
-        // Listed as a table, each with the place it is attached to.
+        // Listed as a table, the first footnote numbered 1 in the kind's
+        // style; one on the birth names the place it is attached to.
         QCOMPARE(page.ByClass(QStringLiteral("c-rd-table")).size(), 1);
-        QVERIFY(page[roots.first()].text.contains(QLatin1String("Attached To")));
-        QVERIFY(page[roots.first()].text.contains(adam->Title(0)));
+        const QList<int> rows = page.Descendants(page.ByClass(QStringLiteral("c-rd-table")).first(), QStringLiteral("tr"));
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(html.contains(onBirth), qPrintable(html));
+        QStringList places;
+        for (int row : rows)
+            places.append(page[row].text.section(QLatin1String("Attached To"), 1).trimmed());
+        places.sort();
+        QCOMPARE(places, (QStringList{QString(), QStringLiteral("Birth")}));
 
         QCOMPARE(own.notes.entries.size(), before[0]);
         QCOMPARE(own.citations.entries.size(), before[1]);
@@ -169,7 +184,7 @@ private slots:
         QCOMPARE(page[parts.first()].tag, QStringLiteral("p"));
         QCOMPARE(page[parts.first()].text, kTextIntroduction);
         QCOMPARE(page[parts.last()].tag, QStringLiteral("pre"));
-        QVERIFY2(page[parts.last()].text.startsWith(firstLine), qPrintable(page[parts.last()].text));
+        QVERIFY2(page[parts.last()].text.startsWith(firstLine), qPrintable(page[parts.last()].text.left(300)));
         if (anchor.isEmpty()) {
             QCOMPARE(parts.size(), 2);
             return;
@@ -240,10 +255,12 @@ private slots:
         QTest::addColumn<QStringList>("rows"); // empty: none found
         QTest::newRow("nobody links") << "I12" << QStringList();
         QTest::newRow("header") << "HEAD" << QStringList();
-        QTest::newRow("linked twice from one place") << "N1" << QStringList{"Bachelor Single, Note (2)"};
-        QTest::newRow("two families")
-            << "I1" << QStringList{"Family Record: Adam Root and Eve First, Husband Link",
-                                   "Family Record: Adam Root and Zillah Second, Husband Link"};
+        QTest::newRow("linked twice from one place") << "N1" << QStringList{"Bachelor SINGLE, Note, Note Record (2)"};
+        // The submission's pointer names a person, not a submitter: still a
+        // link to this record.
+        QTest::newRow("two families and a wrong pointer")
+            << "I1" << QStringList{"Adam ROOT x Eve FIRST [Family], Husband Link",
+                                   "Adam ROOT x Zillah SECOND [Family], Husband Link", "Submission, Submitter Link"};
     }
     void links()
     {
