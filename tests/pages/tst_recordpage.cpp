@@ -42,15 +42,43 @@ QString paneOf(const QString &page)
     return page.mid(start, page.lastIndexOf(QLatin1String("</div> </div> </div> ")) - start);
 }
 
+// Where the page's footnote block starts in the pane: after the tab body,
+// which on the attachment tabs is itself a footnote block in a div of its
+// own.
+int footnoteBlockStart(const QString &pane)
+{
+    int from = 0;
+    if (pane.startsWith(QLatin1String("<div id='i-rd-"))) {
+        // Past the body's div and its nested ones.
+        int depth = 0;
+        int at = 0;
+        do {
+            const int open = pane.indexOf(QLatin1String("<div"), at);
+            const int close = pane.indexOf(QLatin1String("</div>"), at);
+            if (close < 0)
+                return -1;
+            if (open >= 0 && open < close) {
+                ++depth;
+                at = open + 4;
+            } else {
+                --depth;
+                at = close + 6;
+            }
+        } while (depth > 0);
+        from = at;
+    }
+    return pane.indexOf(kFootnoteBlock, from);
+}
+
 bool hasFootnoteBlock(const QString &page)
 {
-    return paneOf(page).contains(kFootnoteBlock);
+    return footnoteBlockStart(paneOf(page)) >= 0;
 }
 
 QString bodyOf(const QString &page)
 {
     const QString pane = paneOf(page);
-    return pane.left(pane.indexOf(kFootnoteBlock));
+    return pane.left(footnoteBlockStart(pane));
 }
 
 // What a tab's renderer gives for the page being built: the charts are
@@ -250,8 +278,11 @@ private slots:
         QTest::addColumn<QString>("chart"); // the chart whose "footnotesenabled" decides, or ""
         QTest::addColumn<bool>("footnotes"); // when not decided by a chart
         // A family has no attachments of its own: outside the charts its
-        // blocks hold only what the tab bodies collect, here nothing.
-        for (const char *tab : {"overview", "chronology", "events", "ldsspousesealings", "gallery", "nosuch",
+        // blocks hold only what the tab bodies collect, here nothing but
+        // on the overview, whose narratives of the partners carry Adam's
+        // own note and citation.
+        QTest::newRow("family overview") << "F1" << "overview" << "" << true;
+        for (const char *tab : {"chronology", "events", "ldsspousesealings", "gallery", "nosuch",
                                 "multimedialinks", "sourcecitations", "notestructures", "gedcomtext", "gedcomfields",
                                 "gedcomxrefs"})
             QTest::newRow(qPrintable(QStringLiteral("family %1").arg(tab))) << "F1" << tab << "" << false;
