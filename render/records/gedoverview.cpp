@@ -151,8 +151,8 @@ QString CGedFamRec::RenderOverview(quint32 refFlags, CGedRenderContext context) 
                 paragraphs += partnerParagraphs;
             }
             QStringList familyParagraphs;
-            BuildNarrative(familyParagraphs, kFamilyNarrative, refFlags, context, man ? man : woman, man ? woman : nullptr,
-                           QString(), QString());
+            BuildNarrative(familyParagraphs, kFamilyNarrative, refFlags, context, man ? man : woman,
+                           man ? woman : nullptr, QString(), QString());
             paragraphs += familyParagraphs;
             narrative = GedNarrativeParagraphs(paragraphs);
         }
