@@ -210,6 +210,34 @@ private slots:
         QVERIFY(plainTexts(child) != plainTexts(expected));
     }
 
+    // The key details get the record's flags as they are while the
+    // narrative is off, and with the embedded kinds turned into footnotes
+    // while the narrative embeds them.
+    void keyDetailsGetFlags_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("narrative");
+        QTest::newRow("person, narrative on") << "I1" << true;
+        QTest::newRow("person, narrative off") << "I1" << false;
+        QTest::newRow("family, narrative on") << "F1" << true;
+        QTest::newRow("family, narrative off") << "F1" << false;
+    }
+    void keyDetailsGetFlags()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, narrative);
+        setSwitches(*m_document, true, narrative, false, false, false);
+        const CGedRec *subject = record(*m_document, id);
+        CGedRenderContext ctx = context();
+        ctx.refFlags = 0x111;
+        const quint32 flags = 0x222;
+        const QString html = subject->RenderOverview(flags, ctx);
+        const QString expected = keyDetails(subject, narrative ? 0x111 : flags, ctx);
+        QVERIFY2(html.startsWith(expected), qPrintable(html));
+        if (!narrative)
+            QCOMPARE(html, expected);
+    }
+
     // A family's narrative is one block: husband, wife, then the family
     // seen from the husband, or from the wife when there is no husband.
     void familyNarrative_data()
