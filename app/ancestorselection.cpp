@@ -28,10 +28,11 @@ CCmnSpinBox *addGenerationsRow(CCmnTabOrDialogOrPanelOrPageMixin *panel, QBoxLay
 }
 
 // A group box titled `title` around a new vertical layout, added to the
-// dialog's content; the layout is the panel's to fill.
-QVBoxLayout *addGroup(QBoxLayout *content, const QString &title)
+// dialog's content; the layout is the panel's to fill. The dialog owns the
+// box from the start, also when it is never run.
+QVBoxLayout *addGroup(QDialog *dialog, QBoxLayout *content, const QString &title)
 {
-    auto *group = new CCmnGroupBox(title);
+    auto *group = new CCmnGroupBox(title, dialog);
     auto *inner = new QVBoxLayout;
     group->setLayout(inner);
     content->addWidget(group);
@@ -151,9 +152,9 @@ CAncestorsRecordTabsDialog::CAncestorsRecordTabsDialog(bool subjectIsIndividual,
 {
     m_helpPageName = QStringLiteral("CAncestorsRecordTabsDialog.html");
     m_selectionPanel = new CAncestorsPanel(m_helpPageName, &m_settings, subjectIsIndividual,
-                                           addGroup(MainLayout(), QStringLiteral("Select Ancestors")), this);
+                                           addGroup(this, MainLayout(), QStringLiteral("Select Ancestors")), this);
     m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true,
-                                             addGroup(MainLayout(), QStringLiteral("Record Tabs")), this);
+                                             addGroup(this, MainLayout(), QStringLiteral("Record Tabs")), this);
     m_focusWidget = m_selectionPanel->GenerationsSpinBox();
     setWindowTitle(QStringLiteral("Set Ancestors Record Tabs"));
     if (HasWhatsThis())
@@ -176,9 +177,9 @@ CDescendantsRecordTabsDialog::CDescendantsRecordTabsDialog(bool subjectIsIndivid
 {
     m_helpPageName = QStringLiteral("CDescendantsRecordTabsDialog.html");
     m_selectionPanel = new CDescendantsPanel(m_helpPageName, &m_settings, subjectIsIndividual,
-                                             addGroup(MainLayout(), QStringLiteral("Select Descendants")), this);
+                                             addGroup(this, MainLayout(), QStringLiteral("Select Descendants")), this);
     m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true,
-                                             addGroup(MainLayout(), QStringLiteral("Record Tabs")), this);
+                                             addGroup(this, MainLayout(), QStringLiteral("Record Tabs")), this);
     m_focusWidget = m_selectionPanel->GenerationsSpinBox();
     setWindowTitle(QStringLiteral("Set Descendants Record Tabs"));
     if (HasWhatsThis())

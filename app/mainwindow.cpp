@@ -448,6 +448,9 @@ void CMainWindow::UpdateActions()
 void CMainWindow::UpdateRecordActions()
 {
     CCmnMainWindowEx::UpdateActions();
+    // The framework may ask before the window has made its actions.
+    if (!m_tagAction)
+        return;
     const bool document = HasDocument();
     for (QAction *action : {m_exportGedcomAction, m_exportCsvAction, m_exportWebSiteAction, m_printAction,
                             m_printPreviewAction})
