@@ -691,10 +691,12 @@ void CMainWindow::RunTagAncestorsDialog(bool state)
     dialog.setWindowTitle(state ? tr("Tag Ancestors") : tr("Untag Ancestors"));
     dialog.m_settings = m_ancestorsSettings;
     // The page on display may change while the dialog is open; the command
-    // acts on the record it was started from.
+    // acts on the record it was started from. No count is shown when the
+    // dialog was cancelled.
+    int count = -1;
     if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
         const CAncestorsSettings &selection = dialog.m_settings;
-        int count = 0;
+        count = 0;
         if (individual) {
             if (selection.includeSelf && individual->IsTagged() != state) {
                 individual->SetTagged(state);
@@ -704,12 +706,15 @@ void CMainWindow::RunTagAncestorsDialog(bool state)
         } else {
             count = family->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
         }
-        ReloadPage();
-        ShowRecordsAffected(this, count);
         m_ancestorsSettings = dialog.m_settings;
+        ReloadPage();
     }
+    // Stored before the count is shown, so the tags are on disk while the
+    // message waits for the user.
     StoreTags();
     UpdateRecordActions();
+    if (count >= 0)
+        ShowRecordsAffected(this, count);
 }
 
 void CMainWindow::RunTagDescendantsDialog(bool state)
@@ -723,9 +728,10 @@ void CMainWindow::RunTagDescendantsDialog(bool state)
                               individual != nullptr, this);
     dialog.setWindowTitle(state ? tr("Tag Descendants") : tr("Untag Descendants"));
     dialog.m_settings = m_descendantsSettings;
+    int count = -1;
     if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
         const CDescendantsSettings &selection = dialog.m_settings;
-        int count = 0;
+        count = 0;
         if (individual) {
             if (selection.includeSelf && individual->IsTagged() != state) {
                 individual->SetTagged(state);
@@ -735,12 +741,15 @@ void CMainWindow::RunTagDescendantsDialog(bool state)
         } else {
             count = family->TagDescendants(selection.generations, selection.includeSpouses, state);
         }
-        ReloadPage();
-        ShowRecordsAffected(this, count);
         m_descendantsSettings = dialog.m_settings;
+        ReloadPage();
     }
+    // Stored before the count is shown, so the tags are on disk while the
+    // message waits for the user.
     StoreTags();
     UpdateRecordActions();
+    if (count >= 0)
+        ShowRecordsAffected(this, count);
 }
 
 // ---- Record tabs ------------------------------------------------------------------
