@@ -146,8 +146,9 @@ private slots:
         QCOMPARE(tab(QStringLiteral("I1"), tabId), html);
     }
 
-    // A source cited inside a note is collected with the note's tab only as
-    // nested footnote of the note, never listed as a citation of its own.
+    // Records other than people have the tabs too: a note record's own
+    // citation is listed on its citations tab; asked for a kind it has none
+    // of, a tab is its empty div.
     void attachmentTabOfNoteRecord()
     {
         const QString html = tab(QStringLiteral("N2"), QStringLiteral("sourcecitations"));
