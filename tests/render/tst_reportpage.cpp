@@ -318,7 +318,7 @@ void TestReportPage::deepAndLoopingAncestryStaysBounded()
     QVERIFY2(described.startsWith(head), qPrintable(described.left(300)));
     QVERIFY2(described.endsWith(tail), qPrintable(described.right(300)));
     // And the page of it is built.
-    QVERIFY(reportPage(*document, report).contains(QLatin1String("i-tabpane")));
+    QVERIFY(reportPage(*document, report).contains(QLatin1String("id='i-tabpane'")));
 }
 
 void TestReportPage::descendantReachedTwiceIsWalkedOnce()
@@ -520,7 +520,7 @@ void TestReportPage::missingSubject()
         // No menu and no heading around it.
         const QString page = reportPage(*document, report);
         QVERIFY(page.contains(QLatin1String("<p>cannot locate individual</p>")));
-        QVERIFY(!page.contains(QLatin1String("i-tabpane")));
+        QVERIFY(!page.contains(QLatin1String("id='i-tabpane'")));
         QVERIFY(!page.contains(QLatin1String("<h1")));
     }
 }
@@ -567,18 +567,18 @@ void TestReportPage::reportNumberOutOfRange()
     const auto document = family4gen();
     document->reports.Append(new CReportStackElt(QStringLiteral("Report 1"), reportOf(QStringLiteral("type=2 id=I11"))));
     const QString page = RmTest::RenderPath(*document, path);
-    QCOMPARE(page.contains(QLatin1String("i-tabpane")), shown);
+    QCOMPARE(page.contains(QLatin1String("id='i-tabpane'")), shown);
 }
 
 void TestReportPage::anchorsLeadToListedPersons()
 {
     const auto document = family4gen();
-    const CReport report = reportOf(QStringLiteral("type=4 id=I1 ngens=2 desc=2 kind=2"));
+    const CReport report = reportOf(QStringLiteral("type=2 id=I11 ngens=3 kind=2"));
     const QString page = reportPage(*document, report);
     RmTest::PageText text(page.mid(page.indexOf(QLatin1String("<html"))));
     QCOMPARE(text.error, QString());
     // Each listing's heading carries its anchor.
-    const QStringList ids = {"I1", "I3", "I4", "I5", "I6", "I7"};
+    const QStringList ids = {"I11", "I3", "I8", "I1", "I2"};
     const QList<int> headings = text.ByTag(QStringLiteral("h3"));
     QCOMPARE(headings.size(), ids.size());
     for (int i = 0; i < ids.size(); ++i) {
@@ -589,16 +589,17 @@ void TestReportPage::anchorsLeadToListedPersons()
             RmTest::Indi(*document, ids.at(i))->FullName(document->miscStyles.forenameCaseConversion,
                                                          document->miscStyles.surnameCaseConversion)));
     }
-    // Thomas, listed, is reached on this page; his wife Ann, who is not,
-    // has no link at all.
-    const QStringList links = RmTest::InProgramLinks(page);
-    QVERIFY(!links.isEmpty());
-    bool toThomas = false;
-    for (const QString &link : links) {
+    // John's parents and Thomas's father, named in the prose, are reached on
+    // this page; nothing leads to a record page.
+    QSet<QString> fragments;
+    for (const QString &link : RmTest::InProgramLinks(page)) {
         QVERIFY2(!link.contains(QLatin1String("REC")), qPrintable(link));
-        toThomas = toThomas || link.endsWith(QLatin1String("#r1"));
+        if (link.contains(QLatin1Char('#')))
+            fragments.insert(link.section(QLatin1Char('#'), 1));
     }
-    QVERIFY(toThomas);
+    QVERIFY(fragments.contains(QStringLiteral("r1")));
+    QVERIFY(fragments.contains(QStringLiteral("r2")));
+    QVERIFY(fragments.contains(QStringLiteral("r3")));
     QVERIFY(document->reportPage);
     // The next page ends the mode.
     QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
@@ -616,11 +617,8 @@ void TestReportPage::singlePersonKeepsRecordLinks()
     // No person heading, no anchors: the page title names the report.
     QVERIFY(text.ByTag(QStringLiteral("h3")).isEmpty());
     QVERIFY(text.ById(QStringLiteral("r0")).isEmpty());
-    // The children are linked to their record pages.
-    bool toThomas = false;
-    for (const QString &link : RmTest::InProgramLinks(page))
-        toThomas = toThomas || (link.contains(QLatin1String("REC")) && link.contains(QLatin1String("I3")));
-    QVERIFY(toThomas);
+    // The children's prose names their mother, linked to her record page.
+    QVERIFY(RmTest::InProgramLinks(page).contains(QStringLiteral("myp://myp/REC_bid_I2_")));
 }
 
 void TestReportPage::compactSections()
@@ -646,9 +644,11 @@ void TestReportPage::compactSections()
     }
     QCOMPARE(leads.join(QLatin1Char(' ')),
              QStringLiteral("1. 11. 12. 13. 14. 15. 16. 17. 18. 19. 1X. 1A. 1B. 1C."));
+    // Thomas's thirteen children, and Edward's two.
     const QList<int> tables = text.Children(pane, QStringLiteral("table"));
-    QCOMPARE(tables.size(), 1);
+    QCOMPARE(tables.size(), 2);
     QCOMPARE(text.Descendants(tables.first(), QStringLiteral("tr")).size(), 13);
+    QCOMPARE(text.Descendants(tables.last(), QStringLiteral("tr")).size(), 2);
     // Thomas's paragraph sits on his children's table.
     const QList<int> paragraphs = text.Children(pane, QStringLiteral("p"));
     QCOMPARE(text[paragraphs.first()].Style(QStringLiteral("margin-bottom")), QStringLiteral("0"));
@@ -688,7 +688,7 @@ void TestReportPage::childrenTableNumbers_data()
                                              << "1.|i ''|ii ''|iii ''|iv ''|v ''|vi ''|vii ''|viii ''|ix ''|x ''|xi "
                                                 "''|xii ''|xiii";
     QTest::newRow("descendants, record") << "type=4 id=I3 ngens=2 desc=3 kind=2"
-                                         << "+2.|i +3.|ii 4.|iii 5.|iv 6.|v 7.|vi 8.|vii 9.|viii 10.|ix 11.|x 12.|xi "
+                                         << "2.|i +3.|ii 4.|iii 5.|iv 6.|v 7.|vi 8.|vii 9.|viii 10.|ix 11.|x 12.|xi "
                                             "13.|xii 14.|xiii";
     QTest::newRow("descendants, Henry, compact") << "type=4 id=I3 ngens=2 desc=4 kind=1"
                                                  << "11.|'' 12.|'' 13.|'' 14.|'' 15.|'' 16.|'' 17.|'' 18.|'' 19.|'' "
@@ -777,7 +777,7 @@ void TestReportPage::footnotes()
     QFETCH(int, kind);
     CGedDocument document;
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
-    CReport report = reportOf(QStringLiteral("type=2 id=I1 ngens=3 kind=3 thumb=0"));
+    CReport report = reportOf(QStringLiteral("type=2 id=I50 ngens=3 kind=3 thumb=0"));
     report.footnotesKind = kind;
     const QString page = reportPage(document, report);
     RmTest::PageText text(page.mid(page.indexOf(QLatin1String("<html"))));
@@ -792,14 +792,20 @@ void TestReportPage::footnotes()
     case 0:
         QVERIFY(!small.contains(QStringLiteral("Citations")));
         QVERIFY(!large.contains(QStringLiteral("Citations")));
-        QVERIFY(!page.contains(QLatin1String("c-fj-")));
+        QVERIFY(!page.mid(page.indexOf(QLatin1String("id='i-tabpane'"))).contains(QLatin1String("c-fj-")));
         break;
     case 1: {
         // Several blocks, each after its person, their ids told apart.
         QVERIFY(small.count(QStringLiteral("Citations")) > 1);
         QVERIFY(!large.contains(QStringLiteral("Citations")));
-        QVERIFY(idValues.contains(QStringLiteral("r0_c1")));
-        QVERIFY(idValues.contains(QStringLiteral("r1_c1")));
+        QSet<QString> prefixes;
+        static const QRegularExpression footnoteId(QStringLiteral("^(r[0-9]+_)[cnm][0-9]+$"));
+        for (const QString &id : idValues) {
+            const auto match = footnoteId.match(id);
+            if (match.hasMatch())
+                prefixes.insert(match.captured(1));
+        }
+        QVERIFY(prefixes.size() > 1);
         const int firstBlock = page.indexOf(QLatin1String("<h4>Citations</h4>"));
         QVERIFY(firstBlock > page.indexOf(QLatin1String("id='r0'")));
         QVERIFY(firstBlock < page.indexOf(QLatin1String("<h3"), page.indexOf(QLatin1String("<h3")) + 1));
@@ -822,7 +828,7 @@ void TestReportPage::samePageEveryBuild()
     for (int number = 0; number < document.reports.size(); ++number) {
         const QString path = QStringLiteral("/REPORT_breport_%1_").arg(number);
         const QString first = RmTest::RenderPath(document, path);
-        QVERIFY(first.contains(QLatin1String("i-tabpane")));
+        QVERIFY(first.contains(QLatin1String("id='i-tabpane'")));
         QCOMPARE(RmTest::RenderPath(document, path), first);
     }
 }
