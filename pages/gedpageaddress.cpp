@@ -214,7 +214,6 @@ bool CGedDocument::ParsePagePath(const QString &path)
     currentFam = (type & GedRecType::Fam) ? static_cast<CGedFamRec *>(currentRecord) : nullptr;
     elementIdCounter = 0;
     reportPage = false;
-    reportAnchors.clear();
     selfContainedReport = false;
     phraseGenerator.SeedForPage();
     return true;

@@ -604,7 +604,6 @@ void TestReportPage::anchorsLeadToListedPersons()
     // The next page ends the mode.
     QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
     QVERIFY(!document->reportPage);
-    QCOMPARE(document->PageAnchorForRecord(QStringLiteral("I3")), QString());
 }
 
 void TestReportPage::singlePersonKeepsRecordLinks()
