@@ -165,6 +165,8 @@ private slots:
     void reportNumberOutOfRange();
     void anchorsLeadToListedPersons();
     void singlePersonKeepsRecordLinks();
+    void singlePageExport_data();
+    void singlePageExport();
     void compactSections();
     void normalSectionsHeadingsAndChildren();
     void childrenTableNumbers_data();
@@ -618,6 +620,32 @@ void TestReportPage::singlePersonKeepsRecordLinks()
     QVERIFY(text.ById(QStringLiteral("r0")).isEmpty());
     // The children's prose names their mother, linked to her record page.
     QVERIFY(RmTest::InProgramLinks(page).contains(QStringLiteral("myp://myp/REC_bid_I2_")));
+}
+
+void TestReportPage::singlePageExport_data()
+{
+    QTest::addColumn<bool>("webExport");
+    QTest::addColumn<bool>("selfContained");
+    QTest::addColumn<bool>("singlePage");
+    QTest::newRow("on screen") << false << true << false;
+    QTest::newRow("web site") << true << false << false;
+    QTest::newRow("one self-contained page") << true << true << true;
+}
+
+// Only a self-contained web page of the report enters single-page mode, and
+// the next page leaves it.
+void TestReportPage::singlePageExport()
+{
+    QFETCH(bool, webExport);
+    QFETCH(bool, selfContained);
+    QFETCH(bool, singlePage);
+    const auto document = family4gen();
+    document->webExport = webExport;
+    document->webExportOptions.selfContained = selfContained;
+    reportPage(*document, reportOf(QStringLiteral("type=2 id=I11 ngens=2")));
+    QCOMPARE(document->selfContainedReport, singlePage);
+    QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
+    QVERIFY(!document->selfContainedReport);
 }
 
 void TestReportPage::compactSections()
