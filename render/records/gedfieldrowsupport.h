@@ -7,6 +7,7 @@
 // links).
 #include "model/gedreferencelist.h"
 #include "pages/gedfieldrows.h"
+#include "pages/gedfootnotes.h"
 #include "pages/gedrendercontext.h"
 
 #include <QString>
@@ -37,24 +38,6 @@ constexpr quint32 DisplayTable = 0x1C;
 constexpr quint32 GedcomTable = 0x3C;
 constexpr quint32 Narrative = 0x10204;
 } // namespace GedRenderFlags
-
-// The reference display flag bits: per kind (notes, multimedia links, source
-// citations) footnotes, embedded, a link row to a linked record, and the
-// linked record expanded with its own attachments collected.
-namespace GedRefFlags {
-constexpr quint32 NoteFootnotes = 0x1;
-constexpr quint32 NoteEmbedded = 0x2;
-constexpr quint32 NoteRecordLinks = 0x4;
-constexpr quint32 NoteRecords = 0x8;
-constexpr quint32 MultimediaFootnotes = 0x10;
-constexpr quint32 MultimediaEmbedded = 0x20;
-constexpr quint32 MultimediaRecordLinks = 0x40;
-constexpr quint32 MultimediaRecords = 0x80;
-constexpr quint32 CitationFootnotes = 0x100;
-constexpr quint32 CitationEmbedded = 0x200;
-constexpr quint32 CitationRecordLinks = 0x400;
-constexpr quint32 CitationRecords = 0x800;
-} // namespace GedRefFlags
 
 // Writes the rows of one structure into rows under context. The structure's
 // marks go to the first row written (or to whatever takes them first) and

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -59,24 +60,23 @@ QString exemptionFor(const QString &message, const QString &line, int column)
     return QString();
 }
 
-// The validator's errors that no exemption covers; exempted counts each
-// exemption met.
-QStringList validate(const QString &file, const QString &page, QMap<QString, int> *exempted)
+// A page written out for the validator.
+struct CPageFile
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SP_CHARSET_FIXED"), QStringLiteral("YES"));
-    environment.insert(QStringLiteral("SP_ENCODING"), QStringLiteral("UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("onsgmls"), {QStringLiteral("-s"), QStringLiteral("-c"), kCatalog, kDeclaration, file});
-    if (!process.waitForFinished(-1))
-        return {QStringLiteral("onsgmls did not run: ") + process.errorString()};
+    QString name; // what a failure is reported under
+    QString path;
+    QString page;
+};
+
+// The validator's errors in errors (its standard error) that no exemption
+// covers; exempted counts each exemption met.
+QStringList unexemptedErrors(const QString &errors, int exitCode, const QString &page, QMap<QString, int> *exempted)
+{
     const QStringList lines = page.split(QLatin1Char('\n'));
     // "PROGRAM:FILE:LINE:COLUMN:E: message"; the column counts from 0.
     static const QRegularExpression error(QStringLiteral(":(\\d+):(\\d+):([EWQX]): (.*)$"));
     QStringList left;
-    const QStringList output = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'),
-                                                                                       Qt::SkipEmptyParts);
+    const QStringList output = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &text : output) {
         const auto match = error.match(text);
         if (!match.hasMatch()) {
@@ -91,9 +91,53 @@ QStringList validate(const QString &file, const QString &page, QMap<QString, int
         else
             ++(*exempted)[exemption];
     }
-    if (left.isEmpty() && process.exitCode() != 0 && output.isEmpty())
+    if (left.isEmpty() && exitCode != 0 && output.isEmpty())
         left.append(QStringLiteral("onsgmls failed without a message"));
     return left;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Validates every file, failures named "NAME: error". The test starts one
+// process that starts the validators, several at a time: starting a process
+// from this large, sanitized one is what costs.
+QStringList validateAll(const QList<CPageFile> &files, QMap<QString, int> *exempted)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SP_CHARSET_FIXED"), QStringLiteral("YES"));
+    environment.insert(QStringLiteral("SP_ENCODING"), QStringLiteral("UTF-8"));
+    process.setProcessEnvironment(environment);
+    const QString script = QStringLiteral("onsgmls -s -c '%1' '%2' \"$1\" 2>\"$1.err\"; echo $? >\"$1.rc\"")
+                               .arg(kCatalog, kDeclaration);
+    process.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-n"), QStringLiteral("1"),
+                                            QStringLiteral("-P"), QString::number(qMax(2, QThread::idealThreadCount())),
+                                            QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh")});
+    if (!process.waitForStarted(-1))
+        return {QStringLiteral("xargs did not run: ") + process.errorString()};
+    for (const CPageFile &file : files)
+        process.write(file.path.toUtf8() + '\0');
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    QStringList failures;
+    // xargs answers 123 when a validator reported errors.
+    if (process.exitStatus() != QProcess::NormalExit || (process.exitCode() != 0 && process.exitCode() != 123))
+        failures.append(QStringLiteral("xargs failed: ") + QString::fromUtf8(process.readAllStandardError()));
+    for (const CPageFile &file : files) {
+        const QByteArray rc = readAll(file.path + QStringLiteral(".rc")).trimmed();
+        if (rc.isEmpty()) {
+            failures.append(file.name + QStringLiteral(": onsgmls did not run"));
+            continue;
+        }
+        const QString errors = QString::fromUtf8(readAll(file.path + QStringLiteral(".err")));
+        for (const QString &error : unexemptedErrors(errors, rc.toInt(), file.page, exempted))
+            failures.append(file.name + QStringLiteral(": ") + error);
+    }
+    return failures;
 }
 
 } // namespace
@@ -159,8 +203,7 @@ private slots:
         QVERIFY(paths.size() > 1);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QMap<QString, int> exempted;
-        QStringList failures;
+        QList<CPageFile> files;
         for (int i = 0; i < paths.size(); ++i) {
             document->webExport = exportMode;
             const QString page = RmTest::RenderPath(*document, paths.at(i));
@@ -170,9 +213,10 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(page.toUtf8());
             out.close();
-            for (const QString &error : validate(file, page, &exempted))
-                failures.append(paths.at(i) + QStringLiteral(": ") + error);
+            files.append({paths.at(i), file, page});
         }
+        QMap<QString, int> exempted;
+        const QStringList failures = validateAll(files, &exempted);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         // The exemptions are what the pages are known to hold, no more.
         QCOMPARE(exempted.contains(QStringLiteral("self-closing element")), exportMode);
@@ -192,7 +236,7 @@ private slots:
         out.write(page.toUtf8());
         out.close();
         QMap<QString, int> exempted;
-        QCOMPARE(validate(file, page, &exempted).size(), 2);
+        QCOMPARE(validateAll({{QStringLiteral("bad"), file, page}}, &exempted).size(), 2);
         QVERIFY(exempted.isEmpty());
     }
 };
