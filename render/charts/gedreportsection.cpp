@@ -138,7 +138,10 @@ void AppendReportSection(QString &body, const CGedReportPersonList &list, int en
                                               document->miscStyles.surnameCaseConversion);
         headingText = withAnchor(CmnHtmlEscape(label.isEmpty() ? name : label + QLatin1Char(' ') + name));
         if (kind != CReport::NarrativeNone) {
-            const QStringList paragraphs = narrativeOf(person, flags.narrative, flags.narrativeRefs, context);
+            // An empty paragraph (no events to tell, say) would only be an
+            // empty element in the page and the printout.
+            QStringList paragraphs = narrativeOf(person, flags.narrative, flags.narrativeRefs, context);
+            paragraphs.removeAll(QString());
             for (int i = 0; i < paragraphs.size(); ++i) {
                 block += i + 1 < paragraphs.size() ? CmnHtmlP(paragraphs.at(i))
                                                    : CmnHtmlPEx(paragraphAttributes, paragraphs.at(i));

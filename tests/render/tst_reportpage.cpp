@@ -699,6 +699,10 @@ void TestReportPage::normalSectionsHeadingsAndChildren()
     // Alice (I6) has no children, so no number under Register numbering.
     QVERIFY(!headings.at(4).contains(QLatin1Char('.')));
     QVERIFY(page.contains(CmnHtmlEscape(QStringLiteral("Children of %1:").arg(name))));
+    // No one here has events beyond birth and death: their empty events
+    // paragraphs leave no empty element.
+    for (int index : text.ByTag(QStringLiteral("p")))
+        QVERIFY(!text[index].text.trimmed().isEmpty());
     // William's prose comes before his children.
     const int prose = page.indexOf(QLatin1String("Children of"));
     QVERIFY(page.lastIndexOf(QLatin1String("<p>"), prose) > page.indexOf(QLatin1String("<h3")));
