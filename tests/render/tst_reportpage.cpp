@@ -567,7 +567,8 @@ void TestReportPage::reportNumberOutOfRange()
     QFETCH(QString, path);
     QFETCH(bool, shown);
     const auto document = family4gen();
-    document->reports.Append(new CReportStackElt(QStringLiteral("Report 1"), reportOf(QStringLiteral("type=2 id=I11"))));
+    const CReport report = reportOf(QStringLiteral("type=2 id=I11"));
+    document->reports.Append(new CReportStackElt(QStringLiteral("Report 1"), report));
     const QString page = RmTest::RenderPath(*document, path);
     QCOMPARE(page.contains(QLatin1String("id='i-tabpane'")), shown);
 }
