@@ -1,24 +1,32 @@
 #include "app/mainwindow.h"
 
+#include "app/ancestorselection.h"
 #include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
+#include "app/recordtabspanel.h"
 #include "app/mywebview.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
+#include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
+#include "prefs/systemsettings.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnprint.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QMenuBar>
 #include <QNetworkProxyFactory>
 #include <QPointer>
+#include <QSettings>
 #include <QToolBar>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -39,6 +47,16 @@ QUrl homePageUrl()
 {
     return QUrl(ScreenPageUrl(QStringLiteral("index")));
 }
+
+// A title from the file inside a menu text: "&" would otherwise make the
+// next letter a mnemonic and vanish.
+QString menuText(const QString &title)
+{
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+const int kReportSlotCount = 20;
 
 // Raised on entry, lowered on every way out.
 class CWaitCursorScope
@@ -225,18 +243,21 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
 
     if (sample) {
         m_document->SetTitle(QStringLiteral("Sample"));
-        if (auto *first = static_cast<CGedIndiRec *>(m_document->FindRecord(QStringLiteral("I1"), GedRecType::Indi)))
-            first->TagDescendants(3, true, true);
         SetReportsFileName(QString());
-        m_tagsFileName.clear();
+        SetTagsFileName(QString());
         SetCurrentFile(QString(), QStringLiteral("Sample"));
     } else {
         AddToRecentFiles(path);
         SetReportsFileName(path);
-        m_tagsFileName = path;
+        SetTagsFileName(path);
         SetCurrentFile(path, QString());
     }
-    LoadTags();
+    // The sample comes with tags of its own until the user has stored a set
+    // for it: a person untagged there stays untagged at the next open.
+    if (!LoadTags() && sample) {
+        if (auto *first = static_cast<CGedIndiRec *>(m_document->FindRecord(QStringLiteral("I1"), GedRecType::Indi)))
+            first->TagDescendants(3, true, true);
+    }
     ApplyDisplaySettings();
     UpdateRecordActions();
 
@@ -258,12 +279,6 @@ void CMainWindow::SetReportsFileName(const QString &path)
 {
     // Stand-in: the file's reports are read here once reports exist.
     m_reportsFileName = path;
-}
-
-void CMainWindow::LoadTags()
-{
-    // Stand-in: the tags stored for m_tagsFileName are set here once tag
-    // storage exists.
 }
 
 void CMainWindow::RefreshCurrentPage(bool toIndex)
@@ -306,23 +321,83 @@ void CMainWindow::FinishLoading(bool ok)
 
 // ---- Actions and menus ------------------------------------------------------
 
+template <class Slot>
+QAction *CMainWindow::NewAction(const QString &text, const QString &statusTip, Slot slot)
+{
+    auto *action = new QAction(text, this);
+    action->setStatusTip(statusTip);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
 void CMainWindow::CreateActions()
 {
     CreateFileOpenAction(tr("&Open GEDCOM..."), tr("Open a GEDCOM file"), tr("Open GEDCOM"), QString());
 
-    m_openSampleAction = new QAction(tr("Open Sample GEDCOM"), this);
-    m_openSampleAction->setStatusTip(tr("Views a sample (inbuilt) GEDCOM file"));
-    connect(m_openSampleAction, &QAction::triggered, this, &CMainWindow::Action_App_OpenInternalGEDCOM_Triggered);
+    m_openSampleAction = NewAction(tr("Open Sample GEDCOM"), tr("Views a sample (inbuilt) GEDCOM file"),
+                                   &CMainWindow::Action_App_OpenInternalGEDCOM_Triggered);
     m_extraOpenActions.append(CmnExtraOpenAction{m_openSampleAction, QStringLiteral("Open a sample (inbuilt) GEDCOM file")});
 
-    m_printAction = new QAction(tr("&Print..."), this);
-    m_printAction->setStatusTip(tr("Print the displayed page"));
-    m_printAction->setShortcuts(QKeySequence::Print);
-    connect(m_printAction, &QAction::triggered, this, &CMainWindow::Action_App_Print_Triggered);
+    m_exportGedcomAction = NewAction(tr("Export &GEDCOM..."), tr("Export as a new GEDCOM file"),
+                                     &CMainWindow::Action_App_ExportGEDCOM_Triggered);
+    m_exportCsvAction = NewAction(tr("Export &Text File (CSV)..."), tr("Export as a text (CSV) file"),
+                                  &CMainWindow::Action_App_ExportCSV_Triggered);
+    m_exportCsvAction->setShortcuts(QKeySequence::SaveAs);
+    m_exportWebSiteAction = NewAction(tr("Export &Web Site..."), tr("Export as a web site"),
+                                      &CMainWindow::Action_App_ExportWebSite_Triggered);
+    // The framework's export group: in the File menu after the open
+    // commands, enabled only with a document.
+    m_documentActions1 = {m_exportGedcomAction, m_exportCsvAction, m_exportWebSiteAction};
 
-    m_printPreviewAction = new QAction(tr("P&rint Preview..."), this);
-    m_printPreviewAction->setStatusTip(tr("Preview how the displayed page will print"));
-    connect(m_printPreviewAction, &QAction::triggered, this, &CMainWindow::Action_App_PrintPreview_Triggered);
+    m_printAction = NewAction(tr("&Print..."), tr("Print the displayed page"), &CMainWindow::Action_App_Print_Triggered);
+    m_printAction->setShortcuts(QKeySequence::Print);
+    m_printPreviewAction = NewAction(tr("P&rint Preview..."), tr("Preview how the displayed page will print"),
+                                     &CMainWindow::Action_App_PrintPreview_Triggered);
+    m_preferencesAction = NewAction(tr("Preferences..."), tr("View/modify preferences"),
+                                    &CMainWindow::Action_App_DisplayOptions_Triggered);
+    m_preferencesAction->setShortcuts(QKeySequence::Preferences);
+
+    m_createReportAction = NewAction(tr("Create Report..."), tr("Create a report based on the currently displayed record"),
+                                     &CMainWindow::Action_App_CreateReport_Triggered);
+    m_organizeReportsAction =
+        NewAction(tr("Organize Reports..."),
+                  tr("Organize the reports on the Report menu and alter individual report details"),
+                  &CMainWindow::Action_App_OrganizeReports_Triggered);
+    m_deleteReportAction = NewAction(tr("Delete Report..."), tr("Deletes the displayed report"),
+                                     &CMainWindow::Action_App_DeleteReport_Triggered);
+    m_reportPropertiesAction = NewAction(tr("Report Properties..."), tr("Alter the displayed report"),
+                                         &CMainWindow::Action_App_ReportProperties_Triggered);
+    m_exportReportAction = NewAction(tr("Export Report as Web Page..."), tr("Exports the displayed report as a web page"),
+                                     &CMainWindow::Action_App_ExportReportAsWebPage_Triggered);
+    m_untagAllAction = NewAction(tr("Untag All Records"), tr("Untags every tagged record"),
+                                 &CMainWindow::Action_App_UntagAll_Triggered);
+
+    for (QAction *&slot : m_reportActions) {
+        slot = new QAction(this);
+        slot->setVisible(false);
+        slot->setCheckable(true);
+        connect(slot, &QAction::triggered, this, &CMainWindow::DisplayReport);
+    }
+
+    // The texts name the record on display; UpdateRecordActions sets them.
+    m_tagAction = NewAction(QString(), tr("Tag the selected record"), &CMainWindow::Action_Rec_Tag_Triggered);
+    m_untagAction = NewAction(QString(), tr("Untags the selected record"), &CMainWindow::Action_Rec_Untag_Triggered);
+    m_tagAncestorsAction = NewAction(QString(), tr("Tag ancestors of this record..."),
+                                     &CMainWindow::Action_IndiOrFam_TagAncestors_Triggered);
+    m_tagDescendantsAction = NewAction(QString(), tr("Tag descendants of this record..."),
+                                       &CMainWindow::Action_IndiOrFam_TagDescendants_Triggered);
+    m_untagAncestorsAction = NewAction(QString(), tr("Untags ancestors of this record..."),
+                                       &CMainWindow::Action_IndiOrFam_UntagAncestors_Triggered);
+    m_untagDescendantsAction = NewAction(QString(), tr("Untags descendants of this record..."),
+                                         &CMainWindow::Action_IndiOrFam_UntagDescendants_Triggered);
+    m_recordTabsAction = NewAction(QString(), tr("Set the displayed record details tabs for this record..."),
+                                   &CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered);
+    m_ancestorsRecordTabsAction =
+        NewAction(QString(), tr("Select the record details tabs to be shown for ancestors of this record..."),
+                  &CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered);
+    m_descendantsRecordTabsAction =
+        NewAction(QString(), tr("Select the record details tabs to be shown for descendants of this record..."),
+                  &CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered);
 }
 
 void CMainWindow::CreateMenus()
@@ -332,7 +407,36 @@ void CMainWindow::CreateMenus()
         file->addSeparator();
     file->addAction(m_printAction);
     file->addAction(m_printPreviewAction);
+    if (!file->isEmpty())
+        file->addSeparator();
+    file->addAction(m_preferencesAction);
     AddRecentFilesToFileMenu();
+
+    m_recordMenu = menuBar()->addMenu(tr("&Record"));
+    m_recordMenu->addAction(m_tagAction);
+    m_recordMenu->addAction(m_tagAncestorsAction);
+    m_recordMenu->addAction(m_tagDescendantsAction);
+    m_recordMenu->addSeparator();
+    m_recordMenu->addAction(m_untagAction);
+    m_recordMenu->addAction(m_untagAncestorsAction);
+    m_recordMenu->addAction(m_untagDescendantsAction);
+    m_recordMenu->addAction(m_untagAllAction);
+    m_recordMenu->addSeparator();
+    m_recordMenu->addAction(m_recordTabsAction);
+    m_recordMenu->addAction(m_ancestorsRecordTabsAction);
+    m_recordMenu->addAction(m_descendantsRecordTabsAction);
+
+    m_reportMenu = menuBar()->addMenu(tr("&Report"));
+    m_reportMenu->addAction(m_createReportAction);
+    m_reportMenu->addAction(m_organizeReportsAction);
+    m_reportMenu->addAction(m_deleteReportAction);
+    m_reportMenu->addAction(m_reportPropertiesAction);
+    m_reportMenu->addAction(m_exportReportAction);
+    m_reportSeparator = m_reportMenu->addSeparator();
+    for (QAction *slot : m_reportActions)
+        m_reportMenu->addAction(slot);
+
+    UpdateReportActions();
     BuildHelpMenu();
 }
 
@@ -344,9 +448,386 @@ void CMainWindow::UpdateActions()
 void CMainWindow::UpdateRecordActions()
 {
     CCmnMainWindowEx::UpdateActions();
+    // The framework may ask before the window has made its actions.
+    if (!m_tagAction)
+        return;
     const bool document = HasDocument();
-    m_printAction->setEnabled(document);
-    m_printPreviewAction->setEnabled(document);
+    for (QAction *action : {m_exportGedcomAction, m_exportCsvAction, m_exportWebSiteAction, m_printAction,
+                            m_printPreviewAction})
+        action->setEnabled(document);
+
+    CGedRec *record = CurrentRecord();
+    CGedRec *subject = record && (m_document->currentIndi || m_document->currentFam) ? record : nullptr;
+    const QString recordTitle = record ? menuText(record->Title(2)) : QString();
+    const QString subjectTitle = subject ? menuText(subject->Title(2)) : QString();
+
+    if (record && record->IsTaggable()) {
+        m_tagAction->setText(tr("&Tag %1").arg(recordTitle));
+        m_untagAction->setText(tr("&Untag %1").arg(recordTitle));
+        m_tagAction->setEnabled(!record->IsTagged());
+        m_untagAction->setEnabled(record->IsTagged());
+    } else {
+        m_tagAction->setText(tr("&Tag"));
+        m_untagAction->setText(tr("&Untag"));
+        m_tagAction->setEnabled(false);
+        m_untagAction->setEnabled(false);
+    }
+
+    struct SubjectText
+    {
+        QAction *action;
+        QString withSubject;
+        QString without;
+    };
+    const SubjectText subjectTexts[] = {
+        {m_tagAncestorsAction, tr("Tag &Ancestors of %1..."), tr("Tag &Ancestors...")},
+        {m_untagAncestorsAction, tr("Untag A&ncestors of %1..."), tr("Untag A&ncestors...")},
+        {m_tagDescendantsAction, tr("Tag &Descendants of %1..."), tr("Tag &Descendants...")},
+        {m_untagDescendantsAction, tr("Untag D&escendants of %1..."), tr("Untag D&escendants...")},
+        {m_recordTabsAction, tr("Set Displayed Tabs for %1..."), tr("Set Displayed Tabs...")},
+        {m_ancestorsRecordTabsAction, tr("Set Ancestor &Displayed Tabs for %1..."), tr("Set Ancestor &Displayed Tabs...")},
+        {m_descendantsRecordTabsAction, tr("Set Descendant Dis&played Tabs for %1..."),
+         tr("Set Descendant Dis&played Tabs...")},
+    };
+    for (const SubjectText &entry : subjectTexts) {
+        entry.action->setText(subject ? entry.withSubject.arg(subjectTitle) : entry.without);
+        entry.action->setEnabled(subject != nullptr);
+    }
+
+    m_untagAllAction->setEnabled(document && m_document->HasTaggedRecords());
+    UpdateReportActions();
+}
+
+int CMainWindow::UpdateReportActions()
+{
+    // Stand-in: the report entries are filled here once reports exist; until
+    // then the Report menu shows none.
+    if (m_reportSeparator)
+        m_reportSeparator->setVisible(false);
+    for (QAction *slot : m_reportActions) {
+        if (slot)
+            slot->setVisible(false);
+    }
+    return 0;
+}
+
+CGedRec *CMainWindow::CurrentRecord() const
+{
+    return m_document ? m_document->currentRecord : nullptr;
+}
+
+void CMainWindow::ReloadPage()
+{
+    m_webView->triggerPageAction(QWebPage::Reload);
+}
+
+// ---- Commands that come with the preferences, exports and reports -------------
+
+void CMainWindow::Action_App_ExportGEDCOM_Triggered() {}
+void CMainWindow::Action_App_ExportCSV_Triggered() {}
+void CMainWindow::Action_App_ExportWebSite_Triggered() {}
+void CMainWindow::Action_App_DisplayOptions_Triggered() {}
+void CMainWindow::Action_App_CreateReport_Triggered() {}
+void CMainWindow::Action_App_OrganizeReports_Triggered() {}
+void CMainWindow::Action_App_DeleteReport_Triggered() {}
+void CMainWindow::Action_App_ReportProperties_Triggered() {}
+void CMainWindow::Action_App_ExportReportAsWebPage_Triggered() {}
+void CMainWindow::DisplayReport() {}
+
+// ---- Tags -----------------------------------------------------------------------
+
+QString TagsSidecarPath(const QString &gedcomPath)
+{
+    if (gedcomPath.isEmpty())
+        return QString();
+    const QFileInfo info(gedcomPath);
+    // Only a dot in the file's own name ends the base name; one in a folder
+    // name does not.
+    QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    const QString sidecar = QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.')
+                                            + CmnGetAppDescriptor().productNameLower);
+    // Writing settings there would overwrite the GEDCOM file. Compared
+    // without regard to case, as file systems that ignore it would.
+    if (sidecar.compare(QDir::cleanPath(info.absoluteFilePath()), Qt::CaseInsensitive) == 0)
+        return QString();
+    return sidecar;
+}
+
+bool CTagsStore::Read(QString *text) const
+{
+    if (!settings)
+        return false;
+    for (const QString &name : {key, fallbackKey}) {
+        if (!name.isEmpty() && settings->contains(name)) {
+            *text = settings->value(name).toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTagsStore::Write(const QString &text)
+{
+    if (!settings)
+        return;
+    settings->setValue(key, text);
+    settings->sync();
+}
+
+CTagsStore CMainWindow::OpenTagsSettings() const
+{
+    CTagsStore store;
+    const CSystemSettings::PersistTags mode = GetSystemSettings()->PersistTagsMode();
+    if (mode != CSystemSettings::PersistSystem && mode != CSystemSettings::PersistSidecarFiles)
+        return store;
+    // The per-file group is numbered in the application's store, whichever
+    // store then holds the tags.
+    const QString perFileKey = CmnFileSettingsGroup(m_tagsFileName) + QStringLiteral("/tags");
+    const QString sidecar = mode == CSystemSettings::PersistSidecarFiles ? TagsSidecarPath(m_tagsFileName) : QString();
+    if (sidecar.isEmpty()) {
+        store.settings = std::make_unique<QSettings>();
+        store.key = perFileKey;
+    } else {
+        // A fixed key, so the sidecar keeps its tags when it moves with its
+        // GEDCOM file; the per-file form it may have been written with before
+        // is read when the fixed key is missing.
+        store.settings = std::make_unique<QSettings>(sidecar, QSettings::IniFormat);
+        store.key = QStringLiteral("tags");
+        store.fallbackKey = perFileKey;
+    }
+    return store;
+}
+
+bool CMainWindow::LoadTags()
+{
+    if (!m_document)
+        return false;
+    const CTagsStore store = OpenTagsSettings();
+    QString text;
+    if (!store.Read(&text))
+        return false;
+    for (const QString &id : text.split(QLatin1Char('@'), Qt::SkipEmptyParts)) {
+        if (CGedRec *record = m_document->FindRecord(id, GedRecType::Indi))
+            record->SetTagged(true);
+    }
+    return true;
+}
+
+void CMainWindow::StoreTags()
+{
+    if (!m_document)
+        return;
+    CTagsStore store = OpenTagsSettings();
+    store.Write(m_document->TaggedRecordIds().join(QLatin1Char('@')));
+}
+
+void CMainWindow::Action_Rec_Tag_Triggered()
+{
+    CGedRec *record = CurrentRecord();
+    if (!record || !record->IsTaggable() || record->IsTagged())
+        return;
+    record->SetTagged(true);
+    ReloadPage();
+    StoreTags();
+    UpdateRecordActions();
+}
+
+void CMainWindow::Action_Rec_Untag_Triggered()
+{
+    CGedRec *record = CurrentRecord();
+    if (!record || !record->IsTagged())
+        return;
+    record->SetTagged(false);
+    ReloadPage();
+    StoreTags();
+    UpdateRecordActions();
+}
+
+void CMainWindow::Action_App_UntagAll_Triggered()
+{
+    if (!m_document)
+        return;
+    m_document->UntagAll();
+    ReloadPage();
+    StoreTags();
+    UpdateRecordActions();
+}
+
+void CMainWindow::Action_IndiOrFam_TagAncestors_Triggered()
+{
+    if (m_document && (m_document->currentIndi || m_document->currentFam))
+        RunTagAncestorsDialog(true);
+}
+
+void CMainWindow::Action_IndiOrFam_UntagAncestors_Triggered()
+{
+    if (m_document && (m_document->currentIndi || m_document->currentFam))
+        RunTagAncestorsDialog(false);
+}
+
+void CMainWindow::Action_IndiOrFam_TagDescendants_Triggered()
+{
+    if (m_document && (m_document->currentIndi || m_document->currentFam))
+        RunTagDescendantsDialog(true);
+}
+
+void CMainWindow::Action_IndiOrFam_UntagDescendants_Triggered()
+{
+    if (m_document && (m_document->currentIndi || m_document->currentFam))
+        RunTagDescendantsDialog(false);
+}
+
+void CMainWindow::RunTagAncestorsDialog(bool state)
+{
+    if (!m_document)
+        return;
+    CGedIndiRec *individual = m_document->currentIndi;
+    CGedFamRec *family = m_document->currentFam;
+    CAncestorsDialog dialog(state ? QStringLiteral("CTagAncestorsDialog.html") : QStringLiteral("CUntagAncestorsDialog.html"),
+                            individual != nullptr, this);
+    dialog.setWindowTitle(state ? tr("Tag Ancestors") : tr("Untag Ancestors"));
+    dialog.m_settings = m_ancestorsSettings;
+    // The page on display may change while the dialog is open; the command
+    // acts on the record it was started from. No count is shown when the
+    // dialog was cancelled.
+    int count = -1;
+    if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
+        const CAncestorsSettings &selection = dialog.m_settings;
+        count = 0;
+        if (individual) {
+            if (selection.includeSelf && individual->IsTagged() != state) {
+                individual->SetTagged(state);
+                ++count;
+            }
+            count += individual->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
+        } else {
+            count = family->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
+        }
+        m_ancestorsSettings = dialog.m_settings;
+        ReloadPage();
+    }
+    // Stored before the count is shown, so the tags are on disk while the
+    // message waits for the user.
+    StoreTags();
+    UpdateRecordActions();
+    if (count >= 0)
+        ShowRecordsAffected(this, count);
+}
+
+void CMainWindow::RunTagDescendantsDialog(bool state)
+{
+    if (!m_document)
+        return;
+    CGedIndiRec *individual = m_document->currentIndi;
+    CGedFamRec *family = m_document->currentFam;
+    CDescendantsDialog dialog(state ? QStringLiteral("CTagDescendantsDialog.html")
+                                    : QStringLiteral("CUntagDescendantsDialog.html"),
+                              individual != nullptr, this);
+    dialog.setWindowTitle(state ? tr("Tag Descendants") : tr("Untag Descendants"));
+    dialog.m_settings = m_descendantsSettings;
+    int count = -1;
+    if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
+        const CDescendantsSettings &selection = dialog.m_settings;
+        count = 0;
+        if (individual) {
+            if (selection.includeSelf && individual->IsTagged() != state) {
+                individual->SetTagged(state);
+                ++count;
+            }
+            count += individual->TagDescendants(selection.generations, selection.includeSpouses, state);
+        } else {
+            count = family->TagDescendants(selection.generations, selection.includeSpouses, state);
+        }
+        m_descendantsSettings = dialog.m_settings;
+        ReloadPage();
+    }
+    // Stored before the count is shown, so the tags are on disk while the
+    // message waits for the user.
+    StoreTags();
+    UpdateRecordActions();
+    if (count >= 0)
+        ShowRecordsAffected(this, count);
+}
+
+// ---- Record tabs ------------------------------------------------------------------
+
+void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
+{
+    if (!m_document)
+        return;
+    CGedRec *record = m_document->currentIndi ? static_cast<CGedRec *>(m_document->currentIndi)
+                                              : static_cast<CGedRec *>(m_document->currentFam);
+    if (!record)
+        return;
+    CRecordTabsDialog dialog(this);
+    dialog.setWindowTitle(tr("Set Displayed Tabs"));
+    dialog.m_settings = record->recordTabs;
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    record->SetRecordTabs(dialog.m_settings);
+    RefreshCurrentPage(false);
+}
+
+void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
+{
+    if (!m_document)
+        return;
+    CGedIndiRec *individual = m_document->currentIndi;
+    CGedFamRec *family = m_document->currentFam;
+    if (!individual && !family)
+        return;
+    CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
+    CAncestorsRecordTabsDialog dialog(individual != nullptr, this);
+    dialog.m_recordTabs = record->recordTabs;
+    dialog.m_settings = m_ancestorsSettings;
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    const CAncestorsSettings &selection = dialog.m_settings;
+    int count = 0;
+    if (individual) {
+        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
+            ++count;
+        count += individual->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
+                                                   dialog.m_recordTabs);
+    } else {
+        count = family->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
+                                              dialog.m_recordTabs);
+    }
+    RefreshCurrentPage(false);
+    ShowRecordsAffected(this, count);
+    m_ancestorsSettings = dialog.m_settings;
+}
+
+void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
+{
+    if (!m_document)
+        return;
+    CGedIndiRec *individual = m_document->currentIndi;
+    CGedFamRec *family = m_document->currentFam;
+    if (!individual && !family)
+        return;
+    CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
+    CDescendantsRecordTabsDialog dialog(individual != nullptr, this);
+    dialog.m_recordTabs = record->recordTabs;
+    dialog.m_settings = m_descendantsSettings;
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    const CDescendantsSettings &selection = dialog.m_settings;
+    int count = 0;
+    if (individual) {
+        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
+            ++count;
+        count += individual->SetDescendantRecordTabs(selection.generations, selection.includeSpouses,
+                                                     dialog.m_recordTabs);
+    } else {
+        count = family->SetDescendantRecordTabs(selection.generations, selection.includeSpouses, dialog.m_recordTabs);
+    }
+    RefreshCurrentPage(false);
+    ShowRecordsAffected(this, count);
+    m_descendantsSettings = dialog.m_settings;
 }
 
 QString CMainWindow::AboutCredits() const

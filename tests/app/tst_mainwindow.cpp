@@ -153,9 +153,11 @@ private slots:
                 texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         }
         QCOMPARE(texts, (QStringList{QStringLiteral("&Open GEDCOM..."), QStringLiteral("Open Sample GEDCOM"),
+                                     QStringLiteral("-"), QStringLiteral("Export &GEDCOM..."),
+                                     QStringLiteral("Export &Text File (CSV)..."), QStringLiteral("Export &Web Site..."),
                                      QStringLiteral("-"), QStringLiteral("&Print..."),
                                      QStringLiteral("P&rint Preview..."), QStringLiteral("-"),
-                                     QStringLiteral("Exit")}));
+                                     QStringLiteral("Preferences..."), QStringLiteral("-"), QStringLiteral("Exit")}));
         QCOMPARE(window.OpenSampleAction()->statusTip(), QStringLiteral("Views a sample (inbuilt) GEDCOM file"));
         QCOMPARE(window.ExtraOpenActions().size(), 1);
         QCOMPARE(window.ExtraOpenActions().first().action, window.OpenSampleAction());
