@@ -156,6 +156,8 @@ public:
 
     // Tab bodies, given the record-level reference flags; the tables are
     // empty when there is nothing to show.
+    // The key details table that opens the Overview and a report section.
+    QString RenderKeyDetails(quint32 refFlags, CGedRenderContext context) const;
     QString RenderChronologyTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderAttributesTable(quint32 refFlags, CGedRenderContext context) const;

@@ -12,12 +12,27 @@
 #include "model/gedrec.h"
 #include "pages/gedrenderservices.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // HTML 4.01 Strict requires the type of a style element.
 CmnHtmlAttributes styleAttributes()
 {
     return {{QStringLiteral("type"), QStringLiteral("text/css")}};
+}
+
+// The "report" parameter as a position in the report list. A number too
+// large for an int is out of range (-1), never report 0; text that is no
+// number reads as 0, as an absent parameter does.
+int ReportNumberParam(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (ok)
+        return number;
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    return digits.match(text).hasMatch() ? -1 : 0;
 }
 
 } // namespace
@@ -90,7 +105,7 @@ QString CGedDocument::RenderPage()
             error = UnknownRecordError(id);
         }
     } else if (pageId == QLatin1String("REPORT")) {
-        const int number = PageParamValue(pageParams, QStringLiteral("report")).toInt(nullptr, 10);
+        const int number = ReportNumberParam(PageParamValue(pageParams, QStringLiteral("report")));
         const CReport *report = (number >= 0 && number < reports.size()) ? ReportOf(reports.at(number)) : nullptr;
         if (report) {
             pageTitle = report->title;

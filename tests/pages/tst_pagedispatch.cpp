@@ -212,28 +212,38 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<bool>("built");
-        QTest::newRow("no number: the first") << "/REPORT" << "Hostile &amp; Co - First &amp; &lt;one&gt;" << true;
-        QTest::newRow("0") << "/REPORT_breport_0_" << "Hostile &amp; Co - First &amp; &lt;one&gt;" << true;
-        QTest::newRow("1") << "/REPORT_breport_1_" << "Hostile &amp; Co - Second" << true;
+        // A piece of the body: the page shell of a report whose subject is
+        // there, the lone paragraph of one whose subject is missing, or
+        // nothing for a number outside the list.
+        QTest::addColumn<QString>("body");
+        const QString shell = QStringLiteral("<div id='i-tabpane'>");
+        const QString missing = QStringLiteral("<p>cannot locate individual</p>");
+        QTest::newRow("no number: the first") << "/REPORT" << "Hostile &amp; Co - First &amp; &lt;one&gt;" << shell;
+        QTest::newRow("0") << "/REPORT_breport_0_" << "Hostile &amp; Co - First &amp; &lt;one&gt;" << shell;
+        QTest::newRow("1") << "/REPORT_breport_1_" << "Hostile &amp; Co - Second" << missing;
         QTest::newRow("not a number: the first") << "/REPORT_breport_x_" << "Hostile &amp; Co - First &amp; &lt;one&gt;"
-                                                 << true;
-        QTest::newRow("past the end") << "/REPORT_breport_2_" << "Hostile &amp; Co" << false;
-        QTest::newRow("negative") << "/REPORT_breport_-1_" << "Hostile &amp; Co" << false;
+                                                 << shell;
+        QTest::newRow("past the end") << "/REPORT_breport_2_" << "Hostile &amp; Co" << QString();
+        QTest::newRow("negative") << "/REPORT_breport_-1_" << "Hostile &amp; Co" << QString();
+        // Too large for an int: out of range, never report 0.
+        QTest::newRow("past the int range") << "/REPORT_breport_4294967296_" << "Hostile &amp; Co" << QString();
     }
     void reports()
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QFETCH(bool, built);
+        QFETCH(QString, body);
         appendReport(*document, QStringLiteral("I'1"), QStringLiteral("First & <one>"));
         appendReport(*document, QStringLiteral("NOSUCH"), QStringLiteral("Second"));
         const QString page = render(*document, path);
         QCOMPARE(titleOf(page), title);
-        if (built)
-            QVERIFY(bodyOf(page).contains(QLatin1String("[[not built: CGedDocument::HtmlReportPage]]")));
-        else
+        if (body.isEmpty())
             QCOMPARE(bodyOf(page), QString());
+        else
+            QVERIFY2(bodyOf(page).contains(body), qPrintable(bodyOf(page).left(400)));
+        // A missing subject gives no menu or heading around the paragraph.
+        if (body.startsWith(QLatin1String("<p>")))
+            QCOMPARE(bodyOf(page).trimmed(), body);
     }
 
     void noReports()

@@ -21,6 +21,7 @@
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/samplereports.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,6 +179,18 @@ private slots:
             document = RmTest::LoadPageFixture(fixture);
         }
         QVERIFY(document);
+        // The sample's reports, and one more with every element and
+        // footnotes per person, reached from the home page.
+        if (fixture.startsWith(QLatin1String(":/"))) {
+            RmTest::AddSampleReports(*document);
+            CReport everything = RmTest::SampleReports().at(10);
+            everything.title = QStringLiteral("Descendants <with> \"everything\" & footnotes per person");
+            everything.type = CReport::Descendants;
+            everything.generations = 3;
+            everything.descendantNumbering = CReport::DescendantNumberingRecord;
+            everything.footnotesKind = CReport::FootnotesPerIndividual;
+            document->reports.Append(new CReportStackElt(QStringLiteral("Report 12"), everything));
+        }
         // Text from the file in the title, and export texts with markup.
         document->SetTitle(QStringLiteral("<Title> & \"more\""));
         document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
