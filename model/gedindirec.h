@@ -162,8 +162,6 @@ public:
     QString RenderEventsTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderAttributesTable(quint32 refFlags, CGedRenderContext context) const;
     QString RenderLdsOrdinancesTable(quint32 refFlags, CGedRenderContext context) const;
-    // The key details table that opens the overview and a report's section.
-    QString RenderKeyDetails(quint32 refFlags, CGedRenderContext context) const;
     // Key details, narrative, photo and the children of every marriage.
     QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     QString RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const;

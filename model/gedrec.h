@@ -171,11 +171,6 @@ public:
     static QString RenderOverviewDisabledMessage();
     // The body of a generic tab or of "gedcomxrefs", by tab id.
     QString RenderStandardTab(quint32 refFlags, CGedRenderContext context, const QString &tabId) const;
-    // The record's first picture as a thumbnail of a CSS width in a photo
-    // div floated right or left, clearing both sides when asked; empty when
-    // the record has no picture.
-    QString RenderPhoto(quint32 refFlags, CGedRenderContext context, const QString &width, bool floatRight,
-                        bool clear) const;
     // The record's whole data as field rows, appended to rows: refFlags for
     // the record's own attachments, marks those of the record as a whole.
     virtual void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
