@@ -4,6 +4,7 @@
 #include "bench/benchsupport.h"
 
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
@@ -61,6 +62,7 @@ int runLoad(const QStringList &args)
         QString error;
         QString warnings;
         double best = -1;
+        double first = -1;
         for (int run = 0; run < repeat; ++run) {
             document.reset(); // one document at a time, as the program holds it
             const double start = RmBench::nowSeconds();
@@ -69,6 +71,8 @@ int runLoad(const QStringList &args)
             const double seconds = RmBench::nowSeconds() - start;
             if (best < 0 || seconds < best)
                 best = seconds;
+            if (run == 0)
+                first = seconds; // what a user waits for: nothing warmed up yet
         }
         QSet<QString> media;
         if (document->RootNode())
@@ -92,6 +96,8 @@ int runLoad(const QStringList &args)
         result.insert(QStringLiteral("line_ending"), document->LineEnding());
         result.insert(QStringLiteral("bytes"), double(document->FileSize()));
         result.insert(QStringLiteral("seconds"), best);
+        result.insert(QStringLiteral("first_seconds"), first);
+        result.insert(QStringLiteral("threads"), GedLastReadParts());
         result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
         result.insert(QStringLiteral("media_files"), media.size());
         result.insert(QStringLiteral("media_resolved"), resolved);
