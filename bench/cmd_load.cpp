@@ -1,6 +1,8 @@
-// rootmere-bench load [--repeat N] FILE...: opening a GEDCOM file the way
-// the program does, with the load facts, the record counts and the media
-// files the records name. A path starting with ":/" is a compiled-in file.
+// rootmere-bench load [--repeat N] [--threads N] FILE...: opening a GEDCOM
+// file the way the program does, with the load facts, the record counts and
+// the media files the records name. A path starting with ":/" is a
+// compiled-in file. --threads caps the threads a large file is read on (1:
+// in one piece); "threads" tells how many the last load used.
 #include "bench/benchsupport.h"
 
 #include "gedcom/gednode.h"
@@ -47,12 +49,20 @@ int runLoad(const QStringList &args)
                 std::fprintf(stderr, "--repeat needs a positive number\n");
                 return 2;
             }
+        } else if (args.at(i) == QLatin1String("--threads") && i + 1 < args.size()) {
+            bool ok = false;
+            const int threads = args.at(++i).toInt(&ok);
+            if (!ok || threads < 1) {
+                std::fprintf(stderr, "--threads needs a positive number\n");
+                return 2;
+            }
+            GedSetReadSplit(threads, 1 << 20);
         } else {
             files.append(args.at(i));
         }
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: rootmere-bench load [--repeat N] FILE...\n");
+        std::fprintf(stderr, "usage: rootmere-bench load [--repeat N] [--threads N] FILE...\n");
         return 2;
     }
 
@@ -110,5 +120,5 @@ int runLoad(const QStringList &args)
 
 } // namespace
 
-RM_BENCH_COMMAND("load", "load [--repeat N] FILE...    open GEDCOM files as the program does and count what they hold",
+RM_BENCH_COMMAND("load", "load [--repeat N] [--threads N] FILE...    open GEDCOM files as the program does and count what they hold",
                  runLoad);

@@ -121,7 +121,7 @@ int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, LineF
 // How a large 8-bit file may be split (see GedSetReadSplit).
 std::atomic<int> g_splitThreads{0};
 thread_local int g_lastReadParts = 1;
-std::atomic<int> g_minPartBytes{4 << 20};
+std::atomic<int> g_minPartBytes{1 << 20};
 
 // The cores this process may run on (fewer than the machine's when it is
 // pinned to some of them).
@@ -384,15 +384,17 @@ int decodeTree(CGedNode *root, QTextCodec *codec, int threads)
 {
     if (threads <= 1 || !decodesOnAnyThread(codec))
         return root->DecodeValues(codec);
-    // Each record decoded on its own: a value that records share is decoded
-    // once per record rather than once per file, to the same text.
+    // Each range is decoded as the children of a stand-in root of its own,
+    // so that a value its records share is decoded once, as in one walk.
     std::atomic<int> replaced{0};
     const CGedNodeList &children = root->Children();
     forTopLevelRanges(root, threads, [&](int from, int to) {
-        int count = 0;
-        for (int i = from; i < to; ++i)
-            count += children.at(i)->DecodeValues(codec);
-        replaced += count;
+        if (to <= from)
+            return;
+        CGedNode group;
+        group.AddChildren(&children.at(from), to - from);
+        replaced += group.DecodeValues(codec);
+        takeChildren(group); // the nodes stay the root's
     });
     return replaced;
 }

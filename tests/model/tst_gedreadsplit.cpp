@@ -34,7 +34,7 @@ CLoaded load(const QByteArray &bytes, int threads)
     loaded.document = std::make_unique<CGedDocument>();
     loaded.warnings = QStringLiteral("untouched");
     loaded.error = loaded.document->LoadData(bytes, QStringLiteral("/data/input.ged"), &loaded.warnings);
-    GedSetReadSplit(0, 4 << 20);
+    GedSetReadSplit(0, 1 << 20);
     return loaded;
 }
 
@@ -154,11 +154,14 @@ private slots:
         const QByteArray bytes = readFile(path);
         const CLoaded single = load(bytes, 1);
         QCOMPARE(GedLastReadParts(), 1);
-        for (int threads : kThreadCounts) {
+        // Cut into as many parts as it allows, then into a few large ones.
+        for (int threads : {64, 3}) {
             const CLoaded split = load(bytes, threads);
             compareLoads(single, split);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("read in up to %1 parts").arg(threads)));
+            if (GedLastReadParts() == 1)
+                break; // a UTF file is read in one piece
         }
     }
 
