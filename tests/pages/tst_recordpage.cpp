@@ -83,13 +83,16 @@ QString bodyOf(const QString &page)
 
 // What a tab's renderer gives for the page being built: the charts are
 // rendered as the page renders them (with the chart footnotes off, so no
-// marker set), the overview and the standard tabs with the page's footnote
-// preparation, anything else is a stand-in naming itself.
+// marker set), the overview, the fact tables and the standard tabs with the
+// page's footnote preparation, anything else is a stand-in naming itself.
 QString rendered(CGedDocument &document, const QString &record, const QString &tab, const QString &renderer)
 {
     CGedRenderContext context;
     context.document = &document;
-    if (renderer == QLatin1String("CGedRec::RenderOverview") || renderer == QLatin1String("CGedRec::RenderStandardTab")) {
+    static const QStringList prepared{"CGedRec::RenderOverview",          "CGedRec::RenderStandardTab",
+                                      "CGedFamRec::RenderEventsTable",    "CGedIndiRec::RenderEventsTable",
+                                      "CGedIndiRec::RenderAttributesTable"};
+    if (prepared.contains(renderer)) {
         CGedRec *subject = record == QLatin1String("HEAD") ? document.Header() : document.FindRecord(record, 0);
         const QString selected = tab.isEmpty() ? QStringLiteral("overview") : tab;
         const bool footnotes = CGedRec::TabHasFootnotes(selected);
@@ -104,6 +107,12 @@ QString rendered(CGedDocument &document, const QString &record, const QString &t
                                         &headingMarks);
         if (renderer == QLatin1String("CGedRec::RenderOverview"))
             return subject->RenderOverview(recordFlags, context);
+        if (renderer == QLatin1String("CGedFamRec::RenderEventsTable"))
+            return static_cast<const CGedFamRec *>(subject)->RenderEventsTable(recordFlags, context);
+        if (renderer == QLatin1String("CGedIndiRec::RenderEventsTable"))
+            return static_cast<const CGedIndiRec *>(subject)->RenderEventsTable(recordFlags, context);
+        if (renderer == QLatin1String("CGedIndiRec::RenderAttributesTable"))
+            return static_cast<const CGedIndiRec *>(subject)->RenderAttributesTable(recordFlags, context);
         return subject->RenderStandardTab(recordFlags, context, selected);
     }
     const CGedIndiRec *individual = RmTest::Indi(document, record);
