@@ -289,9 +289,11 @@ private slots:
         // A family has no attachments of its own: outside the charts its
         // blocks hold only what the tab bodies collect, here nothing but
         // on the overview, whose narratives of the partners carry Adam's
-        // own note and citation.
+        // own note and citation, and on the chronology, which lists Adam's
+        // birth with its note, citation and picture.
         QTest::newRow("family overview") << "F1" << "overview" << "" << true;
-        for (const char *tab : {"chronology", "events", "ldsspousesealings", "gallery", "nosuch",
+        QTest::newRow("family chronology") << "F1" << "chronology" << "" << true;
+        for (const char *tab : {"events", "ldsspousesealings", "gallery", "nosuch",
                                 "multimedialinks", "sourcecitations", "notestructures", "gedcomtext", "gedcomfields",
                                 "gedcomxrefs"})
             QTest::newRow(qPrintable(QStringLiteral("family %1").arg(tab))) << "F1" << tab << "" << false;

@@ -3,7 +3,9 @@
 // person's and family's key details and fact tables, with a marker set as
 // the record page has one: well-formed markup, no stand-in left, and under
 // the sanitizers no fault unseen.
+#include "foundation/cmnhtmltable.h"
 #include "model/gedfamrec.h"
+#include "model/gedheadrec.h"
 #include "model/gedindirec.h"
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
