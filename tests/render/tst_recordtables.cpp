@@ -147,13 +147,13 @@ private slots:
         QTest::addColumn<int>("table");
         QTest::addColumn<QString>("divClass");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("individual events") << "I1" << int(Events) << "c-rd-events" << QStringList{};
-        QTest::newRow("individual attributes") << "I1" << int(Attributes) << "c-rd-attrs" << QStringList{};
-        QTest::newRow("individual ordinances") << "I1" << int(Lds) << "c-rd-lds" << QStringList{};
-        QTest::newRow("family events") << "F1" << int(Events) << "c-rd-events" << QStringList{};
-        QTest::newRow("family sealings") << "F1" << int(Lds) << "c-rd-lds" << QStringList{};
-        QTest::newRow("individual chronology") << "I10" << int(Chronology) << "c-rd-chron" << QStringList{};
-        QTest::newRow("family chronology") << "F4" << int(Chronology) << "c-rd-chron" << QStringList{};
+        QTest::newRow("individual events") << "I1" << int(Events) << "c-rd-events" << QStringList{"th:Date / th:Kind / th:Details{c2}", "01/01/1800{std} / Birthi{std} / Place{std} / Leeds{std}", "05/01/1800{alt} / Christening{alt}{c3}", "1820{std} / Other Event{std} / Type{std} / Voyage{std}", "1870{alt}{r3} / Death{alt}{r3} / Place{alt} / York{alt}", "Agency{alt} / Parish{alt}", "Cause{alt} / Fever{alt}"};
+        QTest::newRow("individual attributes") << "I1" << int(Attributes) << "c-rd-attrs" << QStringList{"th:Date / th:Kind / th:Details{c2}", "1830{std} / Occupationi{std} / Farmer{std}{c2}", "{alt}{r2} / Identity Number{alt}{r2} / 12345{alt}{c2}", "Type{alt} / Parish number{alt}", "{std}{r2} / Fact{std}{r2} / Tall{std}{c2}", "Type{std} / Height{std}"};
+        QTest::newRow("individual ordinances") << "I1" << int(Lds) << "c-rd-lds" << QStringList{"th:Date / th:Kind / th:Details{c2}", "1900{std} / LDS Baptism{std} / Temple{std} / SLAKE{std}"};
+        QTest::newRow("family events") << "F1" << int(Events) << "c-rd-events" << QStringList{"th:Date / th:Kind / th:Details{c2}", "1799{std} / Marriage{std}{c3}"};
+        QTest::newRow("family sealings") << "F1" << int(Lds) << "c-rd-lds" << QStringList{"th:Date / th:Kind / th:Details{c2}", "1950{std} / LDS Spouse Sealing{std} / Temple{std} / LONDO{std}"};
+        QTest::newRow("individual chronology") << "I10" << int(Chronology) << "c-rd-chron" << QStringList{"th:Date / th:Kind / th:Origin / th:Details{c2}", "1824{std} / Marriage{std} / Family Event As Child [Parents]{std}{c3}", "1825{alt} / Birth{alt} / Event{alt}{c3}"};
+        QTest::newRow("family chronology") << "F4" << int(Chronology) << "c-rd-chron" << QStringList{"th:Date / th:Kind / th:Origin / th:Details{c2}", "1840{std} / Birth{std} / Child Event [Late CHILD]{std}{c3}", "1840{alt} / Child{alt} / This Family{alt} / Late CHILD b. 1840{alt}{c2}"};
     }
     void tables()
     {
@@ -190,18 +190,18 @@ private slots:
         QTest::addColumn<uint>("refFlags");
         QTest::addColumn<bool>("withMarkers");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("individual, everything") << "I1" << uint(0) << true << QStringList{};
+        QTest::newRow("individual, everything") << "I1" << uint(0) << true << QStringList{"Name: Adam ROOT", "Sex: Male", "Birth: 01/01/1800i, Leeds", "Death: 1870, York", "Parents: Father ROOT x Mother ROOT [Family]", "Spouse #1: Wife ROOT [Family]", "Spouse #2: Spouse Unknown [Family]", "Children: With Wife ROOT:1.Child ONE b. 18252.Child TWO b. 1827 (Adopted)3.Child THREE b. 1829With Spouse Unknown:1.Late CHILD b. 1840", "Submitter: Sam Submitter", "Association: Individual: Father ROOT [Details]", "Relation: Godfather", "Alias: Wife ROOT", "Ancestor Interest: Sam Submitter", "Descendant Interest: Sam Submitter", "Record File Number: 77", "Ancestral File Number: AF-1", "User Reference: Ref: R-1", "Type: Card", "Automated Record ID: 101", "Change Date: Date: 03/04/2002", "Restriction Notice: locked"};
         QTest::newRow("individual, attachments embedded")
-            << "I1" << uint(NoteEmbedded | MultimediaEmbedded | CitationEmbedded) << false << QStringList{};
+            << "I1" << uint(NoteEmbedded | MultimediaEmbedded | CitationEmbedded) << false << QStringList{"Name: Adam ROOT", "Sex: Male", "Birth: 01/01/1800, Leeds", "Death: 1870, York", "Parents: Father ROOT x Mother ROOT [Family]", "Spouse #1: Wife ROOT [Family]", "Spouse #2: Spouse Unknown [Family]", "Children: With Wife ROOT:1.Child ONE b. 18252.Child TWO b. 1827 (Adopted)3.Child THREE b. 1829With Spouse Unknown:1.Late CHILD b. 1840", "Submitter: Sam Submitter", "Association: Individual: Father ROOT [Details]", "Relation: Godfather", "Alias: Wife ROOT", "Ancestor Interest: Sam Submitter", "Descendant Interest: Sam Submitter", "Record File Number: 77", "Ancestral File Number: AF-1", "User Reference: Ref: R-1", "Type: Card", "Automated Record ID: 101", "Change Date: Date: 03/04/2002", "Restriction Notice: locked", "Multimedia", "Note: Note: Adam's note", "Citation: Citation: Parish register", "Citation, Page: p. 3"};
         QTest::newRow("individual without data") << "I4" << uint(0x222) << true << QStringList{"Sex: Unknown"};
-        QTest::newRow("christening dates and places the birth") << "I5" << uint(0) << true << QStringList{};
-        QTest::newRow("birth date and place from two events") << "I6" << uint(0) << true << QStringList{};
-        QTest::newRow("the same without a marker set") << "I6" << uint(0) << false << QStringList{};
-        QTest::newRow("two parents' families") << "I12" << uint(0) << true << QStringList{};
-        QTest::newRow("two marriages") << "I7" << uint(0) << true << QStringList{};
-        QTest::newRow("family, everything") << "F1" << uint(0x222) << true << QStringList{};
-        QTest::newRow("family of three children") << "F2" << uint(0) << true << QStringList{};
-        QTest::newRow("family without partners") << "F3" << uint(0) << true << QStringList{};
+        QTest::newRow("christening dates and places the birth") << "I5" << uint(0) << true << QStringList{"Name: Christened ONLY", "Sex: Female", "Birth: 1810 (Christening), Bath (Christening)"};
+        QTest::newRow("birth date and place from two events") << "I6" << uint(0) << true << QStringList{"Name: Split BIRTH", "Sex: Unknown", "Birth: 1811i, 1, Wells (Christening)ii"};
+        QTest::newRow("the same without a marker set") << "I6" << uint(0) << false << QStringList{"Name: Split BIRTH", "Sex: Unknown", "Birth: 1811, Wells (Christening)"};
+        QTest::newRow("two parents' families") << "I12" << uint(0) << true << QStringList{"Name: Child THREE", "Sex: Unknown", "Birth: 1829", "Other Parents: Adam ROOT x Wife ROOT [Family]", "Birth Parents: Unknown x Unknown [Family]"};
+        QTest::newRow("two marriages") << "I7" << uint(0) << true << QStringList{"Name: Father ROOT", "Sex: Male", "Spouse #1: Mother ROOT [Family]", "Spouse #2: Spouse Unknown [Family]", "Children: With Mother ROOT:1.Adam ROOT b. 01/01/1800 d. 1870With Spouse Unknown:1.Late CHILD b. 1840"};
+        QTest::newRow("family, everything") << "F1" << uint(0x222) << true << QStringList{"Husband: Father ROOT", "Wife: Mother ROOT", "Child: Adam ROOT b. 01/01/1800 d. 1870", "Number of Children: 2", "Submitter: Sam Submitter", "User Reference: Ref: F-1", "Automated Record ID: 201", "Change Date: Date: 04/05/2003", "Restriction Notice: privacy", "Multimedia", "Note: Note: Family note", "Citation: Citation: Parish register"};
+        QTest::newRow("family of three children") << "F2" << uint(0) << true << QStringList{"Husband: Adam ROOT b. 01/01/1800 d. 1870", "Wife: Wife ROOT", "Child #1: Child ONE b. 1825", "Child #2: Child TWO b. 1827", "Child #3: Child THREE b. 1829"};
+        QTest::newRow("family without partners") << "F3" << uint(0) << true << QStringList{"Husband: Unknown", "Wife: Unknown", "Child: Child THREE b. 1829"};
     }
     void keyDetails()
     {
