@@ -66,6 +66,9 @@ public:
     // ---- Record page, its tabs and their propagation (bodies in pages/) ----
 
     QString RenderRecordPage() override;
+    // The record's data as field rows (body in render/records).
+    void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
+                        const CGedMarkerList &marks) const override;
     // A chart needs a partner; the descendants chart children too.
     bool HasTab(const QString &tabId) const override;
     bool MatchesSummaryFilter(int kind) const override;

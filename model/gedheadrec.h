@@ -14,6 +14,9 @@ public:
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
     QString RenderRecordPage() override;
+    // The record's data as field rows (body in render/records).
+    void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
+                        const CGedMarkerList &marks) const override;
     QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
                             const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;

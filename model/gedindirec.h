@@ -137,6 +137,9 @@ public:
     // ---- Record page, its tabs and their propagation (bodies in pages/) ----
 
     QString RenderRecordPage() override;
+    // The record's data as field rows (body in render/records).
+    void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
+                        const CGedMarkerList &marks) const override;
     // A privatized individual has content on "overview" alone.
     bool HasTab(const QString &tabId) const override;
     bool MatchesSummaryFilter(int kind) const override;

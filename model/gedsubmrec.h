@@ -16,6 +16,9 @@ public:
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
     QString RenderRecordPage() override;
+    // The record's data as field rows (body in render/records).
+    void BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRenderContext context,
+                        const CGedMarkerList &marks) const override;
     // One table of the record's data (body in render/records).
     QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;

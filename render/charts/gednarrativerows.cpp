@@ -9,43 +9,66 @@
 #include "gedcom/gedplace.h"
 #include "model/geddocument.h"
 #include "model/gedrec.h"
+#include "pages/gedfieldrows.h"
+#include "render/charts/gednarrativephrases.h"
 
-// Interim: the record content renderers' field rows and value words are not
-// built yet; until they are, narratives tell no detail rows.
+namespace {
 
-QString NarrativeRows(const CGedRenderContext &, const CGedEventDetail &)
+// The structure's rows as narratives want them: only what it embeds (its
+// own values are the prose's business), notes as sentences, as inline items
+// joined into running text.
+template <class Structure>
+QString inlineRows(const CGedRenderContext &context, const Structure &structure)
 {
-    return QString();
+    CGedRenderContext prose = context;
+    prose.flags = GedNarrativeRowFlags;
+    return structure.BuildFieldRows(prose, CGedMarkerList()).JoinInline(QStringLiteral(" "), QStringLiteral(" "));
 }
 
-QString NarrativeRows(const CGedRenderContext &, const CGedPlace &)
+} // namespace
+
+QString NarrativeRows(const CGedRenderContext &context, const CGedEventDetail &event)
 {
-    return QString();
+    return inlineRows(context, event);
 }
 
-QString NarrativeRows(const CGedRenderContext &, const CGedAddress &)
+QString NarrativeRows(const CGedRenderContext &context, const CGedPlace &place)
 {
-    return QString();
+    return inlineRows(context, place);
 }
 
-QString NarrativeRows(const CGedRenderContext &, const CGedPersonalName &)
+QString NarrativeRows(const CGedRenderContext &context, const CGedAddress &address)
 {
-    return QString();
+    return inlineRows(context, address);
 }
 
-QString NarrativeRows(const CGedRenderContext &, const CGedChildFamilyLink &)
+QString NarrativeRows(const CGedRenderContext &context, const CGedPersonalName &name)
 {
-    return QString();
+    return inlineRows(context, name);
 }
 
-QString NarrativeRows(const CGedRenderContext &, const CGedSpouseFamilyLink &)
+QString NarrativeRows(const CGedRenderContext &context, const CGedChildFamilyLink &link)
 {
-    return QString();
+    return inlineRows(context, link);
 }
 
-QStringList NarrativeRecordParagraphs(const CGedRenderContext &, const CGedRec &, quint32)
+QString NarrativeRows(const CGedRenderContext &context, const CGedSpouseFamilyLink &link)
 {
-    return QStringList();
+    return inlineRows(context, link);
+}
+
+QStringList NarrativeRecordParagraphs(const CGedRenderContext &context, const CGedRec &record, quint32 refFlags)
+{
+    CGedRenderContext prose = context;
+    prose.flags = GedNarrativeRowFlags;
+    CGedFieldRows rows;
+    record.BuildFieldRows(rows, refFlags, prose, CGedMarkerList());
+    QStringList paragraphs;
+    for (const QString &item : rows.inlineItems) {
+        if (!item.isEmpty())
+            paragraphs.append(item);
+    }
+    return paragraphs;
 }
 
 QString NarrativeAddressLine(const CGedAddress &address)

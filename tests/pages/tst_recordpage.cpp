@@ -83,13 +83,16 @@ QString bodyOf(const QString &page)
 
 // What a tab's renderer gives for the page being built: the charts are
 // rendered as the page renders them (with the chart footnotes off, so no
-// marker set), the overview and the standard tabs with the page's footnote
-// preparation, anything else is a stand-in naming itself.
+// marker set), the overview, the fact tables and the standard tabs with the
+// page's footnote preparation, anything else is a stand-in naming itself.
 QString rendered(CGedDocument &document, const QString &record, const QString &tab, const QString &renderer)
 {
     CGedRenderContext context;
     context.document = &document;
-    if (renderer == QLatin1String("CGedRec::RenderOverview") || renderer == QLatin1String("CGedRec::RenderStandardTab")) {
+    static const QStringList prepared{"CGedRec::RenderOverview",          "CGedRec::RenderStandardTab",
+                                      "CGedFamRec::RenderEventsTable",    "CGedIndiRec::RenderEventsTable",
+                                      "CGedIndiRec::RenderAttributesTable"};
+    if (prepared.contains(renderer)) {
         CGedRec *subject = record == QLatin1String("HEAD") ? document.Header() : document.FindRecord(record, 0);
         const QString selected = tab.isEmpty() ? QStringLiteral("overview") : tab;
         const bool footnotes = CGedRec::TabHasFootnotes(selected);
@@ -104,6 +107,12 @@ QString rendered(CGedDocument &document, const QString &record, const QString &t
                                         &headingMarks);
         if (renderer == QLatin1String("CGedRec::RenderOverview"))
             return subject->RenderOverview(recordFlags, context);
+        if (renderer == QLatin1String("CGedFamRec::RenderEventsTable"))
+            return static_cast<const CGedFamRec *>(subject)->RenderEventsTable(recordFlags, context);
+        if (renderer == QLatin1String("CGedIndiRec::RenderEventsTable"))
+            return static_cast<const CGedIndiRec *>(subject)->RenderEventsTable(recordFlags, context);
+        if (renderer == QLatin1String("CGedIndiRec::RenderAttributesTable"))
+            return static_cast<const CGedIndiRec *>(subject)->RenderAttributesTable(recordFlags, context);
         return subject->RenderStandardTab(recordFlags, context, selected);
     }
     const CGedIndiRec *individual = RmTest::Indi(document, record);
@@ -280,9 +289,11 @@ private slots:
         // A family has no attachments of its own: outside the charts its
         // blocks hold only what the tab bodies collect, here nothing but
         // on the overview, whose narratives of the partners carry Adam's
-        // own note and citation.
+        // own note and citation, and on the chronology, which lists Adam's
+        // birth with its note, citation and picture.
         QTest::newRow("family overview") << "F1" << "overview" << "" << true;
-        for (const char *tab : {"chronology", "events", "ldsspousesealings", "gallery", "nosuch",
+        QTest::newRow("family chronology") << "F1" << "chronology" << "" << true;
+        for (const char *tab : {"events", "ldsspousesealings", "gallery", "nosuch",
                                 "multimedialinks", "sourcecitations", "notestructures", "gedcomtext", "gedcomfields",
                                 "gedcomxrefs"})
             QTest::newRow(qPrintable(QStringLiteral("family %1").arg(tab))) << "F1" << tab << "" << false;
