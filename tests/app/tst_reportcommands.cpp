@@ -234,7 +234,7 @@ private slots:
             true, &shown);
         QVERIFY(session.TriggerAndWait(session.window->CreateReportAction()));
         QCOMPARE(shown, 1);
-        QCOMPARE(typeText, QStringLiteral("Descendants of Cora Lark & Wren"));
+        QCOMPARE(typeText, QStringLiteral("Descendants of Cora LARK & WREN"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
         QCOMPARE(session.Document()->reports.size(), 1);
         verifyNormalForm(session.Document()->reports);
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(windowTitle, QStringLiteral("Rootmere"));
         QVERIFY(parentless);
         QVERIFY(reorderable);
-        QCOMPARE(typeText, QStringLiteral("Ancestors of Ann Finch"));
+        QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
         QCOMPARE(titlesOf(session.Document()->reports), QStringList({"C", "A", "B"}));
         verifyNormalForm(session.Document()->reports);
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
@@ -470,7 +470,7 @@ private slots:
             true, nullptr);
         QVERIFY(session.TriggerAndWait(session.window->ReportPropertiesAction()));
         QCOMPARE(loadedTitle, QStringLiteral("B"));
-        QCOMPARE(typeText, QStringLiteral("Ancestors of Ann Finch"));
+        QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(1));
         QCOMPARE(titlesOf(session.Document()->reports), QStringList({"A", "Finch forebears"}));
         QCOMPARE(storedTitles(session.path), QStringList({"A", "Finch forebears"}));

@@ -458,7 +458,9 @@ private slots:
             windowTitle = shown.windowTitle();
             CReportPanel *panel = static_cast<CReportDialog &>(shown).ReportPanel();
             panel->AutoTitleCheckBox()->setChecked(autoTitle);
-            panel->TitleLineEdit()->setText(typed);
+            // The edit takes typing only while the title is the user's.
+            if (panel->TitleLineEdit()->isEnabled())
+                panel->TitleLineEdit()->setText(typed);
             return int(QDialog::Accepted);
         });
         const int result = dialog.Exec();
