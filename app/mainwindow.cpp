@@ -82,7 +82,7 @@ CMainWindow::CMainWindow()
     QWebSecurityOrigin::addLocalScheme(QStringLiteral("myp"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
-    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
+    CreateDefaultMainMenuItems();
     m_mainMenuItems.DeleteAll();
     m_mainMenuItems.CopyFrom(m_defaultMainMenuItems);
 
@@ -277,6 +277,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
 void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
 {
     OpenFile(CmnGetAppDescriptor().ResourcePath(QStringLiteral("inbuiltsample/kestrel.ged")), 1);
+}
+
+void CMainWindow::CreateDefaultMainMenuItems()
+{
+    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
 }
 
 // ---- Reports ---------------------------------------------------------------------
