@@ -66,6 +66,12 @@ public:
     CCmnStackDialog dialog;
 };
 
+// A text as written, without the mnemonic the stack page gave it.
+QString plain(const QString &text)
+{
+    return QString(text).remove(QLatin1Char('&'));
+}
+
 QStringList items(const QComboBox *combo)
 {
     QStringList texts;
@@ -115,8 +121,8 @@ private slots:
                 QCOMPARE(int(panel->PageKind()), kind);
                 QCOMPARE(panel->m_helpPageName, QStringLiteral("CMainMenuPreferencesTab.html"));
                 QCOMPARE(panel->Grid()->rowCount(), rows);
-                QCOMPARE(panel->EnabledCheckBox()->text(), QStringLiteral("Include in main menu, Title:"));
-                QCOMPARE(panel->JumpBarCheckBox()->text(), QStringLiteral("Include in quick links bar, Title:"));
+                QCOMPARE(plain(panel->EnabledCheckBox()->text()), QStringLiteral("Include in main menu, Title:"));
+                QCOMPARE(plain(panel->JumpBarCheckBox()->text()), QStringLiteral("Include in quick links bar, Title:"));
                 QCOMPARE(panel->Grid()->itemAtPosition(0, 1)->widget(), panel->TitleLineEdit());
                 QCOMPARE(panel->Grid()->itemAtPosition(1, 1)->widget(), panel->JumpBarTitleLineEdit());
                 QCOMPARE(panel->StyleComboBox() != nullptr, styles > 0);
@@ -126,9 +132,9 @@ private slots:
                     QCOMPARE(panel->IndexCheckBoxes().size(), 3);
                     QCOMPARE(panel->NumColumnsSpinBox()->minimum(), 1);
                     QCOMPARE(panel->NumColumnsSpinBox()->maximum(), 5);
-                    QCOMPARE(panel->IndexCheckBoxes().at(0)->text(), QStringLiteral("Index includes counts"));
+                    QCOMPARE(plain(panel->IndexCheckBoxes().at(0)->text()), QStringLiteral("Index includes counts"));
                     auto *label = qobject_cast<QLabel *>(panel->Grid()->itemAtPosition(11, 0)->widget());
-                    QCOMPARE(label->text(), QStringLiteral("Number of columns:"));
+                    QCOMPARE(plain(label->text()), QStringLiteral("Number of columns:"));
                     QCOMPARE(label->buddy(), panel->NumColumnsSpinBox());
                 }
                 QCOMPARE(panel->SummaryCheckBoxes().size(), kind == CMainMenuItemPanel::SummaryKind ? 13 : 0);

@@ -252,12 +252,12 @@ private slots:
         // Always the 20 slots, each with its order and the thirty keys.
         QSettings settings;
         settings.beginGroup(reportsGroup(session.path));
-        QStringList slots;
+        QStringList slotNames;
         for (int slot = 1; slot <= 20; ++slot)
-            slots << QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'));
-        QCOMPARE(settings.childGroups(), slots);
+            slotNames << QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'));
+        QCOMPARE(settings.childGroups(), slotNames);
         for (int slot = 1; slot <= 20; ++slot) {
-            settings.beginGroup(slots.at(slot - 1));
+            settings.beginGroup(slotNames.at(slot - 1));
             QCOMPARE(settings.childKeys().size(), 31);
             QCOMPARE(settings.value(QStringLiteral("_eltindex")).toInt(), slot - 1);
             settings.endGroup();
