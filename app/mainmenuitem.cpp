@@ -1,5 +1,7 @@
 #include "app/mainmenuitem.h"
 
+#include "app/mainmenuitempanel.h"
+
 #include "foundation/cmnsettingsaccessor.h"
 
 #include <iterator>
@@ -90,10 +92,9 @@ CCmnStackElt *CMainMenuItemStackElt::Clone() const
     return new CMainMenuItemStackElt(*this);
 }
 
-// Stand-in until the main-menu item panel exists.
-CCmnPanel *CMainMenuItemStackElt::CreatePanel(QBoxLayout *, QWidget *)
+CCmnPanel *CMainMenuItemStackElt::CreatePanel(QBoxLayout *layout, QWidget *parent)
 {
-    return nullptr;
+    return new CMainMenuItemPanel(helpPage, &record, layout, parent);
 }
 
 // ---- index styles ----------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
 #include "app/recordtabspanel.h"
+#include "app/reportpanel.h"
 #include "app/mywebview.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
@@ -14,9 +15,11 @@
 #include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
+#include "pages/gedpagedispatch.h"
 #include "prefs/systemsettings.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnprint.h"
+#include "ui/cmnstackpanel.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include <QMenuBar>
 #include <QNetworkProxyFactory>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QToolBar>
 #include <QWebFrame>
@@ -280,10 +284,212 @@ void CMainWindow::CreateDefaultMainMenuItems()
     FillDefaultMainMenuItems(&m_defaultMainMenuItems);
 }
 
+// ---- Reports ---------------------------------------------------------------------
+
 void CMainWindow::SetReportsFileName(const QString &path)
 {
-    // Stand-in: the file's reports are read here once reports exist.
     m_reportsFileName = path;
+    LoadReports();
+    // Only a sample the user never changed a report of gets the eleven: once
+    // stored, deleting them all keeps them deleted.
+    if (path.isEmpty() && m_document && m_document->reports.isEmpty() && m_hiddenReports.isEmpty()) {
+        QSettings settings;
+        settings.beginGroup(ReportsGroup());
+        if (settings.childGroups().isEmpty() && settings.childKeys().isEmpty())
+            CreateSampleReports();
+    }
+    UpdateReportActions();
+}
+
+QString CMainWindow::ReportsGroup() const
+{
+    return CmnFileSettingsGroup(m_reportsFileName) + QStringLiteral("/reports");
+}
+
+QString CMainWindow::SubjectName(const QString &id) const
+{
+    if (!m_document || id.isEmpty())
+        return QString();
+    const auto *person = static_cast<const CGedIndiRec *>(m_document->FindRecord(id, GedRecType::Indi));
+    if (!person)
+        return QString();
+    return person->FullName(m_document->miscStyles.forenameCaseConversion,
+                            m_document->miscStyles.surnameCaseConversion);
+}
+
+void CMainWindow::LoadReports()
+{
+    if (!m_document)
+        return;
+    CCmnStackEltList defaults;
+    for (int i = 0; i < kReportSlotCount; ++i) {
+        CReportStackElt *element = NewReportElement(i, CReport());
+        element->name.clear();
+        defaults.Append(element);
+    }
+    CCmnStackEltList work(defaults);
+    work.Serialize(CCmnSettingsAccessor(false).Child(ReportsGroup()), defaults);
+
+    QList<CReport> kept;
+    m_hiddenReports.clear();
+    for (CReport report : ReportsOf(work)) {
+        // An empty title marks an unused slot.
+        if (report.title.isEmpty())
+            continue;
+        report.subjectName.clear();
+        // A subject missing from the file (removed, or the file edited
+        // elsewhere) hides the report; it is the user's work all the same.
+        if (report.id.isEmpty() || m_document->FindRecord(report.id, GedRecType::Indi))
+            kept.append(report);
+        else
+            m_hiddenReports.append(report);
+    }
+    ReplaceReportList(&m_document->reports, kept);
+}
+
+void CMainWindow::StoreReports()
+{
+    if (!m_document)
+        return;
+    QList<CReport> listed;
+    QList<CReport> aside;
+    for (const CReport &report : ReportsOf(m_document->reports)) {
+        if (report.id.isEmpty() || m_document->FindRecord(report.id, GedRecType::Indi))
+            listed.append(report);
+        else
+            aside.append(report);
+    }
+    const QList<CReport> reports = listed + aside + m_hiddenReports;
+
+    CCmnStackEltList list;
+    for (int i = 0; i < kReportSlotCount; ++i)
+        list.Append(NewReportElement(i, i < reports.size() ? reports.at(i) : CReport()));
+    list.Serialize(CCmnSettingsAccessor(true).Child(ReportsGroup()), list);
+}
+
+void CMainWindow::CreateSampleReports()
+{
+    if (m_document)
+        ReplaceReportList(&m_document->reports, SampleReports());
+}
+
+int CMainWindow::DisplayedReportIndex() const
+{
+    if (!m_document || m_document->pageId != QLatin1String("REPORT"))
+        return -1;
+    // Read as the page reads it: no number is report 0, a number too large
+    // for an int names no report.
+    const QString text = PageParamValue(m_document->pageParams, QStringLiteral("report"));
+    bool ok = false;
+    int number = text.toInt(&ok, 10);
+    if (!ok) {
+        static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        number = digits.match(text).hasMatch() ? -1 : 0;
+    }
+    return number >= 0 && number < m_document->reports.size() ? number : -1;
+}
+
+void CMainWindow::ShowReport(int index)
+{
+    if (!m_document || index < 0 || index >= m_document->reports.size())
+        return;
+    CmnHtmlAttributes params;
+    SetPageParam(params, QStringLiteral("report"), QString::number(index));
+    m_webView->load(QUrl(ScreenPageUrl(QStringLiteral("REPORT") + EncodePageParams(params))));
+}
+
+void CMainWindow::DisplayReport()
+{
+    if (!m_document)
+        return;
+    const auto *action = qobject_cast<const QAction *>(sender());
+    if (!action)
+        return;
+    const int index = action->data().toInt();
+    if (index >= 0 && index < m_document->reports.size())
+        ShowReport(index);
+}
+
+void CMainWindow::Action_App_CreateReport_Triggered()
+{
+    if (!m_document)
+        return;
+    const int count = m_document->reports.size();
+    // Reports kept aside for a missing subject hold slots of their own.
+    if (count + m_hiddenReports.size() >= kReportSlotCount) {
+        CmnShowMessage(QMessageBox::Warning, this, productName(),
+                       tr("The maximum number of reports has been reached. To create a new report please make "
+                          "space by deleting an existing report first."));
+        return;
+    }
+    CReportDialog dialog(this);
+    if (CGedIndiRec *person = m_document->currentIndi) {
+        dialog.m_report.id = person->Xref();
+        dialog.m_report.subjectName = SubjectName(person->Xref());
+    } else {
+        const int displayed = DisplayedReportIndex();
+        if (displayed >= 0) {
+            dialog.m_report.id = ReportOf(m_document->reports.at(displayed))->id;
+            dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
+        }
+    }
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    QList<CReport> reports = ReportsOf(m_document->reports);
+    reports.append(dialog.m_report);
+    ReplaceReportList(&m_document->reports, reports);
+    ShowReport(count);
+    StoreReports();
+    UpdateReportActions();
+}
+
+void CMainWindow::Action_App_DeleteReport_Triggered()
+{
+    const int displayed = DisplayedReportIndex();
+    if (displayed < 0)
+        return;
+    QList<CReport> reports = ReportsOf(m_document->reports);
+    reports.removeAt(displayed);
+    ReplaceReportList(&m_document->reports, reports);
+    RefreshCurrentPage(true);
+    StoreReports();
+    UpdateReportActions();
+}
+
+void CMainWindow::Action_App_OrganizeReports_Triggered()
+{
+    if (!m_document || m_document->reports.isEmpty())
+        return;
+    CCmnStackDialog dialog(QStringLiteral("CReportsDialog.html"), nullptr);
+    QList<CReport> reports = ReportsOf(m_document->reports);
+    for (CReport &report : reports)
+        report.subjectName = SubjectName(report.id);
+    ReplaceReportList(&dialog.m_stack, reports);
+    dialog.m_stack.reorderable = true;
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    ReplaceReportList(&m_document->reports, ReportsOf(dialog.m_stack));
+    ShowReport(dialog.m_stack.currentIndex);
+    StoreReports();
+    UpdateReportActions();
+}
+
+void CMainWindow::Action_App_ReportProperties_Triggered()
+{
+    const int displayed = DisplayedReportIndex();
+    if (displayed < 0)
+        return;
+    CReportDialog dialog(this);
+    dialog.m_report = *ReportOf(m_document->reports.at(displayed));
+    dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    QList<CReport> reports = ReportsOf(m_document->reports);
+    reports[displayed] = dialog.m_report;
+    ReplaceReportList(&m_document->reports, reports);
+    ReloadPage();
+    StoreReports();
+    UpdateReportActions();
 }
 
 void CMainWindow::RefreshCurrentPage(bool toIndex)
@@ -505,15 +711,32 @@ void CMainWindow::UpdateRecordActions()
 
 int CMainWindow::UpdateReportActions()
 {
-    // Stand-in: the report entries are filled here once reports exist; until
-    // then the Report menu shows none.
-    if (m_reportSeparator)
-        m_reportSeparator->setVisible(false);
-    for (QAction *slot : m_reportActions) {
-        if (slot)
+    // The framework may ask before the window has made its actions.
+    if (!m_createReportAction)
+        return 0;
+    const int count = m_document ? qMin(m_document->reports.size(), kReportSlotCount) : 0;
+    const int displayed = DisplayedReportIndex();
+    for (int i = 0; i < kReportSlotCount; ++i) {
+        QAction *slot = m_reportActions[i];
+        if (i < count) {
+            const CReport *report = ReportOf(m_document->reports.at(i));
+            slot->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(report ? report->title : QString())));
+            slot->setData(i);
+            slot->setVisible(true);
+            slot->setChecked(i == displayed);
+        } else {
             slot->setVisible(false);
+            slot->setChecked(false);
+        }
     }
-    return 0;
+    if (m_reportSeparator)
+        m_reportSeparator->setVisible(count > 0);
+    m_deleteReportAction->setEnabled(displayed >= 0);
+    m_reportPropertiesAction->setEnabled(displayed >= 0);
+    m_exportReportAction->setEnabled(displayed >= 0);
+    m_createReportAction->setEnabled(m_document != nullptr);
+    m_organizeReportsAction->setEnabled(m_document && !m_document->reports.isEmpty());
+    return count;
 }
 
 CGedRec *CMainWindow::CurrentRecord() const
@@ -532,12 +755,7 @@ void CMainWindow::Action_App_ExportGEDCOM_Triggered() {}
 void CMainWindow::Action_App_ExportCSV_Triggered() {}
 void CMainWindow::Action_App_ExportWebSite_Triggered() {}
 void CMainWindow::Action_App_DisplayOptions_Triggered() {}
-void CMainWindow::Action_App_CreateReport_Triggered() {}
-void CMainWindow::Action_App_OrganizeReports_Triggered() {}
-void CMainWindow::Action_App_DeleteReport_Triggered() {}
-void CMainWindow::Action_App_ReportProperties_Triggered() {}
 void CMainWindow::Action_App_ExportReportAsWebPage_Triggered() {}
-void CMainWindow::DisplayReport() {}
 
 // ---- Tags -----------------------------------------------------------------------
 

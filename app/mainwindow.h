@@ -4,6 +4,7 @@
 // shows every page in its page view, which fetches pages and pictures from
 // the program itself through the in-program schemes.
 #include "app/recordtabssettings.h"
+#include "app/report.h"
 #include "app/selectionsettings.h"
 #include "export/exportgedcomsettings.h"
 #include "export/exportsettings.h"
@@ -85,12 +86,29 @@ public:
     // to the home page. Back then leads nowhere.
     void RefreshCurrentPage(bool toIndex);
 
+    // ---- Reports ---------------------------------------------------------------
     // The reports and tags of a file live under its per-file settings key;
-    // the built-in sample's under the empty path's.
+    // the built-in sample's under the empty path's. Loads the file's reports;
+    // the sample gets its own eleven while nothing is stored for it.
     void SetReportsFileName(const QString &path);
+    // The document's list from the per-file group, or into it: always the 20
+    // slots "001" to "020". A stored report whose subject the file lacks is
+    // kept aside, neither listed nor shown, and written back after the
+    // listed ones, so it returns once the file holds its subject again.
+    void LoadReports();
+    void StoreReports();
+    // The sample's eleven reports as the document's list; nothing is stored.
+    void CreateSampleReports();
     // The report entries of the Report menu and the enabling of the report
     // commands; the number of entries shown.
     int UpdateReportActions();
+    // The index of the report on display; -1 for none.
+    int DisplayedReportIndex() const;
+    // Shows report i of the document's list.
+    void ShowReport(int index);
+    // Stored reports of the reports file that the open file has no subject
+    // for; they count toward the 20.
+    const QList<CReport> &HiddenReports() const { return m_hiddenReports; }
 
     // ---- Tags ----------------------------------------------------------------
     void SetTagsFileName(const QString &path) { m_tagsFileName = path; }
@@ -186,6 +204,10 @@ private:
     CGedRec *CurrentRecord() const;
     // The page on display built again from the changed document.
     void ReloadPage();
+    // The settings group of the reports file's reports.
+    QString ReportsGroup() const;
+    // The display name of the individual an id names; empty for none.
+    QString SubjectName(const QString &id) const;
 
     CGedDocument *m_document = nullptr;
     CMyWebView *m_webView = nullptr;
@@ -251,5 +273,6 @@ private:
     CDescChartSettings m_descChartSettings;
     CPedChartSettings m_pedChartSettings;
     QString m_reportsFileName;
+    QList<CReport> m_hiddenReports;
     QString m_tagsFileName;
 };

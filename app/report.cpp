@@ -1,6 +1,9 @@
 #include "app/report.h"
 
+#include "app/reportpanel.h"
+
 #include "foundation/cmnsettingsaccessor.h"
+#include "foundation/cmntext.h"
 
 void CReport::Serialize(const CCmnSettingsAccessor &accessor, const CReport &defaults)
 {
@@ -82,8 +85,107 @@ CCmnStackElt *CReportStackElt::Clone() const
     return new CReportStackElt(*this);
 }
 
-// Stand-in until the report panel exists.
-CCmnPanel *CReportStackElt::CreatePanel(QBoxLayout *, QWidget *)
+CCmnPanel *CReportStackElt::CreatePanel(QBoxLayout *layout, QWidget *parent)
 {
-    return nullptr;
+    return new CReportPanel(QStringLiteral("CReportsDialog.html"), &record, layout, parent);
+}
+
+CReportStackElt *NewReportElement(int index, const CReport &report)
+{
+    auto *element = new CReportStackElt(QStringLiteral("Report %1").arg(index + 1), report);
+    element->key = CmnZeroPad(index + 1, 3);
+    element->orderIndex = index;
+    return element;
+}
+
+void ReplaceReportList(CCmnStackEltList *list, const QList<CReport> &reports)
+{
+    list->DeleteAll();
+    for (int i = 0; i < reports.size(); ++i)
+        list->Append(NewReportElement(i, reports.at(i)));
+}
+
+QList<CReport> ReportsOf(const CCmnStackEltList &list)
+{
+    QList<CReport> reports;
+    for (const CCmnStackElt *element : list.elements) {
+        if (const auto *report = dynamic_cast<const CReportStackElt *>(element))
+            reports.append(report->record);
+    }
+    return reports;
+}
+
+QList<CReport> SampleReports()
+{
+    // Settings every sample shares are the defaults of a report, but for
+    // those set here: the narrative options spouse, parent, events and child
+    // summary on, "othernumbering" 0, "ordering" 0, width 10, combined
+    // footnotes.
+    struct Row
+    {
+        const char *id;
+        const char *title;
+        int type;
+        int ancestorNumbering;
+        int descendantNumbering;
+        int generations;
+        int narrativeKind;
+        bool familyLinks;
+        bool individualLinks;
+        bool thumbnail;
+    };
+    static const Row rows[] = {
+        {"I1", "Ancestors of Edmund Lyle - Narrative, All Details", 2, 2, 2, 4, 3, false, true, true},
+        {"I1", "Ancestors of Edmund Lyle - Compact Narrative", 2, 2, 2, 4, 1, false, true, true},
+        {"I1", "Descendants of Edmund Lyle - Chart", 4, 2, 0, 1, 0, false, false, false},
+        {"I1", "Families of Edmund Lyle - Family Charts", 4, 2, 0, 1, 0, false, false, false},
+        {"I1", "Parents of Edmund Lyle - Family Chart", 4, 2, 0, 1, 0, false, false, false},
+        {"I1", "Immediate Family of Edmund Lyle - Narrative", 4, 2, 3, 2, 2, true, true, true},
+        {"I1", "Descendants of Edmund Lyle - Compact Narrative", 4, 2, 3, 4, 1, false, true, true},
+        {"I14", "Anne Kestrel - Pedigree Chart", 4, 2, 0, 1, 0, false, false, false},
+        {"", "All Individuals Report - Narrative", 0, 2, 2, 4, 2, true, true, true},
+        {"", "Tagged Individuals Report - Narrative", 1, 2, 2, 4, 2, true, true, true},
+        {"I1", "Edmund Lyle - All Details And Charts", 2, 0, 0, 1, 3, true, true, true},
+    };
+    enum { DescendantChart = 2, SpouseCharts = 3, ChildChart = 4, Pedigree = 7, Everything = 10 };
+
+    QList<CReport> reports;
+    for (int i = 0; i < int(sizeof rows / sizeof rows[0]); ++i) {
+        const Row &row = rows[i];
+        CReport report;
+        report.id = QLatin1String(row.id);
+        report.title = QLatin1String(row.title);
+        // The two without a subject keep the title their type gives.
+        report.autoTitle = report.id.isEmpty();
+        report.includeOnMenu = true;
+        report.type = row.type;
+        report.ordering = CReport::OrderAutomatic;
+        report.ancestorNumbering = row.ancestorNumbering;
+        report.descendantNumbering = row.descendantNumbering;
+        report.otherNumbering = CReport::OtherNumberingNone;
+        report.generations = row.generations;
+        report.narrativeKind = row.narrativeKind;
+        report.narrativeIncludesSpouseInfo = i != Pedigree;
+        report.narrativeIncludesParentInfo = true;
+        report.narrativeIncludesEvents = true;
+        report.narrativeIncludesChildSummary = true;
+        report.narrativeIncludesFamilyRecordLinks = row.familyLinks;
+        report.narrativeIncludesIndividualRecordLinks = row.individualLinks;
+        report.singleParagraphNarrative = false;
+        report.includeThumbnail = row.thumbnail;
+        report.thumbnailWidth = 10.0;
+        const bool everything = i == Everything;
+        report.includesChronology = everything;
+        report.includesEvents = everything;
+        report.includesAttributes = everything;
+        report.includeLdsOrdinances = everything;
+        report.includeFamilyAsAChildChart = everything || i == ChildChart;
+        report.includeFamiliesAsASpouseCharts = everything || i == SpouseCharts;
+        report.includePedigreeChart = everything || i == Pedigree;
+        report.includeDescendantChart = everything || i == DescendantChart;
+        report.includeDetails = everything;
+        report.footnotesKind = CReport::FootnotesCombined;
+        reports.append(report);
+    }
+    return reports;
 }

@@ -6,6 +6,7 @@
 // read them from the document.
 #include "foundation/cmnstackelt.h"
 
+#include <QList>
 #include <QString>
 
 class CCmnSettingsAccessor;
@@ -97,3 +98,20 @@ public:
     // A CReportPanel over this element's report, help page "CReportsDialog.html".
     CCmnPanel *CreatePanel(QBoxLayout *layout, QWidget *parent) override;
 };
+
+// ---- report lists ----------------------------------------------------------
+// A file's list is kept in normal form: element i (from 0) has the list text
+// "Report i+1", the key "001" to "020" and the order index i.
+
+// A new element in normal form for position i, holding a copy of the report.
+CReportStackElt *NewReportElement(int index, const CReport &report);
+// Deletes the list's elements and appends the reports in normal form.
+void ReplaceReportList(CCmnStackEltList *list, const QList<CReport> &reports);
+// The reports a list holds, in list order; elements of other kinds are left
+// out.
+QList<CReport> ReportsOf(const CCmnStackEltList &list);
+
+// The eleven reports the built-in sample comes with, in menu order. Their
+// subjects are the sample's first individual, Edmund Lyle ("I1"), and Anne
+// Kestrel ("I14"); two cover every or every tagged individual.
+QList<CReport> SampleReports();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QtWebKit/qtwebkitversion.h>
 
 namespace {
@@ -82,7 +83,11 @@ void CCmnMainWindowEx::CreateHelpActions()
 void CCmnMainWindowEx::BuildHelpMenu()
 {
     if (!m_helpMenu) {
-        menuBar()->addSeparator();
+        // A menu-bar separator only means something to styles that draw it
+        // (and put Help at the far end); any other style, and a native menu
+        // bar, shows it as an unnamed, empty entry before Help.
+        if (menuBar()->style()->styleHint(QStyle::SH_DrawMenuBarSeparator, nullptr, menuBar()))
+            menuBar()->addSeparator();
         m_helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     }
     if (!m_helpMenu->isEmpty())

@@ -184,10 +184,10 @@ private slots:
             QCOMPARE(reportActions.at(6 + i), window.ReportAction(i));
             QVERIFY(window.ReportAction(i)->isCheckable());
         }
+        // Nothing but the four menus: no unnamed entry before Help.
         QStringList bar;
         for (QAction *action : window.menuBar()->actions())
             bar << action->text();
-        bar.removeAll(QString());
         QCOMPARE(bar, (QStringList{"&File", "&Record", "&Report", "&Help"}));
         QVERIFY(window.OpenSampleAction()->isEnabled());
         QVERIFY(window.PreferencesAction()->isEnabled());

@@ -18,10 +18,10 @@
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
+#include "app/report.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
 #include "tests/support/pagesupport.h"
-#include "tests/support/samplereports.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -182,8 +182,8 @@ private slots:
         // The sample's reports, and one more with every element and
         // footnotes per person, reached from the home page.
         if (fixture.startsWith(QLatin1String(":/"))) {
-            RmTest::AddSampleReports(*document);
-            CReport everything = RmTest::SampleReports().at(10);
+            ReplaceReportList(&document->reports, SampleReports());
+            CReport everything = SampleReports().at(10);
             everything.title = QStringLiteral("Descendants <with> \"everything\" & footnotes per person");
             everything.type = CReport::Descendants;
             everything.generations = 3;

@@ -13,7 +13,6 @@
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"
-#include "tests/support/samplereports.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -856,7 +855,7 @@ void TestReportPage::samePageEveryBuild()
 {
     CGedDocument document;
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
-    RmTest::AddSampleReports(document);
+    ReplaceReportList(&document.reports, SampleReports());
     for (int number = 0; number < document.reports.size(); ++number) {
         const QString path = QStringLiteral("/REPORT_breport_%1_").arg(number);
         const QString first = RmTest::RenderPath(document, path);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -528,6 +529,44 @@ private slots:
         QTEST(entries(window.m_helpMenu), "menu");
         QCOMPARE(window.menuBar()->actions().last()->menu(), window.m_helpMenu);
         QCOMPARE(window.m_helpMenu->title(), QStringLiteral("&Help"));
+    }
+
+    // A separator before Help only where the style draws it; elsewhere it
+    // would be an unnamed, empty entry of the menu bar.
+    void menuBarSeparator_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("style without menu-bar separators") << false;
+        QTest::newRow("style that draws them") << true;
+    }
+    void menuBarSeparator()
+    {
+        QFETCH(bool, drawn);
+        class SeparatorStyle : public QProxyStyle
+        {
+        public:
+            explicit SeparatorStyle(bool draw) : m_draw(draw) {}
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const override
+            {
+                if (hint == SH_DrawMenuBarSeparator)
+                    return m_draw ? 1 : 0;
+                return QProxyStyle::styleHint(hint, option, widget, returnData);
+            }
+
+        private:
+            bool m_draw;
+        };
+        SeparatorStyle style(drawn);
+        TestWindow window;
+        window.FileMenu();
+        window.menuBar()->setStyle(&style);
+        window.BuildHelpMenu();
+        QStringList bar;
+        for (QAction *action : window.menuBar()->actions())
+            bar << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(bar, drawn ? QStringList({"&File", "-", "&Help"}) : QStringList({"&File", "&Help"}));
+        window.menuBar()->setStyle(nullptr);
     }
 
     void helpPagesOpen()
