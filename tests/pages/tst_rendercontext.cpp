@@ -300,7 +300,7 @@ private slots:
         marks.Append(QStringLiteral("m00000001"), QStringLiteral("b"), QStringLiteral("<mb>"));
         CGedMarkerList copy = marks;
         QCOMPARE(marks.ToText(), QStringLiteral("i, b, 3"));
-        QCOMPARE(CGedFootnoteMarks::ToHtml(copy), QStringLiteral("<ci>, <mb>, <n3>"));
+        QCOMPARE(CGedFootnoteMarks::ToHtml(copy), QStringLiteral("<sup><ci>, <mb>, <n3></sup>"));
         QVERIFY(copy.sorted);
         CGedMarkerList none;
         QCOMPARE(CGedFootnoteMarks::ToHtml(none), QString());
