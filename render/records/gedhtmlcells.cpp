@@ -28,5 +28,7 @@ QString CGedFootnoteMarks::ToHtml(CGedMarkerList &marks)
         previous = &mark.sortKey;
         forms.append(mark.html);
     }
-    return forms.join(QStringLiteral(", "));
+    // One superscript for all marks of the fact, so they read as footnote
+    // references rather than as part of the value.
+    return CmnHtmlSup(forms.join(QStringLiteral(", ")));
 }

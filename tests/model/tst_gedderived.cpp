@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(markers.notes.entries.size() + markers.citations.entries.size(), 0);
 
         const QString html = person->LifeSpanHtml(1, {QStringLiteral("Summary")}, &markers, 0x101);
-        QCOMPARE(html, QStringLiteral("1820<span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span>-"
-                                      "1890<span class='c-fj-s'><a href='myp://myp/REC#c1'>i</a></span>"));
+        QCOMPARE(html, QStringLiteral("1820<sup><span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span></sup>-"
+                                      "1890<sup><span class='c-fj-s'><a href='myp://myp/REC#c1'>i</a></span></sup>"));
         QCOMPARE(markers.notes.entries.first().path.first().label, QStringLiteral("Summary"));
         QCOMPARE(markers.notes.entries.first().path.last().label, QStringLiteral("Note"));
         // Without a marker set there are no marks.

@@ -290,7 +290,7 @@ private slots:
         const QString block = set.RenderFootnotes(document.get(), 0x44, 0x101);
         QCOMPARE(SectionsOf(block), QStringLiteral("n:h2 s:h2"));
         QVERIFY2(block.contains(QLatin1String("<span id='c1'>i.</span> See Footnote"
-                                              "<span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span>")),
+                                              "<sup><span class='c-fj-n'><a href='myp://myp/REC#n1'>1</a></span></sup>")),
                  qPrintable(block));
         // Met twice (the nested pass, then the block), attached once.
         QVERIFY2(block.contains(QLatin1String("<span id='n1'>1.</span> on the page; "

@@ -13,7 +13,7 @@ CGedMarkerList MarksOf(bool withMark)
 {
     CGedMarkerList marks;
     if (withMark)
-        marks.Append(QStringLiteral("c00000001"), QStringLiteral("2"), QStringLiteral("<sup>2</sup>"));
+        marks.Append(QStringLiteral("c00000001"), QStringLiteral("2"), QStringLiteral("<span class='c-fj-s'>2</span>"));
     return marks;
 }
 
@@ -65,13 +65,13 @@ private slots:
         QTest::newRow("two columns, text") << 0x10u << "Birth" << "" << "Place" << "Leeds" << "" << true
                                            << "L:Leeds [2] C:Birth, Place";
         QTest::newRow("table row") << 0x14u << "Birth" << "" << "Place" << "L<eeds" << "" << true
-                                   << "T:<td><span class='c-l'>Birth, Place</span></td> <td>L&lt;eeds<sup>2</sup></td> ";
+                                   << "T:<td><span class='c-l'>Birth, Place</span></td> <td>L&lt;eeds<sup><span class='c-fj-s'>2</span></sup></td> ";
         QTest::newRow("table row without caption")
             << 0x14u << "" << "" << "" << "x" << "" << false << "T:<td colspan='2'>x</td> ";
         QTest::newRow("HTML value given") << 0x14u << "" << "" << "" << "x" << "<b>x</b>" << false
                                           << "T:<td colspan='2'><b>x</b></td> ";
         QTest::newRow("inline item") << 0x4u << "" << "" << "Place" << "Leeds" << "" << true
-                                     << "I:<span class='c-l'>Place</span> Leeds<sup>2</sup>";
+                                     << "I:<span class='c-l'>Place</span> Leeds<sup><span class='c-fj-s'>2</span></sup>";
         QTest::newRow("inline item, nothing at all") << 0x4u << "" << "" << "" << "" << "" << false << "I:";
         QTest::newRow("tag path keeps other bits") << 0x10224u << "NAME" << "" << "GIVN" << "Ann" << "" << false
                                                    << "I:<span class='c-l'>NAME.GIVN</span> Ann";
@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::addColumn<QString>("rows");
         QTest::newRow("text") << 0u << true << "L:a<b [2]";
-        QTest::newRow("HTML") << 0x4u << true << "I:a&lt;b<sup>2</sup>";
+        QTest::newRow("HTML") << 0x4u << true << "I:a&lt;b<sup><span class='c-fj-s'>2</span></sup>";
         QTest::newRow("HTML, two columns: still inline") << 0x14u << false << "I:a&lt;b";
     }
     void textRow()
@@ -140,8 +140,8 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::newRow("no marks, no row") << 0x1Cu << false << "";
         QTest::newRow("labelled: a field row under the path")
-            << 0x1Cu << true << "T:<td><span class='c-l'>Birth</span></td> <td>See Footnote<sup>2</sup></td> ";
-        QTest::newRow("unlabelled: a text row") << 0x14u << true << "I:See Footnote<sup>2</sup>";
+            << 0x1Cu << true << "T:<td><span class='c-l'>Birth</span></td> <td>See Footnote<sup><span class='c-fj-s'>2</span></sup></td> ";
+        QTest::newRow("unlabelled: a text row") << 0x14u << true << "I:See Footnote<sup><span class='c-fj-s'>2</span></sup>";
         QTest::newRow("text") << 0u << true << "L:See Footnote [2]";
     }
     void seeFootnote()
@@ -300,7 +300,7 @@ private slots:
         marks.Append(QStringLiteral("m00000001"), QStringLiteral("b"), QStringLiteral("<mb>"));
         CGedMarkerList copy = marks;
         QCOMPARE(marks.ToText(), QStringLiteral("i, b, 3"));
-        QCOMPARE(CGedFootnoteMarks::ToHtml(copy), QStringLiteral("<ci>, <mb>, <n3>"));
+        QCOMPARE(CGedFootnoteMarks::ToHtml(copy), QStringLiteral("<sup><ci>, <mb>, <n3></sup>"));
         QVERIFY(copy.sorted);
         CGedMarkerList none;
         QCOMPARE(CGedFootnoteMarks::ToHtml(none), QString());

@@ -1,4 +1,6 @@
 // The table cells of the record tables, as exact text.
+#include "model/gedreferencelist.h"
+#include "pages/gedrenderservices.h"
 #include "render/records/gedhtmlcells.h"
 #include "tests/support/testsupport.h"
 
@@ -35,6 +37,13 @@ private slots:
             << "<td class='c-rd-std'>a</td> <td class='c-rd-std' colspan='2'>b</td> ";
         QTest::newRow("cell and spanning cell without attributes")
             << HtmlCellAndSpanCellWithAttrs({}, "a", "") << "<td>a</td> <td colspan='2'></td> ";
+        QTest::newRow("label and value cells") << HtmlCellPairWithAttrs(kStd, "<span class='c-l'>Born</span>", "1850")
+                                               << "<td class='c-rd-std'><span class='c-l'>Born</span></td> "
+                                                  "<td class='c-rd-std'>1850</td> ";
+        QTest::newRow("value across both columns, class before colspan")
+            << HtmlSpanCellWithAttrs(kStd, "x") << "<td class='c-rd-std' colspan='2'>x</td> ";
+        QTest::newRow("value across both columns without attributes")
+            << HtmlSpanCellWithAttrs({}, "x") << "<td colspan='2'>x</td> ";
         QTest::newRow("contents go in unchanged")
             << HtmlHeaderCell("<span class='c-l'>A &amp; B</span>") << "<th><span class='c-l'>A &amp; B</span></th> ";
     }
@@ -44,6 +53,34 @@ private slots:
         QFETCH(QString, built);
         QFETCH(QString, expected);
         QCOMPARE(built, expected);
+    }
+
+    // The marks of one fact: one superscript, citations before multimedia
+    // before notes, a footnote named twice shown once.
+    void footnoteMarks_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none: no empty superscript") << QStringList() << QString();
+        QTest::newRow("one") << QStringList{"c00000001"} << "<sup><c00000001></sup>";
+        QTest::newRow("a citation twice, then a note")
+            << QStringList{"c00000002", "c00000002", "n00000001"} << "<sup><c00000002>, <n00000001></sup>";
+        QTest::newRow("a citation, a picture, the citation again")
+            << QStringList{"c00000003", "m00000001", "c00000003"} << "<sup><c00000003>, <m00000001></sup>";
+        QTest::newRow("sorted by kind, then footnote")
+            << QStringList{"n00000001", "m00000002", "c00000010", "c00000002"}
+            << "<sup><c00000002>, <c00000010>, <m00000002>, <n00000001></sup>";
+    }
+
+    void footnoteMarks()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, expected);
+        CGedMarkerList marks;
+        for (const QString &key : keys)
+            marks.Append(key, key.right(1), QLatin1Char('<') + key + QLatin1Char('>'));
+        QCOMPARE(CGedFootnoteMarks::ToHtml(marks), expected);
+        QCOMPARE(marks.sorted, !keys.isEmpty());
     }
 
     // An attribute value from a file cannot leave its quotes.
