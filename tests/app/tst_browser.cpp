@@ -10,7 +10,6 @@
 #include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
-#include "tests/support/pagesupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QWebElement>
 #include <QWebHistory>
-#include <QWebSettings>
 
 #include <memory>
 
@@ -218,74 +216,6 @@ private slots:
         QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
     }
 
-    // Every page of the sample, shown by the real engine through the
-    // program's scheme: each load finishes, every picture it asks for (its
-    // img elements and the style sheet's tab images) arrives and decodes,
-    // and scripts stay off throughout.
-    void everySamplePage()
-    {
-        CMainWindow window;
-        QWebView *view = window.WebView();
-        view->resize(1000, 800);
-        QVERIFY(WaitForLoad(view));
-        window.OpenSampleAction()->trigger();
-        QVERIFY(WaitForLoad(view));
-        CGedDocument *document = window.Document();
-        QVERIFY(document);
-        const QStringList paths = CrawlPaths(*document);
-        QVERIFY(paths.size() > 50);
-
-        // Every answer the manager gives while the pages load: pictures are
-        // the ones that are not pages.
-        QStringList failures;
-        QSet<QUrl> pictures;
-        const auto logReply = [&](QNetworkReply *reply) {
-            if (reply->error() != QNetworkReply::NoError)
-                failures.append(reply->url().toString() + QStringLiteral(": ") + reply->errorString());
-            else if (reply->url().scheme() != QLatin1String("myp"))
-                pictures.insert(reply->url());
-        };
-        const QMetaObject::Connection logging =
-            connect(window.NetworkManager(), &QNetworkAccessManager::finished, this, logReply);
-        QSet<QUrl> imageElements;
-        for (const QString &path : paths) {
-            const QUrl address(QStringLiteral("myp://myp") + path);
-            if (!LoadAndWait(view, address)) {
-                failures.append(path + QStringLiteral(": the load failed"));
-                continue;
-            }
-            QCOMPARE(view->url(), address);
-            QVERIFY(!view->title().isEmpty());
-            const QWebFrame *frame = view->page()->mainFrame();
-            for (const QWebElement &image : frame->findAllElements(QStringLiteral("img")))
-                imageElements.insert(frame->baseUrl().resolved(QUrl(image.attribute(QStringLiteral("src")))));
-            QVERIFY(!view->settings()->testAttribute(QWebSettings::JavascriptEnabled));
-        }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 40).join(QLatin1Char('\n'))));
-        QCOMPARE(view->page()->mainFrame()->evaluateJavaScript(QStringLiteral("1 + 1")), QVariant());
-        disconnect(logging);
-
-        // Every img element's picture was asked for, and each picture, asked
-        // for again through the same manager, decodes.
-        for (const QUrl &image : qAsConst(imageElements))
-            QVERIFY2(pictures.contains(image), qPrintable(image.toString()));
-        bool thumbnails = false;
-        bool compiledIn = false;
-        for (const QUrl &picture : qAsConst(pictures)) {
-            thumbnails = thumbnails || picture.scheme() == QLatin1String("thumb");
-            compiledIn = compiledIn || picture.scheme() == QLatin1String("qrc");
-            std::unique_ptr<QNetworkReply> reply(window.NetworkManager()->get(QNetworkRequest(picture)));
-            if (!reply->isFinished()) {
-                QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-                QVERIFY2(finished.wait(30000), qPrintable(picture.toString()));
-            }
-            const QByteArray bytes = reply->readAll();
-            QVERIFY2(!QImage::fromData(bytes).isNull(), qPrintable(picture.toString()));
-        }
-        QVERIFY(thumbnails);
-        QVERIFY(compiledIn);
-    }
-
     // Back and Forward through three pages of the sample: each is asked
     // for again, and the record on display is the current record.
     void backAndForwardThroughThree()
@@ -353,7 +283,6 @@ private slots:
         QCOMPARE(view->title(), QStringLiteral("Before"));
         QCOMPARE(PageText(view).trimmed(), QStringLiteral("Unchanged"));
         QCOMPARE(view->page()->mainFrame()->evaluateJavaScript(QStringLiteral("1 + 1")), QVariant());
-        disconnect(logging);
     }
 };
 

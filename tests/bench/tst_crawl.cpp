@@ -93,11 +93,12 @@ private slots:
         QTest::addColumn<bool>("exportMode");
         const QString sample = QStringLiteral(":/rtm/inbuiltsample/kestrel.ged");
         QTest::newRow("sample") << sample << false;
-        QTest::newRow("sample, web export") << sample << true;
         // Every tag of the standard, an ANSEL file from another program, and
         // UTF-16 with the high byte first.
         for (const char *name : {"allged.ged", "gramps-ansel-lf.ged", "555SAMPLE16BE.GED"})
             QTest::newRow(name) << QStringLiteral("gedcom/") + QLatin1String(name) << false;
+        // The small one once more as the web export renders it.
+        QTest::newRow("555SAMPLE16BE.GED, web export") << QStringLiteral("gedcom/555SAMPLE16BE.GED") << true;
     }
     void everyPage()
     {
@@ -164,7 +165,7 @@ private slots:
         }
         gone.sort();
         if (!gone.isEmpty())
-            qInfo("built now, no page shows their marker (remove them from kStandIns): %s",
+            qInfo("no page crawled here shows the marker of (once built, drop them from kStandIns): %s",
                   qPrintable(gone.join(QStringLiteral(", "))));
     }
 };

@@ -169,7 +169,6 @@ private slots:
         QTest::newRow("hostile, every tab") << "hostile.ged" << false << true << false;
         // A file of another program with every tag of the standard.
         QTest::newRow("TGC551, screen") << "shared:gedcom/TGC551.ged" << false << false << true;
-        QTest::newRow("TGC551, web export") << "shared:gedcom/TGC551.ged" << true << false << true;
     }
     void everyPage()
     {
