@@ -59,15 +59,18 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What is wrong with one page, "" when nothing is.
-QStringList pageFaults(const QString &page, QSet<QString> *markers)
+// What is wrong with the page at path, "" when nothing is.
+QStringList pageFaults(const QString &path, const QString &page, QSet<QString> *markers)
 {
     QStringList faults;
     static const QRegularExpression marker(QStringLiteral("\\[\\[not built: ([^\\]]*)\\]\\]"));
     for (auto it = marker.globalMatch(page); it.hasNext();)
         markers->insert(it.next().captured(1));
+    // An index that has no entries shows none: its pane is empty (the
+    // menus grey it, but the stand-in home page still links it).
     static const QRegularExpression emptyPane(QStringLiteral("<div id='i-tabpane'>\\s*</div>"));
-    if (emptyPane.match(page).hasMatch())
+    static const QRegularExpression indexPage(QStringLiteral("^/(STRING|DATE)-[A-Z]+$"));
+    if (emptyPane.match(page).hasMatch() && !indexPage.match(path).hasMatch())
         faults.append(QStringLiteral("a page shell without a body"));
     static const QRegularExpression emptyBody(QStringLiteral("<body( [^>]*)?>\\s*</body>"));
     if (emptyBody.match(page).hasMatch() || !page.contains(QLatin1String("<body")))
@@ -143,7 +146,7 @@ private slots:
             const QString path = QString::fromUtf8(line.left(tab));
             const QString page = QString::fromUtf8(readAll(out.filePath(QString::fromUtf8(line.mid(tab + 1)))));
             ++read;
-            for (const QString &fault : pageFaults(page, &markers))
+            for (const QString &fault : pageFaults(path, page, &markers))
                 failures.append(path + QStringLiteral(": ") + fault);
         }
         QCOMPARE(read, pages);
