@@ -164,9 +164,9 @@ private slots:
         QTest::addColumn<bool>("decades");
         QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false << false << true;
         QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true << false << true;
-        QTest::newRow("hostile, screen") << "hostile.ged" << false << false << false;
-        QTest::newRow("hostile, web export") << "hostile.ged" << true << false << false;
-        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true << false;
+        QTest::newRow("hostile, screen") << "hostile.ged" << false << false << true;
+        QTest::newRow("hostile, web export") << "hostile.ged" << true << false << true;
+        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true << true;
         // A file of another program with every tag of the standard.
         QTest::newRow("TGC551, screen") << "shared:gedcom/TGC551.ged" << false << false << true;
     }
