@@ -7,9 +7,16 @@
 // A start with ":/" names a compiled-in file. --every-tab offers every
 // record tab (the GEDCOM text ones too) and shows LDS data, as a user may
 // choose.
+//
+// Besides the pages it counts the records whose page the crawl reached (the
+// header through its own page) and names the first records it missed: each
+// record page's strip links every tab with content, so a reached record has
+// all its tabs with content reached too.
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
+#include "model/gedmodelhelpers.h"
+#include "model/gedrec.h"
 #include "pages/gedpagedispatch.h"
 
 #include <QDir>
@@ -178,11 +185,21 @@ int runCrawl(const QStringList &args)
     QString slowestPage;
     QByteArray index;
     bool written = true;
+    QSet<const CGedRec *> reachedRecords;
+    bool headerReached = false;
+    int tabPages = 0;
 
     while (!queue.isEmpty()) {
         const QString path = queue.dequeue();
         if (!document.ParsePagePath(path))
             continue;
+        if (document.pageId == QLatin1String("REC") && document.currentRecord) {
+            reachedRecords.insert(document.currentRecord);
+            if (!PageParamValue(document.pageParams, QStringLiteral("tab")).isEmpty())
+                ++tabPages;
+        } else if (document.pageId == QLatin1String("GEDCOMHEADER")) {
+            headerReached = true;
+        }
         document.webExport = false;
         double startTime = RmBench::nowSeconds();
         QString page = HtmlStrictDocumentType() + document.RenderPage();
@@ -221,8 +238,26 @@ int runCrawl(const QStringList &args)
     if (!outDir.isEmpty())
         written = writeFile(QDir(outDir).filePath(QStringLiteral("index.tsv")), index) && written;
 
+    QJsonArray missedRecords;
+    int recordsMissed = 0;
+    for (const CGedRec *record : document.Records()) {
+        if (reachedRecords.contains(record))
+            continue;
+        ++recordsMissed;
+        if (missedRecords.size() < 20)
+            missedRecords.append(document.RecordKey(record));
+    }
+    if (document.Header() && !headerReached) {
+        ++recordsMissed;
+        missedRecords.append(QStringLiteral("HEAD"));
+    }
+
     result.insert(QStringLiteral("ok"), written);
     result.insert(QStringLiteral("pages"), pages);
+    result.insert(QStringLiteral("records"), document.Records().size() + (document.Header() ? 1 : 0));
+    result.insert(QStringLiteral("records_missed"), recordsMissed);
+    result.insert(QStringLiteral("missed_records"), missedRecords);
+    result.insert(QStringLiteral("record_tab_pages"), tabPages);
     result.insert(QStringLiteral("error_pages"), errorPages);
     result.insert(QStringLiteral("errors"), errors);
     result.insert(QStringLiteral("seconds"), total);

@@ -1,9 +1,12 @@
-// rootmere-bench load [--repeat N] FILE...: opening a GEDCOM file the way
-// the program does, with the load facts, the record counts and the media
-// files the records name. A path starting with ":/" is a compiled-in file.
+// rootmere-bench load [--repeat N] [--threads N] FILE...: opening a GEDCOM
+// file the way the program does, with the load facts, the record counts and
+// the media files the records name. A path starting with ":/" is a
+// compiled-in file. --threads caps the threads a large file is read on (1:
+// in one piece); "threads" tells how many the last load used.
 #include "bench/benchsupport.h"
 
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
@@ -46,12 +49,20 @@ int runLoad(const QStringList &args)
                 std::fprintf(stderr, "--repeat needs a positive number\n");
                 return 2;
             }
+        } else if (args.at(i) == QLatin1String("--threads") && i + 1 < args.size()) {
+            bool ok = false;
+            const int threads = args.at(++i).toInt(&ok);
+            if (!ok || threads < 1) {
+                std::fprintf(stderr, "--threads needs a positive number\n");
+                return 2;
+            }
+            GedSetReadSplit(threads, 1 << 20);
         } else {
             files.append(args.at(i));
         }
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: rootmere-bench load [--repeat N] FILE...\n");
+        std::fprintf(stderr, "usage: rootmere-bench load [--repeat N] [--threads N] FILE...\n");
         return 2;
     }
 
@@ -61,6 +72,7 @@ int runLoad(const QStringList &args)
         QString error;
         QString warnings;
         double best = -1;
+        double first = -1;
         for (int run = 0; run < repeat; ++run) {
             document.reset(); // one document at a time, as the program holds it
             const double start = RmBench::nowSeconds();
@@ -69,6 +81,8 @@ int runLoad(const QStringList &args)
             const double seconds = RmBench::nowSeconds() - start;
             if (best < 0 || seconds < best)
                 best = seconds;
+            if (run == 0)
+                first = seconds; // what a user waits for: nothing warmed up yet
         }
         QSet<QString> media;
         if (document->RootNode())
@@ -92,6 +106,8 @@ int runLoad(const QStringList &args)
         result.insert(QStringLiteral("line_ending"), document->LineEnding());
         result.insert(QStringLiteral("bytes"), double(document->FileSize()));
         result.insert(QStringLiteral("seconds"), best);
+        result.insert(QStringLiteral("first_seconds"), first);
+        result.insert(QStringLiteral("threads"), GedLastReadParts());
         result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
         result.insert(QStringLiteral("media_files"), media.size());
         result.insert(QStringLiteral("media_resolved"), resolved);
@@ -104,5 +120,5 @@ int runLoad(const QStringList &args)
 
 } // namespace
 
-RM_BENCH_COMMAND("load", "load [--repeat N] FILE...    open GEDCOM files as the program does and count what they hold",
+RM_BENCH_COMMAND("load", "load [--repeat N] [--threads N] FILE...    open GEDCOM files as the program does and count what they hold",
                  runLoad);

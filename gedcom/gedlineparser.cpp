@@ -1,6 +1,7 @@
 #include "gedcom/gedlineparser.h"
 
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 
 #include <algorithm>
 
@@ -83,7 +84,23 @@ QString CGedLineParser::ValueText(QStringView value)
     return m_valuePool.Intern(value);
 }
 
-void CGedLineParser::ParseLine(QStringView line)
+namespace {
+// What the grammar makes of a line.
+enum class LineKind {
+    Stray,     // no level at all: stray text that continues nothing
+    Malformed, // a level, then something the grammar does not accept
+    Accepted,
+};
+
+struct CLineFields
+{
+    int level = 0;
+    QStringView xref;
+    QStringView tag;
+    QStringView value;
+};
+
+LineKind readLine(QStringView line, CLineFields &fields)
 {
     const QChar *s = line.data();
     const int n = int(line.size());
@@ -91,11 +108,57 @@ void CGedLineParser::ParseLine(QStringView line)
     while (i < n && s[i].isSpace())
         ++i;
     if (i >= n || !s[i].isDigit())
-        return; // not a GEDCOM line at all (stray text); it continues nothing
+        return LineKind::Stray;
 
     int level = s[i++].digitValue();
     if (i < n && s[i].isDigit())
         level = level * 10 + s[i++].digitValue();
+    fields.level = level;
+
+    if (i >= n || !s[i].isSpace())
+        return LineKind::Malformed;
+    if (++i >= n)
+        return LineKind::Malformed;
+
+    if (s[i] == QLatin1Char('@')) {
+        int close = i + 1;
+        while (close < n && s[close] != QLatin1Char('@'))
+            ++close;
+        if (close >= n)
+            return LineKind::Malformed;
+        fields.xref = line.mid(i + 1, close - i - 1);
+        i = close + 1;
+        if (i >= n || !s[i].isSpace())
+            return LineKind::Malformed;
+        if (++i >= n)
+            return LineKind::Malformed;
+    }
+
+    const int tagStart = i;
+    while (i < n && (s[i].isLetterOrNumber() || s[i] == QLatin1Char('_')))
+        ++i;
+    if (i == tagStart)
+        return LineKind::Malformed;
+    fields.tag = line.mid(tagStart, i - tagStart);
+    if (i < n && s[i].isSpace())
+        fields.value = line.mid(i + 1);
+    return LineKind::Accepted;
+}
+} // namespace
+
+bool GedIsTopLevelLine(QStringView line)
+{
+    CLineFields fields;
+    return readLine(line, fields) == LineKind::Accepted && fields.level == 0;
+}
+
+void CGedLineParser::ParseLine(QStringView line)
+{
+    CLineFields fields;
+    const LineKind kind = readLine(line, fields);
+    if (kind == LineKind::Stray)
+        return; // not a GEDCOM line at all (stray text); it continues nothing
+    const int level = fields.level;
     // Lines below a skipped line belong to it and go with it, its own
     // continuation lines among them. A continuation line at the skipped
     // line's level or above is no part of it and continues the node created
@@ -105,33 +168,11 @@ void CGedLineParser::ParseLine(QStringView line)
     m_skippedLevel = -1;
 
     const auto skip = [this, level] { m_skippedLevel = level; };
-    if (i >= n || !s[i].isSpace())
+    if (kind == LineKind::Malformed)
         return skip();
-    if (++i >= n)
-        return skip();
-
-    QStringView xref;
-    if (s[i] == QLatin1Char('@')) {
-        int close = i + 1;
-        while (close < n && s[close] != QLatin1Char('@'))
-            ++close;
-        if (close >= n)
-            return skip();
-        xref = line.mid(i + 1, close - i - 1);
-        i = close + 1;
-        if (i >= n || !s[i].isSpace())
-            return skip();
-        if (++i >= n)
-            return skip();
-    }
-
-    const int tagStart = i;
-    while (i < n && (s[i].isLetterOrNumber() || s[i] == QLatin1Char('_')))
-        ++i;
-    if (i == tagStart)
-        return skip();
-    const QStringView tag = line.mid(tagStart, i - tagStart);
-    const QStringView value = (i < n && s[i].isSpace()) ? line.mid(i + 1) : QStringView();
+    const QStringView xref = fields.xref;
+    const QStringView tag = fields.tag;
+    const QStringView value = fields.value;
 
     bool join = false;
     if (level >= 1 && isContinuationTag(tag, &join)) {

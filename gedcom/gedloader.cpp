@@ -5,13 +5,21 @@
 #include "gedcom/gedansel.h"
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 #include "gedcom/gedtags.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
 
 namespace {
 const char *const kUtf8 = "UTF-8";
@@ -110,8 +118,168 @@ int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, LineF
     return size;
 }
 
+// How a large 8-bit file may be split (see GedSetReadSplit).
+std::atomic<int> g_splitThreads{0};
+thread_local int g_lastReadParts = 1;
+std::atomic<int> g_minPartBytes{1 << 20};
+
+// The cores this process may run on (fewer than the machine's when it is
+// pinned to some of them).
+int usableCores()
+{
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return qMax(1, int(std::thread::hardware_concurrency()));
+}
+
+// Files seen hold about one distinct short value per 100 to 150 bytes;
+// sizing a parser's pool for that up front spares the rebuilds as it fills,
+// and ends at the size it would have grown to anyway.
+void reserveValuesFor(CGedLineParser &parser, int bytes)
+{
+    parser.ReserveValues(bytes / 128);
+}
+
+inline bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The line ending named after the first line end that has a character after
+// it; what parseText settles when it reads the whole text at once.
+QString firstLineEnding(const char *data, int size)
+{
+    for (int i = 0; i + 1 < size; ++i) {
+        if (!isLineEnd(data[i]))
+            continue;
+        if (data[i] == '\n')
+            return QStringLiteral("LF");
+        return data[i + 1] == '\n' ? QStringLiteral("CRLF") : QStringLiteral("CR");
+    }
+    return QString();
+}
+
+// Where the 8-bit text may be cut into parts, each read by a parser of its
+// own: only before a line the grammar accepts at level 0. From such a line
+// on the parse state depends on nothing read before it, and the lines after
+// a level-0 line that is skipped stay with the part before it, as they
+// would in one parse. Returns the starts of the parts, the first being 0.
+std::vector<int> partStarts(const char *data, int size, int parts)
+{
+    std::vector<int> starts{0};
+    QString line;
+    for (int part = 1; part < parts; ++part) {
+        int at = qMax(int(qint64(size) * part / parts), starts.back() + 1);
+        while (at < size) {
+            // The start of the next line that holds something.
+            while (at < size && !(isLineEnd(data[at - 1]) && !isLineEnd(data[at])))
+                ++at;
+            if (at >= size)
+                break;
+            int end = at;
+            while (end < size && !isLineEnd(data[end]))
+                ++end;
+            // Only a line that starts with white space or the digit 0 can
+            // be a level-0 line; the grammar judges those.
+            const uchar first = uchar(data[at]);
+            if (first != '0' && first > ' ' && first != 0x85 && first != 0xA0) {
+                at = end;
+                continue;
+            }
+            line.resize(end - at);
+            ushort *out = reinterpret_cast<ushort *>(line.data());
+            for (int i = at; i < end; ++i)
+                *out++ = uchar(data[i]);
+            if (GedIsTopLevelLine(QStringView(line)))
+                break;
+            at = end;
+        }
+        if (at >= size)
+            break;
+        starts.push_back(at);
+    }
+    return starts;
+}
+
+// The part's root hands its level-0 lines on: its list is emptied in place,
+// so that deleting the part's root deletes none of them.
+CGedNodeList takeChildren(CGedNode &node)
+{
+    CGedNodeList children;
+    children.swap(const_cast<CGedNodeList &>(node.Children()));
+    return children;
+}
+
+// Parses 8-bit text: each byte becomes the character of the same code.
+void parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser &parser)
+{
+    QString line;
+    parseText(data, size, true, lineEnding, [&parser, &line](const char *text, int length) {
+        line.resize(length);
+        ushort *out = reinterpret_cast<ushort *>(line.data());
+        for (int i = 0; i < length; ++i)
+            out[i] = uchar(text[i]);
+        parser.ParseLine(QStringView(line));
+    });
+}
+
+// Parses 8-bit text in parts on several threads. Each part but the last
+// goes into a tree of its own; the last is read by the caller's parser into
+// root, which so ends in the state one parse of the whole text leaves it
+// in. The level-0 lines of all parts are then put below root in file order.
+// Returns the number of parts (1: the text was parsed in one piece).
+int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLineParser &parser, CGedNode *root)
+{
+    const int wanted = GedReadThreadsFor(size);
+    const std::vector<int> starts = wanted > 1 ? partStarts(data, size, wanted) : std::vector<int>{0};
+    const int parts = int(starts.size());
+    if (parts == 1) {
+        reserveValuesFor(parser, size);
+        parseLatin1(data, size, lineEnding, parser);
+        return 1;
+    }
+    if (lineEnding.isEmpty())
+        lineEnding = firstLineEnding(data, size);
+
+    std::vector<CGedNodeList> partNodes(size_t(parts - 1));
+    const auto parsePart = [&](int part) {
+        const int from = starts[size_t(part)];
+        const int length = starts[size_t(part) + 1] - from;
+        CGedNode partRoot;
+        CGedLineParser partParser;
+        partParser.Start(&partRoot);
+        reserveValuesFor(partParser, length);
+        QString settled = lineEnding; // already known; keeps the part from guessing
+        parseLatin1(data + from, length, settled, partParser);
+        partParser.Finish();
+        partNodes[size_t(part)] = takeChildren(partRoot);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(parts - 1));
+    for (int part = 0; part + 1 < parts; ++part)
+        workers.emplace_back(parsePart, part);
+    reserveValuesFor(parser, size - starts.back());
+    QString settled = lineEnding;
+    parseLatin1(data + starts.back(), size - starts.back(), settled, parser);
+    parser.Flush();
+    for (std::thread &worker : workers)
+        worker.join();
+
+    partNodes.push_back(takeChildren(*root));
+    std::vector<CGedNode *> joined;
+    for (const CGedNodeList &nodes : partNodes)
+        joined.insert(joined.end(), nodes.begin(), nodes.end());
+    root->AddChildren(joined.data(), int(joined.size()));
+    return parts;
+}
+
 // Splits the bytes after the mark into lines and parses them.
-QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGedLineParser &parser)
+QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGedLineParser &parser,
+                   CGedNode *root, int &parts)
 {
     const char *data = bytes.constData() + start;
     const int size = bytes.size() - start;
@@ -119,16 +287,10 @@ QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGe
     if (facts.lowLevelEncoding.isEmpty()) {
         // 8-bit: each byte becomes the character of the same code, the real
         // character set being settled once the header has been read.
-        QString line;
-        parseText(data, size, true, facts.lineEnding, [&parser, &line](const char *text, int length) {
-            line.resize(length);
-            ushort *out = reinterpret_cast<ushort *>(line.data());
-            for (int i = 0; i < length; ++i)
-                out[i] = uchar(text[i]);
-            parser.ParseLine(QStringView(line));
-        });
+        parts = parseLatin1Parts(data, size, facts.lineEnding, parser, root);
         return QString();
     }
+    reserveValuesFor(parser, size);
 
     QTextCodec *codec = GedCodecForName(facts.lowLevelEncoding);
     if (!codec)
@@ -189,11 +351,59 @@ bool holdsOnlyUtf8(const char *data, int size)
     return multiByte;
 }
 
+// Runs work(from, to) over ranges of the root's children, on up to threads
+// threads at once.
+template <class Work>
+void forTopLevelRanges(const CGedNode *root, int threads, Work work)
+{
+    const int count = root->Children().size();
+    threads = qMin(threads, count);
+    if (threads <= 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads - 1));
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(work, int(qint64(count) * t / threads), int(qint64(count) * (t + 1) / threads));
+    work(0, int(count / threads));
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+// Codecs known to keep no state of their own between calls, which may decode
+// on several threads at once.
+bool decodesOnAnyThread(QTextCodec *codec)
+{
+    return codec->mibEnum() == 106 || codec == CmnAnselCodec() || codec == CmnAsciiCodec();
+}
+
+// Decodes every value of the tree with codec; returns how many characters
+// it could not read.
+int decodeTree(CGedNode *root, QTextCodec *codec, int threads)
+{
+    if (threads <= 1 || !decodesOnAnyThread(codec))
+        return root->DecodeValues(codec);
+    // Each range is decoded as the children of a stand-in root of its own,
+    // so that a value its records share is decoded once, as in one walk.
+    std::atomic<int> replaced{0};
+    const CGedNodeList &children = root->Children();
+    forTopLevelRanges(root, threads, [&](int from, int to) {
+        if (to <= from)
+            return;
+        CGedNode group;
+        group.AddChildren(&children.at(from), to - from);
+        replaced += group.DecodeValues(codec);
+        takeChildren(group); // the nodes stay the root's
+    });
+    return replaced;
+}
+
 // Maps HEAD.CHAR to a codec and decodes the values with it. utf8Only tells
 // whether the bytes of an 8-bit file are all UTF-8, for a header that names
 // no character set.
 QString settleCharacterSet(CGedNode *root, CGedNode *head, bool utf8Only, CGedLoadFacts &facts,
-                           QStringList &warnings)
+                           QStringList &warnings, int threads)
 {
     const CGedNode *charNode = head->FindChild(GedTag::CHAR);
     const QString value = charNode ? charNode->Value().toUpper() : QString();
@@ -272,7 +482,7 @@ QString settleCharacterSet(CGedNode *root, CGedNode *head, bool utf8Only, CGedLo
         return QString();
     QTextCodec *codec = GedCodecForName(name);
     if (codec && !isLatin1(codec)) {
-        const int replaced = root->DecodeValues(codec);
+        const int replaced = decodeTree(root, codec, threads);
         if (replaced > 0)
             warnings.append(QStringLiteral("%1 characters of the file are not valid %2; each is shown as \"\uFFFD\".")
                                 .arg(replaced)
@@ -307,19 +517,36 @@ void CGedLoadFacts::SetPath(const QString &path)
         folder = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
 }
 
+void GedSetReadSplit(int threads, int minPartBytes)
+{
+    g_splitThreads = qMax(0, threads);
+    g_minPartBytes = qMax(1, minPartBytes);
+}
+
+int GedLastReadParts()
+{
+    return g_lastReadParts;
+}
+
+int GedReadThreadsFor(qint64 size)
+{
+    const int threads = g_splitThreads > 0 ? g_splitThreads.load() : usableCores();
+    const qint64 parts = size / g_minPartBytes;
+    return int(qBound(qint64(1), qMin(qint64(threads), parts), qint64(64)));
+}
+
 QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CGedLoadFacts &facts,
                     QStringList &warnings)
 {
+    g_lastReadParts = 1;
     if (bytes.size() < 2)
         return QStringLiteral("File appears truncated");
     facts.fileSize = bytes.size();
-    // Files seen hold about one distinct short value per 100 to 150 bytes;
-    // sizing the pool for that up front spares the rebuilds as it fills,
-    // and ends at the size it would have grown to anyway.
-    parser.ReserveValues(bytes.size() / 128);
+    int parts = 1;
 
     const int start = detectLowLevelEncoding(bytes, facts);
-    const QString error = parseBytes(bytes, start, facts, parser);
+    const QString error = parseBytes(bytes, start, facts, parser, root, parts);
+    g_lastReadParts = parts;
     parser.Finish();
     if (!error.isEmpty())
         return error;
@@ -334,6 +561,12 @@ QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CG
     // are a good share of the peak memory.
     bytes = QByteArray();
 
-    root->KeepRawValues();
-    return settleCharacterSet(root, head, utf8Only, facts, warnings);
+    // The root holds no value of its own: keeping its children's is keeping
+    // the tree's.
+    const CGedNodeList &children = root->Children();
+    forTopLevelRanges(root, parts, [&children](int from, int to) {
+        for (int i = from; i < to; ++i)
+            children.at(i)->KeepRawValues();
+    });
+    return settleCharacterSet(root, head, utf8Only, facts, warnings, parts);
 }

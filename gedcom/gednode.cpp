@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTextCodec>
 
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -205,7 +206,12 @@ namespace {
 // reuse; the blocks are never given back, so a closed file's nodes serve the
 // next file. Where the system allows, the blocks use huge pages, which spares
 // the many small page faults of first touching the memory of a large tree.
-// Used from the GUI thread only, like the rest of the model.
+//
+// A large file is parsed on several threads at once, so each thread carves
+// its slots from a block of its own and keeps the slots it frees in batches
+// of its own; the shared lists are locked only to hand over a whole block or
+// a whole batch. A node may be freed on another thread than the one that
+// made it.
 //
 // The sanitizer builds use this same pool, so what they test is what ships.
 // Every byte of a block that is not a live node is kept poisoned for
@@ -225,16 +231,18 @@ public:
     {
         if (size > m_slotSize)
             return ::operator new(size);
-        if (m_free) {
-            FreeSlot *slot = m_free;
+        CThreadCache &cache = threadCache();
+        if (!cache.free.head && cache.room.end - cache.room.cursor < std::ptrdiff_t(m_slotSize)
+            && !TakeBatch(cache.free))
+            TakeRoom(cache.room);
+        if (FreeSlot *slot = cache.free.head) {
             CmnAsanUnpoison(slot, m_slotSize);
-            m_free = slot->next;
+            cache.free.head = slot->next;
+            --cache.free.count;
             return slot;
         }
-        if (m_end - m_cursor < std::ptrdiff_t(m_slotSize))
-            NewBlock();
-        void *slot = m_cursor;
-        m_cursor += m_slotSize;
+        void *slot = cache.room.cursor;
+        cache.room.cursor += m_slotSize;
         CmnAsanUnpoison(slot, m_slotSize);
         return slot;
     }
@@ -247,10 +255,17 @@ public:
             ::operator delete(pointer);
             return;
         }
+        CThreadCache &cache = threadCache();
         auto *slot = static_cast<FreeSlot *>(pointer);
-        slot->next = m_free;
-        m_free = slot;
+        slot->next = cache.free.head;
+        cache.free.head = slot;
+        ++cache.free.count;
         CmnAsanPoison(slot, m_slotSize);
+        if (cache.free.count >= kBatchSlots) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_batches.push_back(cache.free);
+            cache.free = CBatch();
+        }
     }
 
 private:
@@ -258,26 +273,96 @@ private:
     {
         FreeSlot *next;
     };
-    static constexpr std::size_t kBlockBytes = 2u << 20;
-
-    void NewBlock()
+    // Freed slots, linked through their first bytes.
+    struct CBatch
     {
+        FreeSlot *head = nullptr;
+        int count = 0;
+    };
+    // The room left in a block: [cursor, end).
+    struct CRoom
+    {
+        char *cursor = nullptr;
+        char *end = nullptr;
+    };
+    // What one thread holds back from the shared lists. Plain data, so that
+    // it stays usable however late in the thread's end a node is freed.
+    struct CThreadCache
+    {
+        CRoom room;
+        CBatch free;
+        bool handBackAtEnd = false;
+    };
+    // Hands the cache back to the pool when its thread ends.
+    struct CHandBack
+    {
+        CNodePool *pool;
+        CThreadCache *cache;
+        ~CHandBack() { pool->HandBack(*cache); }
+    };
+    static constexpr std::size_t kBlockBytes = 2u << 20;
+    static constexpr int kBatchSlots = 4096;
+
+    CThreadCache &threadCache()
+    {
+        static thread_local CThreadCache cache;
+        if (!cache.handBackAtEnd) {
+            cache.handBackAtEnd = true;
+            static thread_local CHandBack handBack{this, &cache};
+            (void)handBack;
+        }
+        return cache;
+    }
+
+    bool TakeBatch(CBatch &free)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_batches.empty())
+            return false;
+        free = m_batches.back();
+        m_batches.pop_back();
+        return true;
+    }
+
+    // Fresh room for the thread: the unused end of a block another thread
+    // gave back, else a new block.
+    void TakeRoom(CRoom &room)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (room.end - room.cursor >= std::ptrdiff_t(m_slotSize))
+            return;
+        if (!m_rooms.empty()) {
+            room = m_rooms.back();
+            m_rooms.pop_back();
+            return;
+        }
         // Aligned to its own size so that a block is exactly the huge pages
         // it asks for.
         void *block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-        madvise(block, kBlockBytes, MADV_HUGEPAGE);
+        madvise(block, kBlockBytes, MADV_HUGEPAGE); // merely a wish: without huge pages all works the same
 #endif
         CmnAsanPoison(block, kBlockBytes);
         m_blocks.push_back(block);
-        m_cursor = static_cast<char *>(block);
-        m_end = m_cursor + kBlockBytes;
+        room.cursor = static_cast<char *>(block);
+        room.end = room.cursor + kBlockBytes;
+    }
+
+    void HandBack(CThreadCache &cache)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (cache.free.head)
+            m_batches.push_back(cache.free);
+        if (cache.room.end - cache.room.cursor >= std::ptrdiff_t(m_slotSize))
+            m_rooms.push_back(cache.room);
+        cache.free = CBatch();
+        cache.room = CRoom();
     }
 
     const std::size_t m_slotSize;
-    FreeSlot *m_free = nullptr;
-    char *m_cursor = nullptr;
-    char *m_end = nullptr;
+    std::mutex m_mutex;
+    std::vector<CBatch> m_batches;
+    std::vector<CRoom> m_rooms;
     std::vector<void *> m_blocks;
 };
 

@@ -115,8 +115,12 @@ CGedRec *CGedDocument::FindRecord(const QString &id, int mask) const
 
 QString CGedDocument::RecordKey(const CGedRec *record) const
 {
-    const int index = m_records.indexOf(const_cast<CGedRec *>(record));
-    return index < 0 ? QString() : m_recordKeys.at(index);
+    // Every reference to a record asks for its key: a search of the table
+    // would make a page of many references quadratic in the file.
+    const int index = record ? record->tablePosition : -1;
+    if (index < 0 || index >= m_records.size() || m_records.at(index) != record)
+        return QString();
+    return m_recordKeys.at(index);
 }
 
 QString CGedDocument::Title() const

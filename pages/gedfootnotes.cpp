@@ -64,8 +64,9 @@ QString anchorOf(const CKind &kind, const QString &idPrefix, int group)
     return idPrefix + QLatin1String(kind.key) + QString::number(group + 1);
 }
 
-// The mark of one group: a link to its footnote on the page being built.
-QString markHtml(const CKind &kind, CGedDocument *document, const QString &idPrefix, int group)
+// The text of a group's mark link: its number, after the camera image for
+// multimedia.
+QString markLinkText(const CKind &kind, CGedDocument *document, int group)
 {
     QString text = CmnHtmlEscape(numberOf(kind, group, document));
     if (kind.kind == Multimedia) {
@@ -78,9 +79,48 @@ QString markHtml(const CKind &kind, CGedDocument *document, const QString &idPre
                                     {QStringLiteral("alt"), QString()}})
                + text;
     }
+    return text;
+}
+
+// A link to a group's footnote on the page being built.
+QString markLink(const CKind &kind, CGedDocument *document, const QString &idPrefix, int group)
+{
     CmnHtmlAttributes params = document->pageParams;
     SetPageFragment(params, anchorOf(kind, idPrefix, group));
-    return HtmlClassSpan(QLatin1String(kind.markClass), document->HtmlPageParamsLink(document->pageId, params, text));
+    return document->HtmlPageParamsLink(document->pageId, params, markLinkText(kind, document, group));
+}
+
+QString footnoteNumberText(const CKind &kind, const CGedDocument *document, int group)
+{
+    return CmnHtmlEscape(numberOf(kind, group, document)) + QLatin1Char('.');
+}
+
+// The whole mark of an entry: its link in the span of its kind.
+QString markHtml(const CKind &kind, const CGedReferenceEntry &entry, CGedDocument *document,
+                 const QString &idPrefix)
+{
+    switch (kind.kind) {
+    case Multimedia:
+        return HtmlMultimediaMark(document, CGedMultimediaFootnoteEntry(entry).MarkLink(document, idPrefix));
+    case Notes:
+        return HtmlNoteMark(document, CGedNoteFootnoteEntry(entry).MarkLink(document, idPrefix));
+    case Citations:
+        break;
+    }
+    return HtmlCitationMark(document, CGedCitationFootnoteEntry(entry).MarkLink(document, idPrefix));
+}
+
+QString entryNumberText(const CKind &kind, const CGedReferenceEntry &entry, const CGedDocument *document)
+{
+    switch (kind.kind) {
+    case Multimedia:
+        return CGedMultimediaFootnoteEntry(entry).FootnoteNumberText(document);
+    case Notes:
+        return CGedNoteFootnoteEntry(entry).FootnoteNumberText(document);
+    case Citations:
+        break;
+    }
+    return CGedCitationFootnoteEntry(entry).FootnoteNumberText(document);
 }
 
 CGedMarkerList buildMarks(const CKind &kind, CGedReferenceList &list, CGedDocument *document,
@@ -92,8 +132,9 @@ CGedMarkerList buildMarks(const CKind &kind, CGedReferenceList &list, CGedDocume
         if (seen.contains(group))
             return;
         seen.insert(group);
+        const CGedReferenceEntry &entry = list.entries.at(list.groups.at(group).first());
         marks.Append(idPrefix + QLatin1String(kind.key) + CmnZeroPad(group, 8), numberOf(kind, group, document),
-                     markHtml(kind, document, idPrefix, group));
+                     markHtml(kind, entry, document, idPrefix));
     };
     const QList<int> metAgain = list.groupsMetAgain;
     list.groupsMetAgain.clear();
@@ -143,13 +184,13 @@ CGedFieldRows buildEntryRows(const CKind &kind, const CGedReferenceEntry &entry,
 {
     switch (kind.kind) {
     case Multimedia:
-        return static_cast<const CGedMultimediaLink *>(entry.structure)->BuildFieldRows(context, marks);
+        return CGedMultimediaFootnoteEntry(entry).BuildFieldRows(context, marks);
     case Notes:
-        return static_cast<const CGedNoteStructure *>(entry.structure)->BuildFieldRows(context, marks);
+        return CGedNoteFootnoteEntry(entry).BuildFieldRows(context, marks);
     case Citations:
         break;
     }
-    return static_cast<const CGedSourceCitation *>(entry.structure)->BuildFieldRows(context, marks);
+    return CGedCitationFootnoteEntry(entry).BuildFieldRows(context, marks);
 }
 
 // What an entry's own attachments add before it is rendered: a note's or a
@@ -161,14 +202,13 @@ void collectEntryAttachments(const CKind &kind, const CGedReferenceEntry &entry,
     CGedDocument *document = context.document;
     const quint32 refFlags = context.refFlags;
     if (kind.kind == Citations) {
-        static_cast<const CGedSourceCitation *>(entry.structure)
-            ->CollectAttachments(document, context.pathElements, set, refFlags);
+        CGedCitationFootnoteEntry(entry).Citation().CollectAttachments(document, context.pathElements, set, refFlags);
         return;
     }
     if (!(refFlags & kind.recordBit))
         return;
-    const CGedXref &xref = kind.kind == Multimedia ? static_cast<const CGedMultimediaLink *>(entry.structure)->xref
-                                                   : static_cast<const CGedNoteStructure *>(entry.structure)->xref;
+    const CGedXref &xref = kind.kind == Multimedia ? CGedMultimediaFootnoteEntry(entry).Link().xref
+                                                   : CGedNoteFootnoteEntry(entry).Note().xref;
     if (const CGedRec *record = GedResolveXref(xref, document))
         record->CollectAttachments(context.pathElements, set, refFlags);
 }
@@ -254,6 +294,86 @@ QString HtmlAttachedToList(const CGedPath &labels)
             texts.append(text);
     }
     return texts.join(QStringLiteral("; "));
+}
+
+// ---- Entries by kind ----------------------------------------------------------
+
+QString CGedMultimediaFootnoteEntry::MarkLink(CGedDocument *document, const QString &idPrefix) const
+{
+    return markLink(kindOf(Multimedia), document, idPrefix, m_entry.group);
+}
+
+QString CGedMultimediaFootnoteEntry::MarkLinkText(CGedDocument *document) const
+{
+    return markLinkText(kindOf(Multimedia), document, m_entry.group);
+}
+
+QString CGedMultimediaFootnoteEntry::FootnoteNumberText(const CGedDocument *document) const
+{
+    return footnoteNumberText(kindOf(Multimedia), document, m_entry.group);
+}
+
+CGedFieldRows CGedMultimediaFootnoteEntry::BuildFieldRows(const CGedRenderContext &context,
+                                                          const CGedMarkerList &marks) const
+{
+    return Link().BuildFieldRows(context, marks);
+}
+
+const CGedMultimediaLink &CGedMultimediaFootnoteEntry::Link() const
+{
+    return *static_cast<const CGedMultimediaLink *>(m_entry.structure);
+}
+
+QString CGedNoteFootnoteEntry::MarkLink(CGedDocument *document, const QString &idPrefix) const
+{
+    return markLink(kindOf(Notes), document, idPrefix, m_entry.group);
+}
+
+QString CGedNoteFootnoteEntry::MarkLinkText(CGedDocument *document) const
+{
+    return markLinkText(kindOf(Notes), document, m_entry.group);
+}
+
+QString CGedNoteFootnoteEntry::FootnoteNumberText(const CGedDocument *document) const
+{
+    return footnoteNumberText(kindOf(Notes), document, m_entry.group);
+}
+
+CGedFieldRows CGedNoteFootnoteEntry::BuildFieldRows(const CGedRenderContext &context,
+                                                    const CGedMarkerList &marks) const
+{
+    return Note().BuildFieldRows(context, marks);
+}
+
+const CGedNoteStructure &CGedNoteFootnoteEntry::Note() const
+{
+    return *static_cast<const CGedNoteStructure *>(m_entry.structure);
+}
+
+QString CGedCitationFootnoteEntry::MarkLink(CGedDocument *document, const QString &idPrefix) const
+{
+    return markLink(kindOf(Citations), document, idPrefix, m_entry.group);
+}
+
+QString CGedCitationFootnoteEntry::MarkLinkText(CGedDocument *document) const
+{
+    return markLinkText(kindOf(Citations), document, m_entry.group);
+}
+
+QString CGedCitationFootnoteEntry::FootnoteNumberText(const CGedDocument *document) const
+{
+    return footnoteNumberText(kindOf(Citations), document, m_entry.group);
+}
+
+CGedFieldRows CGedCitationFootnoteEntry::BuildFieldRows(const CGedRenderContext &context,
+                                                        const CGedMarkerList &marks) const
+{
+    return Citation().BuildFieldRows(context, marks);
+}
+
+const CGedSourceCitation &CGedCitationFootnoteEntry::Citation() const
+{
+    return *static_cast<const CGedSourceCitation *>(m_entry.structure);
 }
 
 // ---- Reference display flags ---------------------------------------------------
@@ -401,9 +521,8 @@ QString CGedMarkerSet::RenderFootnotes(CGedDocument *document, quint32 options, 
             for (int i = 0; i < (this->*kind.list).groups.size(); ++i) {
                 const CGedReferenceList &list = this->*kind.list;
                 const CGedReferenceEntry entry = list.entries.at(list.groups.at(i).first());
-                const QString number =
-                    CmnHtmlSpanEx({{QStringLiteral("id"), anchorOf(kind, idPrefix, i)}},
-                                  CmnHtmlEscape(numberOf(kind, i, document)) + QLatin1Char('.'));
+                const QString number = CmnHtmlSpanEx({{QStringLiteral("id"), anchorOf(kind, idPrefix, i)}},
+                                                      entryNumberText(kind, entry, document));
                 collectEntryAttachments(kind, entry, context, *this);
                 const CGedMarkerList marks = BuildMarkerList(document);
                 QString body = buildEntryRows(kind, entry, context, marks).JoinInline(separator, groupSeparator);

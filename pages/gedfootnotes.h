@@ -9,6 +9,11 @@
 #include <QString>
 
 class CGedDocument;
+class CGedFieldRows;
+class CGedMultimediaLink;
+class CGedNoteStructure;
+class CGedRenderContext;
+class CGedSourceCitation;
 
 // The bits of a reference display flag word, per kind.
 namespace GedRefFlags {
@@ -60,3 +65,56 @@ QString HtmlAttachedToLabel(const CGedPathElement &element);
 // The "Attached To" text of a group: labels merged by label, sorted, joined
 // with "; ".
 QString HtmlAttachedToList(const CGedPath &labels);
+
+// One collected entry seen as the attachment it holds, one view per kind:
+// what its mark links with, the number its footnote starts with and the
+// rows of its footnote. A view borrows the entry, which must outlive it;
+// the entry's structure must be of the view's kind (the list it came from
+// says which).
+class CGedMultimediaFootnoteEntry
+{
+public:
+    explicit CGedMultimediaFootnoteEntry(const CGedReferenceEntry &entry) : m_entry(entry) {}
+    // The link to this entry's footnote on the page being built (the
+    // current page with the footnote's anchor as fragment).
+    QString MarkLink(CGedDocument *document, const QString &idPrefix) const;
+    // The camera image, then the footnote number in the numbering style.
+    QString MarkLinkText(CGedDocument *document) const;
+    // The escaped footnote number followed by ".".
+    QString FootnoteNumberText(const CGedDocument *document) const;
+    // The multimedia link's own rows.
+    CGedFieldRows BuildFieldRows(const CGedRenderContext &context, const CGedMarkerList &marks) const;
+    const CGedMultimediaLink &Link() const;
+
+private:
+    const CGedReferenceEntry &m_entry;
+};
+
+class CGedNoteFootnoteEntry
+{
+public:
+    explicit CGedNoteFootnoteEntry(const CGedReferenceEntry &entry) : m_entry(entry) {}
+    QString MarkLink(CGedDocument *document, const QString &idPrefix) const;
+    // The escaped footnote number in the numbering style.
+    QString MarkLinkText(CGedDocument *document) const;
+    QString FootnoteNumberText(const CGedDocument *document) const;
+    CGedFieldRows BuildFieldRows(const CGedRenderContext &context, const CGedMarkerList &marks) const;
+    const CGedNoteStructure &Note() const;
+
+private:
+    const CGedReferenceEntry &m_entry;
+};
+
+class CGedCitationFootnoteEntry
+{
+public:
+    explicit CGedCitationFootnoteEntry(const CGedReferenceEntry &entry) : m_entry(entry) {}
+    QString MarkLink(CGedDocument *document, const QString &idPrefix) const;
+    QString MarkLinkText(CGedDocument *document) const;
+    QString FootnoteNumberText(const CGedDocument *document) const;
+    CGedFieldRows BuildFieldRows(const CGedRenderContext &context, const CGedMarkerList &marks) const;
+    const CGedSourceCitation &Citation() const;
+
+private:
+    const CGedReferenceEntry &m_entry;
+};

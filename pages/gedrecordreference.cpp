@@ -59,8 +59,14 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
 
     QString link;
     if (!reportMode || (style == KindStyle && !document->selfContainedReport)) {
+        // The key the record is stored under, not its id: a record the file
+        // gave no id is stored under a key of its own, and its page is found
+        // by that key.
+        QString key = document->RecordKey(this);
+        if (key.isEmpty())
+            key = Xref(); // a record outside the table is still found by its id
         CmnHtmlAttributes linkParams = params;
-        linkParams.append(qMakePair(QStringLiteral("id"), Xref()));
+        linkParams.append(qMakePair(QStringLiteral("id"), key));
         link = document->HtmlPageParamsAnchor(anchorAttributes, QStringLiteral("REC"), linkParams, text);
     } else if (style != KindStyle && !(flags & NoInPageAnchor)) {
         // A report page links a record to where it stands on the same page,

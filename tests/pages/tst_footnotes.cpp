@@ -1,11 +1,12 @@
 // Footnotes: the flag words from the reference styles, the marks of a fact,
 // the nested pass, the footnote block, and the three whole-file collections
-// built on them. The notes', citations' and multimedia links' own rows are
-// still stand-ins that show their marker and the marks they are given.
+// built on them.
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
 #include "model/gedindirec.h"
+#include "pages/gedfieldrows.h"
 #include "pages/gedfootnotes.h"
+#include "pages/gedrendercontext.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/testsupport.h"
@@ -150,6 +151,80 @@ private slots:
                                 "A</a></span>"));
         // Nothing new: no marks.
         QVERIFY(set.BuildMarkerList(document.get()).IsEmpty());
+    }
+
+    // Each kind's view of an entry: its mark's link and text, the number
+    // its footnote starts with, and the rows of the structure it holds.
+    void entryViews_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("linkText");
+        QTest::newRow("multimedia") << "m"
+                                    << "<img src='qrc:/cmn/pixmaps/camera-14x11.png' width='14' height='11' "
+                                       "border='0' alt=''/>II";
+        QTest::newRow("note") << "n" << "II";
+        QTest::newRow("citation") << "c" << "II";
+    }
+    void entryViews()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, linkText);
+        auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 BIRT;2 NOTE a;2 NOTE b<c;2 SOUR @S1@;2 SOUR @S2@;"
+                                                "3 PAGE 9;2 OBJE;3 FILE a.jpg;2 OBJE;3 FILE b.jpg;0 @S1@ SOUR;"
+                                                "0 @S2@ SOUR");
+        for (CRefsStyles *styles : {&document->noteRefsStyles, &document->multimediaRefsStyles,
+                                    &document->citationRefsStyles})
+            styles->footnoteNumbering = 2;
+        document->pageId = QStringLiteral("REC");
+        document->pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}, {QStringLiteral("tab"), QStringLiteral("events")}};
+        CGedMarkerSet set;
+        set.idPrefix = QStringLiteral("p");
+        EventOf(*document, "I1").CollectAttachments(document.get(), PathOf("Birth"), set, 0x111);
+        const CGedReferenceList &list = kind == QLatin1String("m")   ? set.multimedia
+                                        : kind == QLatin1String("n") ? set.notes
+                                                                     : set.citations;
+        QCOMPARE(list.groups.size(), 2);
+        const CGedReferenceEntry &entry = list.entries.at(list.groups.at(1).first());
+        CGedRenderContext context;
+        context.document = document.get();
+        context.flags = 0x4;
+        QString link, text, number;
+        CGedFieldRows rows, ownRows;
+        if (kind == QLatin1String("m")) {
+            const CGedMultimediaFootnoteEntry view(entry);
+            link = view.MarkLink(document.get(), set.idPrefix);
+            text = view.MarkLinkText(document.get());
+            number = view.FootnoteNumberText(document.get());
+            rows = view.BuildFieldRows(context, CGedMarkerList());
+            ownRows = static_cast<const CGedMultimediaLink *>(entry.structure)->BuildFieldRows(context, CGedMarkerList());
+            QCOMPARE(&view.Link(), entry.structure);
+        } else if (kind == QLatin1String("n")) {
+            const CGedNoteFootnoteEntry view(entry);
+            link = view.MarkLink(document.get(), set.idPrefix);
+            text = view.MarkLinkText(document.get());
+            number = view.FootnoteNumberText(document.get());
+            rows = view.BuildFieldRows(context, CGedMarkerList());
+            ownRows = static_cast<const CGedNoteStructure *>(entry.structure)->BuildFieldRows(context, CGedMarkerList());
+            QCOMPARE(&view.Note(), entry.structure);
+        } else {
+            const CGedCitationFootnoteEntry view(entry);
+            link = view.MarkLink(document.get(), set.idPrefix);
+            text = view.MarkLinkText(document.get());
+            number = view.FootnoteNumberText(document.get());
+            rows = view.BuildFieldRows(context, CGedMarkerList());
+            ownRows = static_cast<const CGedSourceCitation *>(entry.structure)->BuildFieldRows(context, CGedMarkerList());
+            QCOMPARE(&view.Citation(), entry.structure);
+        }
+        QCOMPARE(text, linkText);
+        // The current page with its other parameters, the anchor with the
+        // prefix, the kind and the decimal number.
+        QCOMPARE(link, QStringLiteral("<a href='myp://myp/REC_bid_I1_tab_events_#p%1%2'>%3</a>").arg(kind, "2", linkText));
+        QCOMPARE(number, QStringLiteral("II."));
+        QVERIFY(!rows.inlineItems.isEmpty());
+        QCOMPARE(rows.inlineItems, ownRows.inlineItems);
+        // The marks of the block are the same links in their kind's span.
+        const QString block = set.RenderFootnotes(document.get(), 4, 0x111);
+        QVERIFY2(block.contains(QStringLiteral("<span id='p%1%2'>II.</span>").arg(kind, "2")), qPrintable(block));
     }
 
     void disabledSetGivesNoMarks()

@@ -274,6 +274,36 @@ private slots:
         QCOMPARE(document->currentRecord, record);
     }
 
+    // A record the file gave no id is linked by the key it is stored under,
+    // and the link leads to its page.
+    void recordWithoutId_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("note") << "0 NOTE loose text" << 0 << "?0";
+        QTest::newRow("individual") << "0 @I1@ INDI\n1 NAME Bo /Roe/\n0 INDI\n1 NAME Ann /Roe/" << 1 << "?1";
+        QTest::newRow("after an id shaped like a key") << "0 @?1@ SOUR\n1 TITL Book\n0 SOUR\n1 TITL Other" << 1
+                                                       << "?2";
+    }
+    void recordWithoutId()
+    {
+        QFETCH(QString, lines);
+        QFETCH(int, position);
+        QFETCH(QString, key);
+        auto document = RmTest::DocumentOf(lines);
+        const CGedRec *record = document->Records().at(position);
+        QVERIFY(record->Xref().isEmpty());
+        QCOMPARE(document->RecordKey(record), key);
+        const QString html =
+            record->RenderReference(2, 0, QString(), QString(), CmnHtmlAttributes(), CmnHtmlAttributes());
+        const QStringList links = RmTest::InProgramLinks(html);
+        QCOMPARE(links.size(), 1);
+        const QString page = RmTest::RenderPath(*document, RmTest::ReplyPathOf(links.first()));
+        QCOMPARE(document->currentRecord, record);
+        QVERIFY2(!page.contains(QLatin1String("unknown record")), qPrintable(page));
+    }
+
     // In a web export the links name the exported pages.
     void webExportLinksExportedPages()
     {

@@ -5,6 +5,7 @@
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "model/gedrec.h"
+#include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 
 namespace {
@@ -54,6 +55,38 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, records);
         QCOMPARE(matching(*document, kind), records);
+    }
+
+    // The attachment kinds follow the tabs' content: a sound file is a
+    // multimedia link but no picture of the gallery; switching the gallery
+    // off in the global mask empties its kind for every record that
+    // follows that mask.
+    void attachmentKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("withoutGallery");
+        QTest::newRow("1: gallery") << 1 << "I1,I4" << "I4";
+        QTest::newRow("2: multimedia links") << 2 << "I1,I2,I4" << "I1,I2,I4";
+        QTest::newRow("3: citations") << 3 << "I2" << "I2";
+        QTest::newRow("4: notes") << 4 << "I3" << "I3";
+    }
+    void attachmentKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, records);
+        QFETCH(QString, withoutGallery);
+        auto attachments = RmTest::DocumentOfLines(
+            "0 @I1@ INDI;1 OBJE;2 FILE a.jpg;0 @I2@ INDI;1 OBJE;2 FILE a.wav;1 SOUR @S1@;0 @I3@ INDI;1 NOTE n;"
+            "0 @I4@ INDI;1 OBJE;2 FILE b.png;0 @S1@ SOUR");
+        attachments->recordTabs.flags = kAllTabs;
+        // I4 decides its gallery tab itself.
+        CGedRec *own = attachments->FindRecord(QStringLiteral("I4"), 0);
+        own->recordTabs.indeterminateMask &= ~quint32(64);
+        own->recordTabs.flags |= 64;
+        QCOMPARE(matching(*attachments, kind), records);
+        attachments->recordTabs.flags = kAllTabs & ~quint32(64);
+        QCOMPARE(matching(*attachments, kind), withoutGallery);
     }
 
     // An individual with children whose descendants tab is off has issue
