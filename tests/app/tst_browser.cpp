@@ -216,6 +216,56 @@ private slots:
         QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
     }
 
+    // Back and Forward through three pages of the sample: each is asked
+    // for again, and the record on display is the current record.
+    void backAndForwardThroughThree()
+    {
+        CMainWindow window;
+        QWebView *view = window.WebView();
+        QVERIFY(WaitForLoad(view));
+        window.OpenSampleAction()->trigger();
+        QVERIFY(WaitForLoad(view));
+        CGedDocument *document = window.Document();
+        RequestLog log(window);
+        QList<CGedRec *> records;
+        for (CGedRec *record : document->Records()) {
+            if (record->Title(0) != QLatin1String("?"))
+                records.append(record);
+            if (records.size() == 3)
+                break;
+        }
+        QCOMPARE(records.size(), 3);
+        QList<QUrl> addresses;
+        for (CGedRec *record : qAsConst(records)) {
+            addresses.append(recordPage(record->Xref()));
+            QVERIFY(LoadAndWait(view, addresses.last()));
+            QCOMPARE(document->currentRecord, record);
+        }
+        const auto requests = [&log](const QUrl &address) {
+            return log.pages.count(address.path(QUrl::FullyEncoded));
+        };
+        // Which page each step shows, and how often it has been asked for then.
+        const struct
+        {
+            bool back;
+            int shown;
+            int requested;
+        } steps[] = {{true, 1, 2}, {true, 0, 2}, {false, 1, 3}, {false, 2, 2}};
+        for (const auto &step : steps) {
+            QSignalSpy finished(view, &QWebView::loadFinished);
+            if (step.back)
+                view->back();
+            else
+                view->forward();
+            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.first().first().toBool());
+            QCOMPARE(view->url(), addresses.at(step.shown));
+            QCOMPARE(requests(addresses.at(step.shown)), step.requested);
+            QCOMPARE(document->currentRecord, records.at(step.shown));
+            QCOMPARE(view->title(), QStringLiteral("Sample - ") + records.at(step.shown)->Title(0));
+        }
+    }
+
     // Scripts do not run in the page view, whatever a page holds.
     void scriptsDoNotRun()
     {

@@ -1,6 +1,9 @@
 // Ids, file names and titles that hold quotes, "#", "%", blanks and markup
 // never add an attribute or an element to a page, and every address built
-// from them leads back to what it was built from.
+// from them leads back to what it was built from. The fixture holds markup,
+// event attributes and javascript: addresses in every kind of record and
+// field; every page reachable from its home page, read by the web engine as
+// the page view reads it, holds nothing of them but text.
 #include "tests/support/testsupport.h"
 
 #include "gedcom/gedmultimedia.h"
@@ -13,7 +16,12 @@
 #include "tests/support/pagesupport.h"
 
 #include <QSet>
+#include <QSignalSpy>
 #include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 
 namespace {
 
@@ -35,6 +43,105 @@ QList<CPicture> PicturesOf(const CGedIndiRec &person)
     }
     return pictures;
 }
+
+// Elements that run, load or restyle something: none may stand in a page's body.
+const QSet<QString> kActiveElements{"script", "iframe", "frame", "frameset", "style", "object", "embed",
+                                    "applet", "param", "form", "input", "button", "textarea", "select",
+                                    "base", "meta", "link", "noscript", "svg", "math", "isindex"};
+
+// The attribute names of HTML 4.01; a name outside them came from somewhere
+// else than the element builders.
+const QSet<QString> kHtmlAttributes{
+    "abbr",        "accept-charset", "accept",  "accesskey", "action",  "align",      "alink",   "alt",
+    "archive",     "axis",           "background", "bgcolor", "border", "cellpadding", "cellspacing",
+    "char",        "charoff",        "charset", "checked",   "cite",    "class",      "classid", "clear",
+    "code",        "codebase",       "codetype", "color",    "cols",    "colspan",    "compact", "content",
+    "coords",      "data",           "datetime", "declare",  "defer",   "dir",        "disabled", "enctype",
+    "face",        "for",            "frame",   "frameborder", "headers", "height",   "href",    "hreflang",
+    "hspace",      "http-equiv",     "id",      "ismap",     "label",   "lang",       "language", "link",
+    "longdesc",    "marginheight",   "marginwidth", "maxlength", "media", "method",   "multiple", "name",
+    "nohref",      "noresize",       "noshade", "nowrap",    "object",  "profile",    "prompt",  "readonly",
+    "rel",         "rev",            "rows",    "rowspan",   "rules",   "scheme",     "scope",   "scrolling",
+    "selected",    "shape",          "size",    "span",      "src",     "standby",    "start",   "style",
+    "summary",     "tabindex",       "target",  "text",      "title",   "type",       "usemap",  "valign",
+    "value",       "valuetype",      "version", "vlink",     "vspace",  "width"};
+
+// An address that runs script when followed or loaded, as a browser reads
+// it: blanks and control characters inside the scheme are ignored.
+bool isScriptAddress(const QString &value)
+{
+    QString squeezed;
+    for (const QChar c : value) {
+        if (c.unicode() > 0x20)
+            squeezed += c.toLower();
+    }
+    return squeezed.startsWith(QLatin1String("javascript:")) || squeezed.startsWith(QLatin1String("vbscript:"))
+           || squeezed.startsWith(QLatin1String("data:"));
+}
+
+// Reads a page as the page view does (scripts off) and names every element
+// and attribute that could run or load something.
+class CPageReader
+{
+public:
+    CPageReader()
+    {
+        m_page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        m_page.settings()->setAttribute(QWebSettings::PluginsEnabled, false);
+        // Only the markup counts here; pictures are the engine test's.
+        m_page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    }
+
+    // False when the engine did not finish reading the page.
+    bool Read(const QString &html)
+    {
+        QSignalSpy finished(m_page.mainFrame(), &QWebFrame::loadFinished);
+        m_page.mainFrame()->setHtml(html, QUrl(QStringLiteral("myp://myp/")));
+        return finished.count() > 0 || finished.wait(30000);
+    }
+
+    QStringList Faults() const
+    {
+        QStringList faults;
+        const QWebElement document = m_page.mainFrame()->documentElement();
+        const QWebElement head = document.findFirst(QStringLiteral("head"));
+        const QWebElement body = document.findFirst(QStringLiteral("body"));
+        if (body.isNull())
+            faults.append(QStringLiteral("no body"));
+        // The head holds the title and the program's style: its two style
+        // sheets on screen, a link and the footer's in an exported page.
+        QMap<QString, int> inHead;
+        for (const QWebElement &element : head.findAll(QStringLiteral("*")))
+            ++inHead[element.tagName().toLower()];
+        const QMap<QString, int> most{{"title", 1}, {"style", 2}, {"link", 1}};
+        for (auto it = inHead.constBegin(); it != inHead.constEnd(); ++it) {
+            if (it.value() > most.value(it.key()))
+                faults.append(QStringLiteral("%1 <%2> in the head").arg(it.value()).arg(it.key()));
+        }
+        for (const QWebElement &element : document.findAll(QStringLiteral("*"))) {
+            const QString tag = element.tagName().toLower();
+            if (kActiveElements.contains(tag) && element.parent() != head)
+                faults.append(QStringLiteral("<%1> element").arg(tag));
+            for (const QString &name : element.attributeNames()) {
+                const QString lower = name.toLower();
+                if (lower.startsWith(QLatin1String("on")) || !kHtmlAttributes.contains(lower))
+                    faults.append(QStringLiteral("<%1 %2> attribute").arg(tag, name));
+                if (isScriptAddress(element.attribute(name)))
+                    faults.append(QStringLiteral("<%1 %2='%3'>").arg(tag, name, element.attribute(name)));
+            }
+        }
+        return faults;
+    }
+
+    QString Text() const { return m_page.mainFrame()->toPlainText(); }
+    QString Heading() const
+    {
+        return m_page.mainFrame()->findFirstElement(QStringLiteral("#i-hdg-s h1")).toPlainText();
+    }
+
+private:
+    QWebPage m_page;
+};
 
 } // namespace
 
@@ -149,6 +256,104 @@ private slots:
             }
         }
         QCOMPARE(checked, 3);
+    }
+
+    // Every page of the file, on screen and as the web export writes it,
+    // read by the engine: nothing from the file is more than text.
+    void everyPageInert_data()
+    {
+        QTest::addColumn<bool>("exportMode");
+        QTest::addColumn<bool>("everyTab");
+        QTest::newRow("screen") << false << false;
+        QTest::newRow("web export") << true << false;
+        QTest::newRow("every tab") << false << true;
+    }
+    void everyPageInert()
+    {
+        QFETCH(bool, exportMode);
+        QFETCH(bool, everyTab);
+        QVERIFY(document);
+        if (everyTab) {
+            document->recordTabs.flags = 8191;
+            document->miscSettings.enableLdsSpecifics = true;
+        }
+        const QStringList paths = RmTest::CrawlPaths(*document);
+        QVERIFY(paths.size() > document->Records().size());
+        CPageReader reader;
+        QStringList failures;
+        QString text;
+        for (const QString &path : paths) {
+            document->webExport = exportMode;
+            bool isPage = false;
+            const QString html = RmTest::RenderPath(*document, path, &isPage);
+            document->webExport = false;
+            if (!isPage)
+                continue;
+            QVERIFY2(reader.Read(html), qPrintable(path));
+            for (const QString &fault : reader.Faults())
+                failures.append(path + QStringLiteral(": ") + fault);
+            text += reader.Text();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 40).join(QLatin1Char('\n'))));
+        // The markup reached the pages, as text: a note, a place (in the
+        // letter case of places), names.
+        for (const char *shown : {"<script>alert(27)</script>", "<script>alert(7)</script>",
+                                  "<iframe>repository</iframe>", "<script>alert(41)</script>"})
+            QVERIFY2(text.contains(QLatin1String(shown), Qt::CaseInsensitive), shown);
+    }
+
+    // The reader above names what it looks for (and a page of the builders
+    // gives it nothing to name).
+    void readerSeesActiveMarkup_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("plain") << "<p class='c-x'><a href='myp://myp/index'>x</a></p>" << "";
+        QTest::newRow("script") << "<p><script>x()</script></p>" << "<script> element";
+        QTest::newRow("iframe") << "<iframe src='x'></iframe>" << "<iframe> element";
+        QTest::newRow("style") << "<div><style>p {}</style></div>" << "<style> element";
+        QTest::newRow("event") << "<img src='a.png' onerror='x()'>" << "<img onerror> attribute";
+        QTest::newRow("made-up attribute") << "<p x='y'>z</p>" << "<p x> attribute";
+        QTest::newRow("script address") << "<a href=' java\tscript:x()'>x</a>" << "<a href=";
+        QTest::newRow("data address") << "<img src='data:text/html,x'>" << "<img src=";
+    }
+    void readerSeesActiveMarkup()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, fault);
+        CPageReader reader;
+        QVERIFY(reader.Read(QStringLiteral("<html><head><title>t</title></head><body>") + body
+                            + QStringLiteral("</body></html>")));
+        const QStringList faults = reader.Faults();
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().startsWith(fault), qPrintable(faults.join(' ')));
+    }
+
+    // Every record, whatever its id, has a page a link leads to, and that
+    // page names the record in its heading, as text.
+    void everyRecordHasItsPage()
+    {
+        QVERIFY(document);
+        QHash<const CGedRec *, QString> pageOf;
+        for (const QString &path : RmTest::CrawlPaths(*document)) {
+            if (document->ParsePagePath(path) && document->currentRecord
+                && !pageOf.contains(document->currentRecord))
+                pageOf.insert(document->currentRecord, path);
+        }
+        CPageReader reader;
+        for (const CGedRec *record : document->Records()) {
+            const QString where = record->Xref();
+            QVERIFY2(pageOf.contains(record), qPrintable(where + QStringLiteral(": no link leads to its page")));
+            const QString html = RmTest::RenderPath(*document, pageOf.value(record));
+            QCOMPARE(document->currentRecord, record);
+            QVERIFY2(reader.Read(html), qPrintable(where));
+            const QString name = record->Title(2).simplified();
+            QVERIFY2(!name.isEmpty(), qPrintable(where));
+            QVERIFY2(reader.Heading().simplified().contains(name),
+                     qPrintable(where + QStringLiteral(": ") + name + QStringLiteral(" / ") + reader.Heading()));
+        }
     }
 
 private:

@@ -160,19 +160,28 @@ private slots:
         // (the small file only: every tab of every record of the sample
         // makes the test too slow).
         QTest::addColumn<bool>("everyTab");
-        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false << false;
-        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true << false;
-        QTest::newRow("hostile, screen") << "hostile.ged" << false << false;
-        QTest::newRow("hostile, web export") << "hostile.ged" << true << false;
-        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true;
+        // Whether its date indexes have decade jump lists.
+        QTest::addColumn<bool>("decades");
+        QTest::newRow("sample, screen") << ":/rtm/inbuiltsample/kestrel.ged" << false << false << true;
+        QTest::newRow("sample, web export") << ":/rtm/inbuiltsample/kestrel.ged" << true << false << true;
+        QTest::newRow("hostile, screen") << "hostile.ged" << false << false << true;
+        QTest::newRow("hostile, web export") << "hostile.ged" << true << false << true;
+        QTest::newRow("hostile, every tab") << "hostile.ged" << false << true << true;
+        // A file of another program with every tag of the standard.
+        QTest::newRow("TGC551, screen") << "shared:gedcom/TGC551.ged" << false << false << true;
     }
     void everyPage()
     {
         QFETCH(QString, fixture);
         QFETCH(bool, exportMode);
         QFETCH(bool, everyTab);
+        QFETCH(bool, decades);
         std::unique_ptr<CGedDocument> document;
-        if (fixture.startsWith(QLatin1String(":/"))) {
+        if (fixture.startsWith(QLatin1String("shared:"))) {
+            RM_SHARED_FILE(path, fixture.mid(7));
+            document = std::make_unique<CGedDocument>();
+            QCOMPARE(document->Load(path, 0, nullptr), QString());
+        } else if (fixture.startsWith(QLatin1String(":/"))) {
             document = std::make_unique<CGedDocument>();
             QCOMPARE(document->Load(fixture, 0, nullptr), QString());
         } else {
@@ -220,8 +229,7 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         // The exemptions are what the pages are known to hold, no more.
         QCOMPARE(exempted.contains(QStringLiteral("self-closing element")), exportMode);
-        // The sample's date indexes have decade jump lists.
-        QCOMPARE(exempted.contains(QStringLiteral("nobr element")), fixture.startsWith(QLatin1String(":/")));
+        QCOMPARE(exempted.contains(QStringLiteral("nobr element")), decades);
     }
 
     // A fault the exemptions must not hide.
