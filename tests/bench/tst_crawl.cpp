@@ -18,17 +18,6 @@ namespace {
 // The stand-ins whose markers pages may still show. Each entry goes when
 // its builder lands: a marker that is not listed fails the test.
 const QSet<QString> kStandIns{
-    // Record content.
-    QStringLiteral("CGedRec::BuildFieldRows"),
-    QStringLiteral("CGedIndiRec::RenderKeyDetails"),
-    QStringLiteral("CGedFamRec::RenderKeyDetails"),
-    QStringLiteral("CGedIndiRec::RenderChronologyTable"),
-    QStringLiteral("CGedFamRec::RenderChronologyTable"),
-    QStringLiteral("CGedIndiRec::RenderEventsTable"),
-    QStringLiteral("CGedFamRec::RenderEventsTable"),
-    QStringLiteral("CGedIndiRec::RenderAttributesTable"),
-    QStringLiteral("CGedIndiRec::RenderLdsOrdinancesTable"),
-    QStringLiteral("CGedFamRec::RenderLdsSealingsTable"),
     // The home page, the summaries and the gallery.
     QStringLiteral("CGedDocument::HtmlHomePage"),
     QStringLiteral("CGedDocument::HtmlIndiSummary"),
