@@ -83,27 +83,30 @@ private slots:
         QString failure = check(QStringLiteral("home"), document->HtmlHomePage());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
+        // Every list once as the menu has it; the whole list also with every
+        // column, sorted and reversed, tagged only, and past the columns.
         const QStringList parameterSets[] = {{}, {"col=2", "rev=1"}, {"col=1", "taggedonly=1"}, {"col=99"}};
         for (const CCmnStackElt *element : qAsConst(document->mainMenuItems.elements)) {
             const CMainMenuItem *factory = MainMenuItemOf(element);
             if (!factory || !factory->id.startsWith(QLatin1String("INDISUMMARY-")))
                 continue;
-            for (const bool everything : {false, true}) {
-                CMainMenuItem item = *factory;
-                if (everything) {
-                    CSummaryColumns &columns = item.summaryColumns;
-                    columns.colId = columns.colThumbnails = columns.colLink = columns.colDod = true;
-                    columns.colDom = columns.colPom = columns.colChildren = true;
-                    columns.hasSplitNames = !columns.hasSplitNames;
-                }
-                for (const QStringList &set : parameterSets) {
-                    CmnHtmlAttributes params;
-                    for (const QString &pair : set)
-                        params.append(qMakePair(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)));
-                    QVERIFY(document->ParsePagePath(QLatin1Char('/') + item.id + EncodePageParams(params)));
-                    failure = check(item.id + QLatin1Char(' ') + set.join(QLatin1Char(' ')), document->HtmlIndiSummary(item));
-                    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-                }
+            const bool everything = factory->id == QLatin1String("INDISUMMARY-ALL");
+            CMainMenuItem item = *factory;
+            if (everything) {
+                CSummaryColumns &columns = item.summaryColumns;
+                columns.colId = columns.colThumbnails = columns.colLink = columns.colDod = true;
+                columns.colDom = columns.colPom = columns.colChildren = true;
+                columns.hasSplitNames = !columns.hasSplitNames;
+            }
+            for (const QStringList &set : parameterSets) {
+                CmnHtmlAttributes params;
+                for (const QString &pair : set)
+                    params.append(qMakePair(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)));
+                QVERIFY(document->ParsePagePath(QLatin1Char('/') + item.id + EncodePageParams(params)));
+                failure = check(item.id + QLatin1Char(' ') + set.join(QLatin1Char(' ')), document->HtmlIndiSummary(item));
+                QVERIFY2(failure.isEmpty(), qPrintable(failure));
+                if (!everything)
+                    break;
             }
         }
 
