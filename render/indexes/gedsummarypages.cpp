@@ -259,7 +259,7 @@ private:
             cell.rowNumber = true;
             break;
         case ColId:
-            cell.SetText(m_document->RecordKey(individual));
+            cell.SetText(individual->Xref());
             break;
         case ColName: {
             cell.SetText(individual->SortName());
