@@ -78,7 +78,7 @@ CMainWindow::CMainWindow()
     QWebSecurityOrigin::addLocalScheme(QStringLiteral("myp"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
-    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
+    CreateDefaultMainMenuItems();
     m_mainMenuItems.DeleteAll();
     m_mainMenuItems.CopyFrom(m_defaultMainMenuItems);
 
@@ -273,6 +273,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
 void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
 {
     OpenFile(CmnGetAppDescriptor().ResourcePath(QStringLiteral("inbuiltsample/kestrel.ged")), 1);
+}
+
+void CMainWindow::CreateDefaultMainMenuItems()
+{
+    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
 }
 
 void CMainWindow::SetReportsFileName(const QString &path)

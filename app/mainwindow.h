@@ -144,6 +144,9 @@ public:
     const QString &TagsFileName() const { return m_tagsFileName; }
     const CCmnStackEltList &MainMenuItems() const { return m_mainMenuItems; }
     const CCmnStackEltList &DefaultMainMenuItems() const { return m_defaultMainMenuItems; }
+    // Rebuilds the factory list of home-page entries (reorderable); the live
+    // list, the settings defaults and "Reset All" all start from it.
+    void CreateDefaultMainMenuItems();
 
 public slots:
     void StartLoading();

@@ -144,6 +144,27 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // The factory list of home-page entries exists from construction, is
+    // reorderable, and is the starting point of the live list; rebuilding it
+    // undoes any change made to it.
+    void defaultMainMenuItems()
+    {
+        CMainWindow window;
+        const CCmnStackEltList &defaults = window.DefaultMainMenuItems();
+        QCOMPARE(defaults.size(), 22);
+        QVERIFY(defaults.reorderable);
+        QCOMPARE(window.MainMenuItems().size(), 22);
+        for (int i = 0; i < defaults.size(); ++i)
+            QCOMPARE(window.MainMenuItems().elements.at(i)->key, defaults.elements.at(i)->key);
+
+        const QString firstKey = defaults.elements.at(0)->key;
+        const_cast<CCmnStackEltList &>(defaults).DeleteAll();
+        window.CreateDefaultMainMenuItems();
+        QCOMPARE(window.DefaultMainMenuItems().size(), 22);
+        QCOMPARE(window.DefaultMainMenuItems().elements.at(0)->key, firstKey);
+        QVERIFY(window.DefaultMainMenuItems().reorderable);
+    }
+
     void fileMenu()
     {
         CMainWindow window;
