@@ -332,9 +332,9 @@ private:
             break;
         case ColSpouseSurname:
             if (spouse) {
+                // Without a surname the link shows the spouse's name.
                 cell.SetText(spouse->Surname(m_styles.surnameCaseConversion));
-                if (!cell.sortText.isEmpty())
-                    cell.display = nameLink(spouse, 1, CmnHtmlEscape(cell.sortText));
+                cell.display = nameLink(spouse, 1, CmnHtmlEscape(cell.sortText));
             } else if (family) {
                 cell.SetText(QStringLiteral("Missing Spouse"));
             }
