@@ -116,7 +116,7 @@ private slots:
             if (found.contains(qMakePair(ScreenPageUrl(item->id), item->title)))
                 ++linked;
             else
-                QVERIFY2(text.contains(item->title + QStringLiteral("\tNone found")) || text.contains(item->title),
+                QVERIFY2(text.contains(item->title),
                          qPrintable(item->title));
         }
         QVERIFY(enabled > 10);
