@@ -1,31 +1,155 @@
-// The home page.
+// The home page: the reports on the menu, then every enabled main-menu item
+// with a count of what its page lists.
 #include "app/mainmenuitem.h"
 #include "app/report.h"
+#include "foundation/cmnhtml.h"
+#include "foundation/cmnhtmltable.h"
+#include "foundation/cmntext.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
+#include "model/gedindex.h"
 #include "model/gedmodelhelpers.h"
+#include "pages/gedhtmlhelpers.h"
 #include "pages/gedpagedispatch.h"
-#include "pages/gedstandin.h"
+#include "pages/gedrenderservices.h"
+#include "render/indexes/gedindexrender.h"
+#include "render/indexes/gedsummary.h"
+
+namespace {
+
+const QString kItemClass = QStringLiteral("c-hpi");
+const QString kDescriptionClass = QStringLiteral("c-hpid");
+
+QString rowOf(const QString &item, const QString &description)
+{
+    return HtmlCellPairWithAttrs(CmnHtmlAttributes(), item, description);
+}
+
+// The row of an item with nothing to show: its title and "None found",
+// greyed, with no link.
+QString noneFoundRow(const QString &title, const QString &noneFound)
+{
+    return rowOf(HtmlDisabledSpan(HtmlClassSpan(kItemClass, CmnHtmlEscape(title))),
+                 HtmlDisabledSpan(HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(noneFound))));
+}
+
+} // namespace
+
+QStringList RenderHomeIndexItem(CGedDocument *document, const QString &id, const QString &title, int total, int distinct,
+                                              const QString &totalSingular, const QString &totalPlural,
+                                              const QString &distinctSingular, const QString &distinctPlural)
+{
+    if (total == 0)
+        return {noneFoundRow(title, document->captions.noneFound)};
+    QString count = CmnCountText(total, totalSingular, totalPlural);
+    if (distinct != total)
+        count += QStringLiteral(" (") + CmnCountText(distinct, distinctSingular, distinctPlural) + QLatin1Char(')');
+    return {rowOf(HtmlClassSpan(kItemClass, document->HtmlPageLink(id, CmnHtmlEscape(title))),
+                  HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(count)))};
+}
+
+QStringList RenderHomeSummaryItem(CGedDocument *document, const CMainMenuItem &item)
+{
+    int kind = 0;
+    if (!ParseSummaryFilter(SummaryFilterName(item.id), &kind))
+        return {};
+    const int count = document->SummaryList(kind).size();
+    if (count > 0) {
+        return {rowOf(HtmlClassSpan(kItemClass, document->HtmlPageLink(item.id, CmnHtmlEscape(item.title))),
+                      HtmlClassSpan(kDescriptionClass,
+                                    CmnHtmlEscape(document->captions.found.arg(CmnFormatThousands(count)))))};
+    }
+    // The chart lists are left out when empty: a file without families has
+    // no charts worth mentioning.
+    if (kind == GedSummaryKind::WithDescendantsCharts || kind == GedSummaryKind::WithPedigreeCharts
+        || kind == GedSummaryKind::WithFamilyCharts)
+        return {};
+    return {noneFoundRow(item.title, document->captions.noneFound)};
+}
+
+QStringList RenderHomeCountItem(CGedDocument *document, const CMainMenuItem &item, int count)
+{
+    if (count <= 0)
+        return {noneFoundRow(item.title, document->captions.noneFound)};
+    return {rowOf(HtmlClassSpan(kItemClass, document->HtmlPageLink(item.id, CmnHtmlEscape(item.title))),
+                  HtmlClassSpan(kDescriptionClass,
+                                CmnHtmlEscape(CmnCountText(count, item.otherItemSingular, item.otherItemPlural))))};
+}
 
 QString CGedDocument::HtmlHomePage()
 {
-    // Stand-in: until the home page is built, it still leads to every page a
-    // user reaches from it, the enabled main-menu entries and the reports on
-    // the menu, so every page can be visited.
-    QString items;
+    QStringList rows;
+
+    // Reports first. Their link names the report's place in the whole list,
+    // the skipped ones counted too.
+    for (int position = 0; position < reports.size(); ++position) {
+        const CReport *report = ReportOf(reports.at(position));
+        if (!report || !report->includeOnMenu)
+            continue;
+        if (report->type != CReport::AllIndividuals && report->type != CReport::AllTaggedIndividuals
+            && !FindRecord(report->id, GedRecType::Indi))
+            continue;
+        const QString title = report->title.trimmed();
+        if (title.isEmpty())
+            continue;
+        QString linkText = title;
+        QString description;
+        const int split = title.indexOf(QLatin1String(" - "));
+        if (split >= 0) {
+            linkText = title.left(split).trimmed();
+            description = title.mid(split + 3).trimmed();
+        }
+        rows.append(rowOf(HtmlClassSpan(kItemClass, HtmlPageParamsLink(QStringLiteral("REPORT"),
+                                                                       MakePageParams(QStringLiteral("report"),
+                                                                                      CmnIntToText(position)),
+                                                                       CmnHtmlEscape(linkText))),
+                          HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(description))));
+    }
+
+    // Then the enabled menu items.
     for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
         const CMainMenuItem *item = MainMenuItemOf(element);
-        if (item && item->enabled)
-            items += CmnHtmlLi(HtmlPageLink(item->id, CmnHtmlEscape(item->title)));
+        if (!item || !item->enabled)
+            continue;
+        const QString &id = item->id;
+        const CIndexOptions &options = item->indexOptions;
+        if (id.startsWith(QLatin1String("STRING-"))) {
+            if (const CGedStringIndex *index = StringIndex(*item))
+                rows += RenderHomeIndexItem(this, id, index->title, index->total, index->BucketCount(),
+                                            options.targetSingular, options.targetPlural, options.entrySingular,
+                                            options.entryPlural);
+        } else if (id.startsWith(QLatin1String("DATE-"))) {
+            if (const CGedDateIndex *index = DateIndex(*item))
+                rows += RenderHomeIndexItem(this, id, index->title, index->total, index->BucketCount(),
+                                            options.targetSingular, options.targetPlural, options.entrySingular,
+                                            options.entryPlural);
+        } else if (id.startsWith(QLatin1String("INDISUMMARY-"))) {
+            rows += RenderHomeSummaryItem(this, *item);
+        } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
+            BuildAllNoteStructures();
+            rows += RenderHomeCountItem(this, *item, notesPage.count);
+        } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
+            BuildAllSourceCitations();
+            rows += RenderHomeCountItem(this, *item, citationsPage.count);
+        } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
+            BuildAllMultimediaLinks();
+            rows += RenderHomeCountItem(this, *item, multimediaPage.count);
+        } else if (id == QLatin1String("GALLERY")) {
+            // The multimedia build fills the document gallery too.
+            BuildAllMultimediaLinks();
+            rows += RenderHomeCountItem(this, *item, gallery->Size());
+        } else if (id == QLatin1String("GEDCOMINDEX")) {
+            rows.append(HtmlSpanCellWithAttrs(CmnHtmlAttributes(),
+                                              HtmlClassSpan(kItemClass, HtmlPageLink(id, CmnHtmlEscape(item->title)))));
+        }
     }
-    for (int number = 0; number < reports.size(); ++number) {
-        const CReport *report = ReportOf(reports.at(number));
-        if (report && report->includeOnMenu)
-            items += CmnHtmlLi(HtmlPageParamsLink(QStringLiteral("REPORT"),
-                                                  MakePageParams(QStringLiteral("report"), QString::number(number)),
-                                                  CmnHtmlEscape(report->title)));
+
+    QString body = CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-homepage")}},
+                                CmnHtmlTableOfRows(rows, CmnHtmlAttributes()));
+    // The local file's name and size belong on screen only.
+    if (!isBuiltInSample && !webExport) {
+        body += CmnHtmlP(CmnHtmlEscape(QStringLiteral("Displaying GEDCOM file '%1' (%2 bytes).")
+                                           .arg(FilePath(), QString::number(FileSize()))));
     }
-    QString body = CmnHtmlP(GedNotBuilt("CGedDocument::HtmlHomePage"));
-    if (!items.isEmpty())
-        body += CmnHtmlUl(items);
-    return RenderPageShell(QString(), QString(), QString(), body);
+    return RenderPageShell(CmnHtmlEscapeCString("Main Menu"), QString(), QString(), body);
 }

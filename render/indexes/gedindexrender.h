@@ -3,6 +3,7 @@
 // model's own members: the lines handed to the column layouts, the
 // navigation state of one page request, the reading of a "nav" token and
 // the labels of year, decade and century groups.
+#include "gedcom/gedvalues.h"
 #include "model/gedindexpage.h"
 
 #include <QChar>
@@ -97,3 +98,53 @@ class CGedGalleryItem;
 // "gallerycolumns" items (fewer when there are fewer items); no items give
 // an empty table.
 QString RenderGalleryGrid(const QList<CGedGalleryItem> &items, CGedDocument *document);
+
+class CGedMarkerSet;
+class CGedMultimediaFile;
+class CGedMultimediaLink;
+class CGedRec;
+class CGedReferenceEntry;
+class CGedReferenceList;
+class CMainMenuItem;
+
+// ---- Home page rows ------------------------------------------------------------
+
+// The home page's rows of one menu item, none or one each. An index with
+// its total and distinct counts and their nouns; a zero total gives the
+// greyed "None found" row.
+QStringList RenderHomeIndexItem(CGedDocument *document, const QString &pageId, const QString &title, int total,
+                                int distinct, const QString &totalSingular, const QString &totalPlural,
+                                const QString &distinctSingular, const QString &distinctPlural);
+// A summary list's count; no row for an unknown filter or an empty chart
+// list.
+QStringList RenderHomeSummaryItem(CGedDocument *document, const CMainMenuItem &item);
+// A count of whole-file items in the item's own nouns.
+QStringList RenderHomeCountItem(CGedDocument *document, const CMainMenuItem &item, int count);
+
+// ---- Gallery -------------------------------------------------------------------
+
+// One cell of a gallery grid: the small thumbnail and, when the file has a
+// title, its caption below or to the right.
+QString GalleryItemGridCell(const CGedGalleryItem &item, CGedDocument *document);
+// The picture at full size with its title, "Attached To" text and, on
+// screen, the file's details; empty without a FILE text.
+QString GalleryItemFullImage(const CGedGalleryItem &item, CGedDocument *document);
+
+// ---- Thumbnails ----------------------------------------------------------------
+
+// The thumbnails of multimedia links as the summary table shows them:
+// small, at the linked-items width, one per file (a file that is no
+// picture says so).
+// - of files, in order;
+QStringList ThumbnailsOfFiles(CGedDocument *document, const TGedOwnedList<CGedMultimediaFile> &files);
+// - of every file of a record; none unless it is a multimedia object;
+QStringList RecordThumbnails(const CGedRec *record);
+// - of a link's own files, or of the linked record when it exists and its
+//   type is allowed;
+QStringList MultimediaLinkThumbnails(const CGedMultimediaLink &link, CGedDocument *document);
+// - of the link one reference-list entry holds;
+QStringList ThumbnailsOfLinkItem(const CGedReferenceEntry &entry, CGedDocument *document);
+// - of every distinct target of a multimedia reference list, each once;
+QStringList ThumbnailsOfLinks(const CGedReferenceList &links, CGedDocument *document);
+// - of every distinct multimedia link among a record's attachments.
+QStringList ThumbnailsOfRecordLinks(const CGedMarkerSet &markers, CGedDocument *document);

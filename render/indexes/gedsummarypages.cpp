@@ -1,20 +1,644 @@
 // The individuals summary lists and their table page.
-#include "model/geddocument.h"
-#include "pages/gedrenderservices.h"
-#include "pages/gedstandin.h"
+#include "render/indexes/gedsummary.h"
 
-QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &)
+#include "app/mainmenuitem.h"
+#include "foundation/cmnfold.h"
+#include "foundation/cmnhtml.h"
+#include "foundation/cmnhtmltable.h"
+#include "gedcom/gedcasestyle.h"
+#include "model/gedderivedcache.h"
+#include "model/geddocument.h"
+#include "model/gedfamrec.h"
+#include "model/gedindirec.h"
+#include "model/gedmodelhelpers.h"
+#include "pages/gedhtmlhelpers.h"
+#include "pages/gedpageaddress.h"
+#include "pages/gedrenderservices.h"
+#include "render/indexes/gedindexrender.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char *const kFilterNames[GedSummaryKind::Count] = {
+    "ALL",         "WITHGALLERY",           "WITHMULTIMEDIALINKS", "WITHSOURCECITATIONS", "WITHNOTESTRUCTURES",
+    "WITHDESCENDANTSCHARTS", "WITHPEDIGREECHARTS", "WITHFAMILYCHARTS", "WITHISSUE"};
+
+const int kPrefixLength = 12; // "INDISUMMARY-"
+
+// ---- Ordering --------------------------------------------------------------------
+
+// -1, 0 or 1 as the date cell x sorts before, with or after y: later dates
+// first, a row without a usable date after one with.
+int compareDates(const CGedSummaryCell &x, const CGedSummaryCell &y, bool *usableDecides)
 {
-    return GedNotBuiltPage(this, "CGedDocument::HtmlIndiSummary");
+    const bool xUsable = x.date.IsComparable();
+    const bool yUsable = y.date.IsComparable();
+    *usableDecides = xUsable != yUsable;
+    if (xUsable != yUsable)
+        return xUsable ? -1 : 1;
+    if (!xUsable)
+        return 0;
+    if (y.date.first < x.date.first)
+        return -1;
+    if (x.date.first < y.date.first)
+        return 1;
+    return 0;
 }
 
-const QList<CGedIndiRec *> &CGedDocument::SummaryList(int)
+// The same for text cells: by initial, then the folded texts; an empty text
+// after a non-empty one.
+int compareTexts(const CGedSummaryCell &x, const CGedSummaryCell &y, bool *emptyDecides)
+{
+    const bool xEmpty = x.sortText.isEmpty();
+    const bool yEmpty = y.sortText.isEmpty();
+    *emptyDecides = xEmpty != yEmpty;
+    if (xEmpty != yEmpty)
+        return xEmpty ? 1 : -1;
+    if (xEmpty)
+        return 0;
+    if (x.initial != y.initial)
+        return x.initial < y.initial ? -1 : 1;
+    // Keys that differ order as the folded comparison does; equal keys can
+    // still differ by marks the fold leaves at the ends.
+    const int byKey = x.foldedKey.compare(y.foldedKey);
+    if (byKey != 0)
+        return byKey < 0 ? -1 : 1;
+    return CmnCompareFolded(x.sortText, y.sortText);
+}
+
+// ---- Columns ---------------------------------------------------------------------
+
+enum ColumnKind {
+    ColRowNumber,
+    ColId,
+    ColName,
+    ColSurname,
+    ColForenames,
+    ColThumbnails,
+    ColLink,
+    ColBirthDate,
+    ColBirthPlace,
+    ColDeathDate,
+    ColSpouse,
+    ColSpouseSurname,
+    ColSpouseForenames,
+    ColMarriageDate,
+    ColMarriagePlace,
+    ColChildren
+};
+
+struct CColumn
+{
+    ColumnKind kind;
+    QString header;
+    bool sortable;
+    // Spouse-related: a cell in every sub-row.
+    bool perFamily;
+};
+
+QVector<CColumn> summaryColumns(const CSummaryColumns &settings, int filter, const CMiscStyles &styles)
+{
+    QVector<CColumn> columns;
+    columns.append({ColRowNumber, QString(), false, false});
+    if (settings.colId)
+        columns.append({ColId, QStringLiteral("ID"), true, false});
+    if (settings.hasSplitNames) {
+        columns.append({ColSurname, styles.surnameSingular, true, false});
+        columns.append({ColForenames, styles.forenameSingular, true, false});
+    } else {
+        columns.append({ColName, QStringLiteral("Name"), true, false});
+    }
+    if (settings.colThumbnails)
+        columns.append({ColThumbnails, QStringLiteral("Thumbnails"), false, false});
+    if (settings.colLink && filter >= GedSummaryKind::WithGallery && filter <= GedSummaryKind::WithFamilyCharts)
+        columns.append({ColLink, QStringLiteral("Link"), false, false});
+    if (settings.colDob)
+        columns.append({ColBirthDate, QStringLiteral("Date of Birth"), true, false});
+    if (settings.colPob)
+        columns.append({ColBirthPlace, QStringLiteral("Place of Birth"), true, false});
+    if (settings.colDod)
+        columns.append({ColDeathDate, QStringLiteral("Date of Death"), true, false});
+    if (settings.colSpouse) {
+        if (settings.hasSplitNames) {
+            columns.append({ColSpouseSurname, QStringLiteral("Spouse %1").arg(styles.surnameSingular), true, true});
+            columns.append(
+                {ColSpouseForenames, QStringLiteral("Spouse %1").arg(styles.forenameSingular), true, true});
+        } else {
+            columns.append({ColSpouse, QStringLiteral("Spouse"), true, true});
+        }
+    }
+    if (settings.colDom)
+        columns.append({ColMarriageDate, QStringLiteral("Date of Marriage"), true, true});
+    if (settings.colPom)
+        columns.append({ColMarriagePlace, QStringLiteral("Place of Marriage"), true, true});
+    if (settings.colChildren)
+        columns.append({ColChildren, QStringLiteral("Children"), false, true});
+    return columns;
+}
+
+// The record tab and link text of the link column of a filter kind; an
+// empty tab for the kinds without one.
+void linkTab(const CGedIndiRec *individual, int filter, QString *tab, QString *text)
+{
+    switch (filter) {
+    case GedSummaryKind::WithGallery:
+        *tab = QStringLiteral("gallery");
+        *text = QStringLiteral("Gallery");
+        break;
+    case GedSummaryKind::WithMultimediaLinks:
+        *tab = QStringLiteral("multimedialinks");
+        *text = QStringLiteral("Multimedia");
+        break;
+    case GedSummaryKind::WithSourceCitations:
+        *tab = QStringLiteral("sourcecitations");
+        *text = QStringLiteral("Citations");
+        break;
+    case GedSummaryKind::WithNoteStructures:
+        *tab = QStringLiteral("notestructures");
+        *text = QStringLiteral("Notes");
+        break;
+    case GedSummaryKind::WithDescendantsCharts:
+        *tab = QStringLiteral("descchart");
+        *text = QStringLiteral("Chart");
+        break;
+    case GedSummaryKind::WithPedigreeCharts:
+        *tab = QStringLiteral("pedigree");
+        *text = QStringLiteral("Pedigree");
+        break;
+    case GedSummaryKind::WithFamilyCharts:
+        *tab = individual->HasTab(QStringLiteral("famspouse")) ? QStringLiteral("famspouse")
+                                                                : QStringLiteral("famchild");
+        *text = QStringLiteral("Chart");
+        break;
+    default:
+        tab->clear();
+        text->clear();
+    }
+}
+
+// The thumbnails of an individual's pictures, four to a row; "&nbsp;" for
+// none.
+QString thumbnailsCell(CGedDocument *document, const CGedIndiRec *individual)
+{
+    const QStringList thumbnails = ThumbnailsOfRecordLinks(individual->AttachmentMarkers(), document);
+    if (thumbnails.isEmpty())
+        return QStringLiteral("&nbsp;");
+    const int perRow = qMin(int(thumbnails.size()), 4);
+    QString rows;
+    for (int start = 0; start < thumbnails.size(); start += perRow) {
+        QString cells;
+        for (int i = start; i < qMin(int(thumbnails.size()), start + perRow); ++i)
+            cells += CmnHtmlTd(thumbnails.at(i));
+        rows += CmnHtmlTr(cells);
+    }
+    return CmnHtmlTableEx({{QStringLiteral("class"), QStringLiteral("c-rt-thumbs")}, {QStringLiteral("border"), QStringLiteral("0")}},
+                          rows);
+}
+
+// Builds the rows of one table request.
+class CSummaryTableBuilder
+{
+public:
+    CSummaryTableBuilder(CGedDocument *document, const CSummaryColumns &settings, int filter,
+                         const QVector<CColumn> &columns)
+        : m_document(document), m_settings(settings), m_filter(filter), m_columns(columns),
+          m_styles(document->miscStyles)
+    {
+    }
+
+    CGedSummaryRow Build(const CGedIndiRec *individual, int requestedColumn, bool reversed) const
+    {
+        const QList<CGedSpouseFamilyEntry> &families = individual->SpouseFamilyLinks();
+        const bool familyColumns =
+            m_settings.colSpouse || m_settings.colDom || m_settings.colPom || m_settings.colChildren;
+        const int subRowCount = (m_settings.hasAllSpouses && familyColumns) ? qMax(int(families.size()), 1) : 1;
+        CGedSummaryRow row;
+        row.keys.append(requestedColumn);
+        row.reversed = reversed;
+        row.subRows.resize(subRowCount);
+        for (int k = 0; k < subRowCount; ++k) {
+            const CGedFamRec *family = k < families.size() ? families.at(k).first : nullptr;
+            const CGedIndiRec *spouse = nullptr;
+            if (family) {
+                if (family->Husband() == individual)
+                    spouse = family->Wife();
+                else if (family->Wife() == individual)
+                    spouse = family->Husband();
+            }
+            QVector<CGedSummaryCell> &cells = row.subRows[k];
+            cells.reserve(k == 0 ? m_columns.size() : 6);
+            for (int column = 0; column < m_columns.size(); ++column) {
+                const CColumn &descriptor = m_columns.at(column);
+                if (!descriptor.perFamily && k > 0)
+                    continue;
+                CGedSummaryCell cell;
+                cell.column = column;
+                cell.rowSpan = descriptor.perFamily ? 1 : subRowCount;
+                if (descriptor.perFamily)
+                    FillFamilyCell(cell, descriptor.kind, individual, family, spouse);
+                else
+                    FillPersonCell(cell, descriptor.kind, individual);
+                cells.append(cell);
+            }
+        }
+        return row;
+    }
+
+private:
+    QString nameLink(const CGedIndiRec *individual, quint32 flags, const QString &html) const
+    {
+        return individual->RenderReference(2, flags, html, QString(), CmnHtmlAttributes(), CmnHtmlAttributes());
+    }
+
+    void FillPersonCell(CGedSummaryCell &cell, ColumnKind kind, const CGedIndiRec *individual) const
+    {
+        switch (kind) {
+        case ColRowNumber:
+            cell.rowNumber = true;
+            break;
+        case ColId:
+            cell.SetText(individual->Xref());
+            break;
+        case ColName: {
+            cell.SetText(individual->SortName());
+            QString name = individual->IndexName(m_styles.forenameCaseConversion, m_styles.surnameCaseConversion);
+            if (name.isEmpty())
+                name = QStringLiteral("No Name");
+            cell.display = nameLink(individual, 1, CmnHtmlEscape(name));
+            break;
+        }
+        case ColSurname: {
+            QString surname = individual->Surname(m_styles.surnameCaseConversion);
+            if (surname.isEmpty())
+                surname = QStringLiteral("Missing %1").arg(m_styles.surnameSingular);
+            cell.SetText(surname);
+            cell.display = nameLink(individual, 1, CmnHtmlEscape(surname));
+            break;
+        }
+        case ColForenames: {
+            cell.SetText(individual->Forenames(m_styles.forenameCaseConversion));
+            // The surname's link already carries a tagged individual's mark.
+            if (!cell.sortText.isEmpty())
+                cell.display = nameLink(individual, 1 | 0x20, CmnHtmlEscape(cell.sortText));
+            break;
+        }
+        case ColThumbnails:
+            cell.SetText(individual->SortName());
+            cell.display = thumbnailsCell(m_document, individual);
+            break;
+        case ColLink: {
+            QString tab, text;
+            linkTab(individual, m_filter, &tab, &text);
+            if (!tab.isEmpty() && individual->HasTab(tab)) {
+                cell.display = individual->RenderReference(2, 2, CmnHtmlEscape(text), QString(),
+                                                           MakePageParams(QStringLiteral("tab"), tab),
+                                                           CmnHtmlAttributes());
+            }
+            break;
+        }
+        case ColBirthDate:
+            cell.dateCell = true;
+            cell.date = individual->LifeStartDate(true);
+            break;
+        case ColBirthPlace:
+            cell.SetText(individual->LifeStartPlace(m_styles.placeNameCaseConversion, true));
+            break;
+        case ColDeathDate:
+            cell.dateCell = true;
+            cell.date = individual->LifeEndDate(true);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void FillFamilyCell(CGedSummaryCell &cell, ColumnKind kind, const CGedIndiRec *individual,
+                        const CGedFamRec *family, const CGedIndiRec *spouse) const
+    {
+        Q_UNUSED(individual);
+        switch (kind) {
+        case ColSpouse:
+            if (spouse) {
+                cell.SetText(spouse->SortName());
+                QString name = spouse->IndexName(m_styles.forenameCaseConversion, m_styles.surnameCaseConversion);
+                if (name.isEmpty())
+                    name = QStringLiteral("No Name");
+                cell.display = nameLink(spouse, 1, CmnHtmlEscape(name));
+            } else if (family) {
+                cell.SetText(QStringLiteral("Missing Spouse"));
+            }
+            break;
+        case ColSpouseSurname:
+            if (spouse) {
+                // Without a surname the link shows the spouse's name.
+                cell.SetText(spouse->Surname(m_styles.surnameCaseConversion));
+                cell.display = nameLink(spouse, 1, CmnHtmlEscape(cell.sortText));
+            } else if (family) {
+                cell.SetText(QStringLiteral("Missing Spouse"));
+            }
+            break;
+        case ColSpouseForenames:
+            if (spouse) {
+                cell.SetText(spouse->Forenames(m_styles.forenameCaseConversion));
+                if (!cell.sortText.isEmpty())
+                    cell.display = nameLink(spouse, 1 | 0x20, CmnHtmlEscape(cell.sortText));
+            }
+            break;
+        case ColMarriageDate:
+            cell.dateCell = true;
+            if (family)
+                cell.date = family->FamilyStartDate(true);
+            break;
+        case ColMarriagePlace:
+            if (family && spouse)
+                cell.SetText(family->FamilyStartPlace(m_styles.placeNameCaseConversion, true));
+            break;
+        case ColChildren:
+            if (family) {
+                QStringList children;
+                for (const CGedIndiRec *child : family->Children())
+                    children.append(child->RenderReference(0, 1, QString(), QString(), CmnHtmlAttributes(),
+                                                           CmnHtmlAttributes()));
+                cell.display = children.join(QStringLiteral(", "));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    CGedDocument *m_document;
+    const CSummaryColumns &m_settings;
+    int m_filter;
+    const QVector<CColumn> &m_columns;
+    const CMiscStyles &m_styles;
+};
+
+int readInt(const CmnHtmlAttributes &params, const QString &key)
+{
+    // A missing or non-numeric value reads as 0.
+    return PageParamValue(params, key).toInt();
+}
+
+} // namespace
+
+QString SummaryFilterName(const QString &pageId)
+{
+    return pageId.mid(kPrefixLength);
+}
+
+bool ParseSummaryFilter(const QString &name, int *kind)
+{
+    const QString upper = name.toUpper();
+    for (int k = 0; k < GedSummaryKind::Count; ++k) {
+        if (upper == QLatin1String(kFilterNames[k])) {
+            if (kind)
+                *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGedSummaryCell::SetText(const QString &text)
+{
+    sortText = text;
+    if (text.isEmpty()) {
+        initial = QChar();
+        foldedKey.clear();
+    } else {
+        initial = CmnFoldedInitial(text.left(1)).toUpper();
+        foldedKey = CmnFoldedKey(text);
+    }
+}
+
+bool CGedSummaryRow::operator<(const CGedSummaryRow &other) const
+{
+    const QVector<CGedSummaryCell> &mine = subRows.first();
+    const QVector<CGedSummaryCell> &theirs = other.subRows.first();
+    for (int p = 0; p < keys.size(); ++p) {
+        int column = keys.at(p);
+        if (column < 0 || column >= mine.size() || column >= theirs.size())
+            column = 0;
+        const bool reverse = p == 0 && reversed;
+        const CGedSummaryCell &x = reverse ? theirs.at(column) : mine.at(column);
+        const CGedSummaryCell &y = reverse ? mine.at(column) : theirs.at(column);
+        // A missing value sorts last whichever way the key runs.
+        bool presenceDecides = false;
+        const int order = x.dateCell ? compareDates(x, y, &presenceDecides) : compareTexts(x, y, &presenceDecides);
+        if (order == 0)
+            continue;
+        if (presenceDecides) {
+            const bool mineHasValue = reverse ? order > 0 : order < 0;
+            return mineHasValue;
+        }
+        return order < 0;
+    }
+    return false;
+}
+
+const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
 {
     static const QList<CGedIndiRec *> none;
-    return none;
+    if (kind < 0 || kind >= GedSummaryKind::Count)
+        return none;
+    if (!summaryLists[0]) {
+        for (auto &list : summaryLists)
+            list = std::make_unique<QList<CGedIndiRec *>>();
+        // One walk fills all nine.
+        for (CGedRec *record : Records()) {
+            if (record->Type() != GedRecType::Indi)
+                continue;
+            auto *individual = static_cast<CGedIndiRec *>(record);
+            for (int k = 0; k < GedSummaryKind::Count; ++k) {
+                if (individual->MatchesSummaryFilter(k))
+                    summaryLists[k]->append(individual);
+            }
+        }
+    }
+    return *summaryLists[kind];
 }
 
-bool ParseSummaryFilter(const QString &, int *)
+QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
 {
-    return false;
+    const QString heading = CmnHtmlEscape(item.title);
+    int filter = 0;
+    if (!ParseSummaryFilter(SummaryFilterName(item.id), &filter)) {
+        return RenderPageShell(heading, QString(), QString(),
+                               CmnHtmlP(CmnHtmlEscape(QStringLiteral("*** invalid filter %1 ***").arg(item.id))));
+    }
+    const CSummaryColumns &settings = item.summaryColumns;
+    const bool taggedOnly = readInt(pageParams, QStringLiteral("taggedonly")) != 0;
+    const QList<CGedIndiRec *> &all = SummaryList(filter);
+    QList<CGedIndiRec *> tagged;
+    if (taggedOnly) {
+        for (CGedIndiRec *individual : all)
+            if (individual->IsTagged())
+                tagged.append(individual);
+    }
+    const QList<CGedIndiRec *> &list = taggedOnly ? tagged : all;
+    const QString jumpItemClass = QStringLiteral("c-rt-ji");
+    if (list.isEmpty()) {
+        QString body;
+        if (!taggedOnly) {
+            body = CmnHtmlP(CmnHtmlEscape(QStringLiteral("None found")));
+        } else {
+            CmnHtmlAttributes params = pageParams;
+            RemovePageParam(params, QStringLiteral("taggedonly"));
+            body = CmnHtmlPEx({{QStringLiteral("class"), QStringLiteral("c-rt-jp")}},
+                              QStringLiteral("&nbsp; ")
+                                  + HtmlClassSpan(jumpItemClass,
+                                                  HtmlPageParamsLink(pageId, params,
+                                                                     CmnHtmlEscape(QStringLiteral("All Records")))))
+                + CmnHtmlP(CmnHtmlEscape(QStringLiteral("No tagged records found")));
+        }
+        return RenderPageShell(heading, QString(), QString(), body);
+    }
+
+    const int requested = qMax(readInt(pageParams, QStringLiteral("col")) + 1, 1);
+    const bool reversed = settings.hasReverseOrderSorting && readInt(pageParams, QStringLiteral("rev")) != 0;
+    const QVector<CColumn> columns = summaryColumns(settings, filter, miscStyles);
+    const int sorted = qMin(requested, int(columns.size()) - 1);
+
+    // Rows, in list order.
+    CSummaryTableBuilder builder(this, settings, filter, columns);
+    std::vector<CGedSummaryRow> rows;
+    rows.reserve(size_t(list.size()));
+    int taggedCount = 0;
+    for (const CGedIndiRec *individual : list) {
+        if (individual->IsTagged())
+            ++taggedCount;
+        rows.push_back(builder.Build(individual, requested, reversed));
+    }
+
+    // Ties under the sorted column go by name: the spouse's forenames after
+    // the spouse's surname, then the individual's surname and forenames.
+    const int nameColumn = settings.colId ? 2 : 1;
+    int spouseColumn = -1;
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).kind == ColSpouse || columns.at(i).kind == ColSpouseSurname) {
+            spouseColumn = i;
+            break;
+        }
+    QVector<int> tieKeys;
+    if (sorted != nameColumn) {
+        if (sorted == spouseColumn && settings.hasSplitNames)
+            tieKeys.append(spouseColumn + 1);
+        tieKeys.append(nameColumn);
+        if (settings.hasSplitNames)
+            tieKeys.append(nameColumn + 1);
+    } else if (settings.hasSplitNames) {
+        tieKeys.append(nameColumn + 1);
+    }
+    for (CGedSummaryRow &row : rows)
+        row.keys += tieKeys;
+    std::stable_sort(rows.begin(), rows.end());
+
+    // The jump paragraph: the letter bar, then the tagged-only switch.
+    const CColumn &sortedColumn = columns.at(sorted);
+    QString bar = QStringLiteral("&nbsp;");
+    if (sortedColumn.sortable && !rows.front().subRows.first().at(sorted).dateCell) {
+        int firstRow[26];
+        std::fill(std::begin(firstRow), std::end(firstRow), -1);
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const QChar initial = rows.at(size_t(i)).subRows.first().at(sorted).initial;
+            if (initial >= QLatin1Char('A') && initial <= QLatin1Char('Z') && firstRow[initial.unicode() - 'A'] < 0)
+                firstRow[initial.unicode() - 'A'] = i;
+        }
+        QStringList letters;
+        for (int letter = 0; letter < 26; ++letter) {
+            const QString text = CmnHtmlEscape(QString(QChar('A' + letter)));
+            QString entry;
+            if (firstRow[letter] < 0) {
+                entry = HtmlDisabledSpan(text);
+            } else {
+                CmnHtmlAttributes params = pageParams;
+                SetPageParam(params, QStringLiteral("frag"), QStringLiteral("r%1").arg(firstRow[letter]));
+                entry = HtmlPageParamsLink(pageId, params, text);
+            }
+            letters.append(HtmlClassSpan(jumpItemClass, entry));
+        }
+        bar = letters.join(QLatin1Char(' '));
+    }
+    QString toggle;
+    if (taggedOnly) {
+        CmnHtmlAttributes params = pageParams;
+        RemovePageParam(params, QStringLiteral("taggedonly"));
+        toggle = HtmlClassSpan(jumpItemClass, HtmlPageParamsLink(pageId, params, CmnHtmlEscape(QStringLiteral("All"))));
+    } else if (taggedCount > 0) {
+        CmnHtmlAttributes params = pageParams;
+        SetPageParam(params, QStringLiteral("taggedonly"), QStringLiteral("1"));
+        toggle = HtmlClassSpan(jumpItemClass,
+                               HtmlPageParamsLink(pageId, params, CmnHtmlEscape(QStringLiteral("Tagged Only"))));
+    }
+    if (!toggle.isEmpty())
+        bar += QLatin1Char(' ') + toggle;
+    const QString jumps = CmnHtmlPEx({{QStringLiteral("class"), QStringLiteral("c-rt-jp")}}, bar);
+
+    // The header row.
+    CmnHtmlAttributes headerParams = pageParams;
+    RemovePageParam(headerParams, QStringLiteral("rev"));
+    RemovePageParam(headerParams, QStringLiteral("col"));
+    QString header;
+    for (int t = 0; t < columns.size(); ++t) {
+        const CColumn &column = columns.at(t);
+        QString content = CmnHtmlEscape(column.header);
+        if (column.sortable && t == sorted) {
+            if (settings.hasReverseOrderSorting) {
+                CmnHtmlAttributes params = headerParams;
+                // The reversed column leads back to the default order.
+                if (!reversed) {
+                    SetPageParam(params, QStringLiteral("rev"), QStringLiteral("1"));
+                    if (t > 1)
+                        SetPageParam(params, QStringLiteral("col"), QString::number(t - 1));
+                }
+                content = HtmlPageParamsLink(
+                    pageId, params,
+                    content + QLatin1Char(' ') + (reversed ? HtmlSmallUpArrowIcon() : HtmlSmallDownArrowIcon()));
+            }
+        } else if (column.sortable) {
+            CmnHtmlAttributes params = headerParams;
+            if (t > 1)
+                SetPageParam(params, QStringLiteral("col"), QString::number(t - 1));
+            content = HtmlPageParamsLink(pageId, params, content);
+        }
+        header += CmnHtmlThEx({{QStringLiteral("class"), t == sorted ? QStringLiteral("c-rt-s-std")
+                                                                      : QStringLiteral("c-rt-std")}},
+                              content);
+    }
+
+    // The body rows; every sub-row of an individual shares its parity.
+    QString table = CmnHtmlTr(header);
+    const QString pattern = miscStyles.dateFormat;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const bool odd = i % 2 == 1;
+        const QString plainClass = odd ? QStringLiteral("c-rt-alt") : QStringLiteral("c-rt-std");
+        const QString sortedClass = odd ? QStringLiteral("c-rt-s-alt") : QStringLiteral("c-rt-s-std");
+        for (const QVector<CGedSummaryCell> &cells : rows.at(size_t(i)).subRows) {
+            QString line;
+            for (const CGedSummaryCell &cell : cells) {
+                QString content;
+                if (cell.rowNumber)
+                    content = HtmlIdSpan(QStringLiteral("r%1").arg(i), CmnHtmlEscape(QString::number(i + 1)));
+                else if (cell.dateCell)
+                    content = cell.date.kind != CGedDateValue::Empty ? cell.date.ToHtml(pattern, CCmnDate::Gregorian)
+                                                                      : QString();
+                else
+                    content = cell.display.isEmpty() ? CmnHtmlEscape(cell.sortText) : cell.display;
+                CmnHtmlAttributes attributes;
+                if (cell.rowSpan > 1)
+                    attributes.append(qMakePair(QStringLiteral("rowspan"), QString::number(cell.rowSpan)));
+                attributes.append(
+                    qMakePair(QStringLiteral("class"), cell.column == sorted ? sortedClass : plainClass));
+                line += CmnHtmlTdEx(attributes, content);
+            }
+            table += CmnHtmlTr(line);
+        }
+    }
+    const QString body =
+        jumps + CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-rt-div")}},
+                             CmnHtmlTableEx({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, table));
+    return RenderPageShell(heading, QString(), QString(), body);
 }

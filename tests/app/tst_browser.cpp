@@ -91,8 +91,9 @@ private slots:
         QVERIFY(links(window.WebView()).isEmpty());
     }
 
-    // The sample's home page leads to every enabled main-menu entry by its
-    // title. (The home page itself is still a stand-in; these links stay.)
+    // The sample's home page names every enabled main-menu entry by its
+    // title and leads to each that has something to list; an entry with
+    // nothing is greyed, not linked.
     void sampleHomePage()
     {
         CMainWindow window;
@@ -104,15 +105,22 @@ private slots:
         QCOMPARE(view->url(), QUrl(ScreenPageUrl(QStringLiteral("index"))));
 
         const QList<QPair<QString, QString>> found = links(view);
+        const QString text = PageText(view);
         int enabled = 0;
+        int linked = 0;
         for (const CCmnStackElt *element : window.Document()->mainMenuItems.elements) {
             const CMainMenuItem *item = MainMenuItemOf(element);
             if (!item || !item->enabled)
                 continue;
             ++enabled;
-            QVERIFY2(found.contains(qMakePair(ScreenPageUrl(item->id), item->title)), qPrintable(item->title));
+            if (found.contains(qMakePair(ScreenPageUrl(item->id), item->title)))
+                ++linked;
+            else
+                QVERIFY2(text.contains(item->title),
+                         qPrintable(item->title));
         }
         QVERIFY(enabled > 10);
+        QVERIFY(linked > 10);
     }
 
     // A person's page, reached by a link when a page on the way offers one

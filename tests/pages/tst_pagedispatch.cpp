@@ -117,14 +117,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("pageTitle");
         QTest::addColumn<QString>("builder"); // a stand-in's name, or markup the page holds
-        QTest::newRow("home") << "/index" << "" << "CGedDocument::HtmlHomePage";
+        QTest::newRow("home") << "/index" << "" << "<div id='i-homepage'>";
         QTest::newRow("record") << "/REC_bid_S1_" << "(record S1)" << "<div id='i-ht2-s'>";
         QTest::newRow("gedcom text") << "/GEDCOMTEXT" << "GEDCOM File Text" << "<div id='i-rawgedcom'>";
         QTest::newRow("header") << "/GEDCOMHEADER" << "(header)" << "<div id='i-ht2-s'>";
-        QTest::newRow("gallery item") << "/GALLERYITEM_bgalleryitem_1_" << "Gallery" << "CGedDocument::HtmlGalleryItem";
-        QTest::newRow("summary") << "/INDISUMMARY-ALL" << "All Individuals at a Glance" << "CGedDocument::HtmlIndiSummary";
+        QTest::newRow("gallery item") << "/GALLERYITEM_bgalleryitem_1_" << "Gallery" << "<div id='i-galitem'>";
+        QTest::newRow("summary") << "/INDISUMMARY-ALL" << "All Individuals at a Glance" << "<div id='i-rt-div'>";
         QTest::newRow("summary, no such filter") << "/INDISUMMARY-WITHISSUE" << "All Individuals with Issue"
-                                                 << "CGedDocument::HtmlIndiSummary";
+                                                 << "<p>None found</p>";
         QTest::newRow("all notes") << "/ALLNOTESTRUCTURES" << "All Notes"
                                    << "<div id='i-allnotes'>";
         QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << "All Citations"
@@ -133,7 +133,7 @@ private slots:
                                         << "<div id='i-allmultimedia'>";
         QTest::newRow("file index") << "/GEDCOMINDEX" << "GEDCOM File Structure"
                                     << "<div id='i-rawgedcomindex'>";
-        QTest::newRow("gallery") << "/GALLERY" << "Gallery" << "CGedDocument::HtmlGallery";
+        QTest::newRow("gallery") << "/GALLERY" << "Gallery" << "<div id='i-gallery'>";
     }
     void table()
     {

@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<bool>("isPage");
         QTest::addColumn<QString>("contains");
         QTest::newRow("record page") << "/REC_bid_I%231_" << true << "<div id='i-ht2-s'>";
-        QTest::newRow("home page") << "/index" << true << "[[not built: CGedDocument::HtmlHomePage]]";
+        QTest::newRow("home page") << "/index" << true << "<div id='i-homepage'>";
         QTest::newRow("style sheet") << "/CSS" << false << "#i-container {";
     }
     void requests()

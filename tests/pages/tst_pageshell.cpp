@@ -6,6 +6,7 @@
 #include "model/gedgallery.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "pages/gedstandin.h"
 #include "tests/support/pagesupport.h"
 
 namespace {
@@ -147,6 +148,7 @@ private slots:
         QCOMPARE(menuOf(fresh.RenderPageShell(QString(), QString(), QString(), QString())),
                  QStringLiteral("<a href='myp://myp/index'>Main Menu</a> &middot;&nbsp;"
                                 "<span class='c-d'>Master Index</span> &middot;&nbsp;"
+                                "<span class='c-d'>At A Glance</span> &middot;&nbsp;"
                                 "<span class='c-d'>Births</span> &middot;&nbsp;"
                                 "<span class='c-d'>Deaths</span> &middot;&nbsp;"
                                 "<span class='c-d'>Marriages</span> &middot;&nbsp;"
@@ -246,15 +248,16 @@ private slots:
     {
         auto loaded = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
         QVERIFY(loaded);
-        const QString page = RmTest::RenderPath(*loaded, QStringLiteral("/GALLERY"));
-        QVERIFY(page.contains(QLatin1String("<body><div id='i-container'><div id='i-scrnmenu'><a "
-                                            "href='myp://myp/index'>Main Menu</a>")));
-        QVERIFY(page.contains(QLatin1String("<div id='i-tabpane'><p>[[not built: CGedDocument::HtmlGallery]]</p> "
-                                            "</div> </div> </div> </body>")));
+        QVERIFY(loaded->ParsePagePath(QStringLiteral("/GALLERY")));
+        const QString page = GedNotBuiltPage(loaded.get(), "CGedDocument::HtmlGallery");
+        QVERIFY(page.startsWith(QLatin1String("<div id='i-container'><div id='i-scrnmenu'><a "
+                                              "href='myp://myp/index'>Main Menu</a>")));
+        QVERIFY(page.endsWith(QLatin1String("<div id='i-tabpane'><p>[[not built: CGedDocument::HtmlGallery]]</p> "
+                                            "</div> </div> </div> ")));
     }
 
-    // Until the home page is built, its stand-in leads to every enabled
-    // main-menu page, so all of them can be reached.
+    // The home page leads to the enabled main-menu pages, in menu order,
+    // and to no disabled one.
     void homePageLeadsOn()
     {
         auto loaded = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
@@ -265,10 +268,19 @@ private slots:
         // The links of the page body; the screen menu above it has its own.
         const QString page = RmTest::RenderPath(*loaded, QStringLiteral("/index"));
         const QStringList links = RmTest::InProgramLinks(page.mid(page.indexOf(QLatin1String("<div id='i-tabpane'>"))));
-        QStringList expected;
+        QStringList enabled;
         for (int i = 1; i < loaded->mainMenuItems.size(); ++i)
-            expected.append(QStringLiteral("myp://myp/") + MainMenuItemOf(loaded->mainMenuItems.at(i))->id);
-        QCOMPARE(links, expected);
+            enabled.append(QStringLiteral("myp://myp/") + MainMenuItemOf(loaded->mainMenuItems.at(i))->id);
+        QVERIFY(!links.contains(QStringLiteral("myp://myp/") + first->record.id));
+        // Items with nothing to list are greyed, not linked; the rest keep
+        // the menu's order.
+        QVERIFY(links.size() > 1);
+        int at = -1;
+        for (const QString &link : links) {
+            const int found = enabled.indexOf(link);
+            QVERIFY2(found > at, qPrintable(link));
+            at = found;
+        }
     }
 
 private:
