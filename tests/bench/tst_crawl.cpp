@@ -18,13 +18,6 @@ namespace {
 // The stand-ins whose markers pages may still show. Each entry goes when
 // its builder lands: a marker that is not listed fails the test.
 const QSet<QString> kStandIns{
-    // The home page, the summaries and the gallery.
-    QStringLiteral("CGedDocument::HtmlHomePage"),
-    QStringLiteral("CGedDocument::HtmlIndiSummary"),
-    QStringLiteral("CGedDocument::HtmlGallery"),
-    QStringLiteral("CGedDocument::HtmlGalleryItem"),
-    QStringLiteral("CGedMultimediaFile::Thumbnail"),
-    QStringLiteral("RenderGalleryGrid"),
     // The web export's file names (exported pages link to them).
     QStringLiteral("CGedDocument::WebExportPageFileName"),
     QStringLiteral("CGedDocument::WebExportMediaFileName"),
