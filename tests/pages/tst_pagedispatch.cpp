@@ -123,8 +123,8 @@ private slots:
         QTest::newRow("header") << "/GEDCOMHEADER" << "(header)" << "<div id='i-ht2-s'>";
         QTest::newRow("gallery item") << "/GALLERYITEM_bgalleryitem_1_" << "Gallery" << "<div id='i-galitem'>";
         QTest::newRow("summary") << "/INDISUMMARY-ALL" << "All Individuals at a Glance" << "<div id='i-rt-div'>";
-        QTest::newRow("summary, no such filter") << "/INDISUMMARY-WITHISSUE" << "All Individuals with Issue"
-                                                 << "<p>None found</p>";
+        QTest::newRow("summary, with issue") << "/INDISUMMARY-WITHISSUE" << "All Individuals with Issue"
+                                             << "<div id='i-rt-div'>";
         QTest::newRow("all notes") << "/ALLNOTESTRUCTURES" << "All Notes"
                                    << "<div id='i-allnotes'>";
         QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << "All Citations"
