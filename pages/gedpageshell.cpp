@@ -23,6 +23,27 @@ QString GedNotBuiltPage(CGedDocument *document, const char *name)
     return document->RenderPageShell(QString(), QString(), QString(), CmnHtmlP(GedNotBuilt(name)));
 }
 
+int CGedDocument::ScreenMenuEntryState(const QString &id)
+{
+    const auto known = menuEntryStates.constFind(id);
+    if (known != menuEntryStates.constEnd())
+        return known.value();
+    int state = 0;
+    if (IsStringIndexPage(id) || IsDateIndexPage(id)) {
+        state = IndexEntryState(id);
+    } else if (IsIndiSummaryPage(id)) {
+        int kind = 0;
+        if (ParseSummaryFilter(id.mid(12), &kind))
+            state = HasSummaryListEntries(kind) ? 2 : 1;
+    } else if (id == QLatin1String("GEDCOMINDEX")) {
+        state = 2;
+    } else {
+        state = CollectionEntryState(id);
+    }
+    menuEntryStates.insert(id, state);
+    return state;
+}
+
 QString CGedDocument::RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
                                       const QString &body)
 {
@@ -38,34 +59,7 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             if (!item || !item->includeInScreenJumpBar || item->jumpBarTitle.isEmpty())
                 continue;
             const QString &id = item->id;
-            // 0: no entry, 1: greyed, 2: linked.
-            int state = 0;
-            if (IsStringIndexPage(id)) {
-                if (const CGedStringIndex *index = StringIndex(*item))
-                    state = index->total < 1 ? 1 : 2;
-            } else if (IsDateIndexPage(id)) {
-                if (const CGedDateIndex *index = DateIndex(*item))
-                    state = index->total < 1 ? 1 : 2;
-            } else if (IsIndiSummaryPage(id)) {
-                int kind = 0;
-                if (ParseSummaryFilter(id.mid(12), &kind))
-                    state = SummaryList(kind).isEmpty() ? 1 : 2;
-            } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
-                BuildAllNoteStructures();
-                state = notesPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
-                BuildAllSourceCitations();
-                state = citationsPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
-                BuildAllMultimediaLinks();
-                state = multimediaPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("GALLERY")) {
-                // The multimedia build fills the document gallery too.
-                BuildAllMultimediaLinks();
-                state = gallery->IsEmpty() ? 1 : 2;
-            } else if (id == QLatin1String("GEDCOMINDEX")) {
-                state = 2;
-            }
+            const int state = ScreenMenuEntryState(id);
             const QString text = CmnHtmlEscape(item->jumpBarTitle);
             if (state == 1)
                 entries.append(HtmlDisabledSpan(text));

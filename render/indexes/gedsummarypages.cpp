@@ -461,6 +461,19 @@ const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
     return *summaryLists[kind];
 }
 
+bool CGedDocument::HasSummaryListEntries(int kind)
+{
+    if (kind < 0 || kind >= GedSummaryKind::Count)
+        return false;
+    if (summaryLists[0])
+        return !summaryLists[kind]->isEmpty();
+    for (CGedRec *record : Records()) {
+        if (record->Type() == GedRecType::Indi && static_cast<CGedIndiRec *>(record)->MatchesSummaryFilter(kind))
+            return true;
+    }
+    return false;
+}
+
 QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
 {
     const QString heading = CmnHtmlEscape(item.title);
