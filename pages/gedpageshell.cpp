@@ -70,21 +70,37 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             menu = CmnHtmlDivEx(idAttribute("i-scrnmenu"), CmnHtmlMiddotList(entries));
     }
 
-    QString content;
+    // One buffer for the whole shell: a large body would otherwise be
+    // copied once for each element around it.
+    const QLatin1String divEnd("</div> ");
+    QString headings;
     if (!heading.isEmpty()) {
-        content += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
+        headings += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
         QString printed = heading;
         if (!subtitle.isEmpty())
             printed += QStringLiteral(" - ") + subtitle;
-        content += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
+        headings += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
     }
+    const QString *insert = nullptr;
     if (webExport) {
         const QString startPage = QStringLiteral("index") + webExportOptions.extn;
         const auto assigned = preassignedPageNames.constFind(pageString);
         const bool isStart = assigned != preassignedPageNames.constEnd() && assigned.value() == startPage;
-        content += isStart ? indexContentInsert : nonIndexContentInsert;
+        insert = isStart ? &indexContentInsert : &nonIndexContentInsert;
     }
-    content += beforeTabs;
-    content += CmnHtmlDivEx(idAttribute("i-tabpane"), body);
-    return CmnHtmlDivEx(idAttribute("i-container"), menu + CmnHtmlDivEx(idAttribute("i-content"), content));
+    QString shell;
+    shell.reserve(menu.size() + headings.size() + (insert ? insert->size() : 0) + beforeTabs.size() + body.size()
+                  + 128);
+    shell += CmnHtmlOpenTag(idAttribute("i-container"), QStringLiteral("div"));
+    shell += menu;
+    shell += CmnHtmlOpenTag(idAttribute("i-content"), QStringLiteral("div"));
+    shell += headings;
+    if (insert)
+        shell += *insert;
+    shell += beforeTabs;
+    shell += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));
+    shell += body;
+    for (int open = 0; open < 3; ++open)
+        shell += divEnd;
+    return shell;
 }
