@@ -298,8 +298,10 @@ public:
     // the headings (heading and subtitle are HTML; no heading, no heading
     // blocks), the web export's content insert, beforeTabs and the tab pane
     // around body.
+    // The body is taken by value: a caller done with a large body moves it
+    // in, and the shell is written around it in place.
     QString RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
-                            const QString &body);
+                            QString body);
     // The one style sheet of every page, built from the settings copies on
     // each call: a screen pass and a print pass.
     QString BuildStyleSheet() const;

@@ -197,17 +197,11 @@ QString CGedDocument::RenderPage()
         if (!bodyEndInsert.isEmpty())
             body += QLatin1Char(' ') + bodyEndInsert;
     }
-    // Written into one buffer: a large page would otherwise be copied once
-    // for each element around it.
-    QString page;
-    page.reserve(head.size() + body.size() + 64 + 32 * bodyAttributes.size());
-    page += QLatin1String("<html><head>");
-    page += head;
-    page += QLatin1String("</head> ");
-    page += CmnHtmlOpenTag(bodyAttributes, QStringLiteral("body"));
-    page += body;
-    page += QLatin1String("</body> </html> ");
-    return page;
+    // Written around the body in place: a large page would otherwise be
+    // copied once for each element around it.
+    body.prepend(QLatin1String("<html>") + CmnHtmlHead(head) + CmnHtmlOpenTag(bodyAttributes, QStringLiteral("body")));
+    body += QLatin1String("</body> </html> ");
+    return body;
 }
 
 QString CGedDocument::StyleSheetForPath(const QString &path)

@@ -45,7 +45,7 @@ int CGedDocument::ScreenMenuEntryState(const QString &id)
 }
 
 QString CGedDocument::RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
-                                      const QString &body)
+                                      QString body)
 {
     QString menu;
     if (!webExport || (!webExportOptions.selfContained && webExportOptions.includeScreenMenu)) {
@@ -70,37 +70,27 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             menu = CmnHtmlDivEx(idAttribute("i-scrnmenu"), CmnHtmlMiddotList(entries));
     }
 
-    // One buffer for the whole shell: a large body would otherwise be
-    // copied once for each element around it.
-    const QLatin1String divEnd("</div> ");
-    QString headings;
+    // The shell is written around the body in place: a large body would
+    // otherwise be copied once for each element around it.
+    QString opening = CmnHtmlOpenTag(idAttribute("i-container"), QStringLiteral("div"));
+    opening += menu;
+    opening += CmnHtmlOpenTag(idAttribute("i-content"), QStringLiteral("div"));
     if (!heading.isEmpty()) {
-        headings += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
+        opening += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
         QString printed = heading;
         if (!subtitle.isEmpty())
             printed += QStringLiteral(" - ") + subtitle;
-        headings += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
+        opening += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
     }
-    const QString *insert = nullptr;
     if (webExport) {
         const QString startPage = QStringLiteral("index") + webExportOptions.extn;
         const auto assigned = preassignedPageNames.constFind(pageString);
         const bool isStart = assigned != preassignedPageNames.constEnd() && assigned.value() == startPage;
-        insert = isStart ? &indexContentInsert : &nonIndexContentInsert;
+        opening += isStart ? indexContentInsert : nonIndexContentInsert;
     }
-    QString shell;
-    shell.reserve(menu.size() + headings.size() + (insert ? insert->size() : 0) + beforeTabs.size() + body.size()
-                  + 128);
-    shell += CmnHtmlOpenTag(idAttribute("i-container"), QStringLiteral("div"));
-    shell += menu;
-    shell += CmnHtmlOpenTag(idAttribute("i-content"), QStringLiteral("div"));
-    shell += headings;
-    if (insert)
-        shell += *insert;
-    shell += beforeTabs;
-    shell += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));
-    shell += body;
-    for (int open = 0; open < 3; ++open)
-        shell += divEnd;
-    return shell;
+    opening += beforeTabs;
+    opening += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));
+    body.prepend(opening);
+    body += QLatin1String("</div> </div> </div> ");
+    return body;
 }

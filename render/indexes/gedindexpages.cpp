@@ -110,8 +110,8 @@ QString CGedStringIndex::RenderPage(CGedDocument *document) const
     return page ? page->HtmlStringIndex(document) : QString();
 }
 
-QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body)
+QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, QString body)
 {
     const QString heading = CGedIndexPage::RenderNavBar(document, bar.titles, bar.tokens);
-    return document->RenderPageShell(heading, QString(), QString(), body);
+    return document->RenderPageShell(heading, QString(), QString(), std::move(body));
 }
