@@ -120,7 +120,9 @@ int runScreenshot(const QStringList &args)
         result.insert(QStringLiteral("ok"), loaded && saved);
         result.insert(QStringLiteral("seconds"), seconds);
         result.insert(QStringLiteral("picture"), path);
-        result.insert(QStringLiteral("title"), window.windowTitle());
+        // The title the window system shows, with the modified mark resolved.
+        result.insert(QStringLiteral("title"),
+                      window.windowHandle() ? window.windowHandle()->title() : window.windowTitle());
         RmBench::printJson(result);
         if (!loaded || !saved)
             status = 1;
