@@ -126,14 +126,18 @@ int runSummaries(const QStringList &args)
     start = RmBench::nowSeconds();
     document->SummaryList(0);
     parts.insert(QStringLiteral("lists_seconds"), RmBench::nowSeconds() - start);
-    // The three collections as the home page builds them: one walk.
+    // The three collections' counts as the home page takes them: one walk.
     start = RmBench::nowSeconds();
-    document->BuildCollections(true, true, true);
-    parts.insert(QStringLiteral("collections_seconds"), RmBench::nowSeconds() - start);
+    document->CountCollections(true, true, true);
+    parts.insert(QStringLiteral("collection_counts_seconds"), RmBench::nowSeconds() - start);
     start = RmBench::nowSeconds();
     document->ParsePagePath(QStringLiteral("/index"));
     document->RenderPage();
     parts.insert(QStringLiteral("page_seconds"), RmBench::nowSeconds() - start);
+    // The bodies, built when their own pages are first asked for.
+    start = RmBench::nowSeconds();
+    document->BuildCollections(true, true, true);
+    parts.insert(QStringLiteral("collections_seconds"), RmBench::nowSeconds() - start);
     print(parts, file);
 
     for (const QString &path : {QStringLiteral("/index"), QStringLiteral("/INDISUMMARY-ALL"),

@@ -77,6 +77,7 @@ void CGedDocument::ResetDerivedData()
     for (CCollectionPage *page : {&citationsPage, &multimediaPage, &notesPage}) {
         // The count stays until the page is built again.
         page->built = false;
+        page->counted = false;
         page->body.clear();
     }
     gallery = std::make_unique<CGedGallery>();

@@ -157,6 +157,9 @@ struct CGedDocumentCaches
         QString body;
         int count = 0;
         bool built = false;
+        // count (and, for the multimedia links, galleryCount) holds for the
+        // present settings, whether or not the body is built.
+        bool counted = false;
     };
     enum { SummaryListCount = 9 };
 
@@ -174,6 +177,8 @@ struct CGedDocumentCaches
     CCollectionPage notesPage;
     // Never null.
     std::unique_ptr<CGedGallery> gallery;
+    // The gallery's size once multimediaPage is counted.
+    int galleryCount = 0;
     // The individuals behind the summary list kinds.
     std::unique_ptr<QList<CGedIndiRec *>> summaryLists[SummaryListCount];
     // The on-screen menu's entry states by page id (1 greyed, 2 linked, 0
@@ -359,6 +364,10 @@ public:
     void BuildAllSourceCitations();
     // Those asked that are not built yet, with one walk over the records.
     void BuildCollections(bool notes, bool citations, bool multimedia);
+    // The counts alone (notesPage.count, ..., galleryCount) of those asked
+    // that are neither built nor counted yet: the same walk and counting as
+    // the build, without rendering the bodies.
+    void CountCollections(bool notes, bool citations, bool multimedia);
     // The bodies of the whole-file collections, built when needed.
     QString AllMultimediaLinksBody();
     QString AllNoteStructuresBody();
@@ -480,6 +489,9 @@ public:
     // Walks the header, then every record in LessByRecordKind order, each
     // under a one-element path naming it, into set.
     void WalkAllRecords(CGedMarkerSet &set);
+    // The same walk in file order, each record's path element without its
+    // link: the same entries and groups, in another order, for counting.
+    void WalkAllRecordsForCounts(CGedMarkerSet &set);
     // Every link from one record to another, by the id linked to; built once
     // and kept until the derived data are reset.
     const CGedReferenceList &CrossReferences();

@@ -301,6 +301,22 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
     }
 }
 
+void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
+{
+    // Which entries share a group, and which repeat one at the same place,
+    // depends on the path labels alone, never on the order met.
+    const auto walk = [&set](const CGedRec *record) {
+        const QString title = record->Title(1);
+        CGedPath path;
+        AppendPathElement(path, title, title);
+        record->WalkStructures(path, set);
+    };
+    if (m_header)
+        walk(m_header);
+    for (const CGedRec *record : qAsConst(m_records))
+        walk(record);
+}
+
 const CGedReferenceList &CGedDocument::CrossReferences()
 {
     if (!referenceList) {

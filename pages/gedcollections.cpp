@@ -50,9 +50,29 @@ private:
     CmnHtmlAttributes m_pageParams;
 };
 
-// walked, when given, is the whole-file walk already made for another
-// collection: the walk gathers all three kinds at once, and a collection
-// keeps only its own.
+// The collection's groups, its nested attachments added as its page
+// numbers them. walked, when given, is the whole-file walk already made for
+// another collection: the walk gathers all three kinds at once, and a
+// collection keeps only its own.
+void gather(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked, quint32 refFlags,
+            CGedMarkerSet &set, bool forCounts = false)
+{
+    if (walked) {
+        set.*collection.kept = walked->*collection.kept;
+    } else {
+        if (forCounts)
+            document->WalkAllRecordsForCounts(set);
+        else
+            document->WalkAllRecords(set);
+        for (CGedReferenceList CGedMarkerSet::*list : {&CGedMarkerSet::citations, &CGedMarkerSet::multimedia,
+                                                       &CGedMarkerSet::notes}) {
+            if (list != collection.kept)
+                (set.*list).Clear();
+        }
+    }
+    set.CollectNestedAttachments(document, collection.options, refFlags);
+}
+
 void build(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
 {
     CGedDocumentCaches::CCollectionPage &page = document->*collection.page;
@@ -61,27 +81,46 @@ void build(CGedDocument *document, const CCollection &collection, const CGedMark
     page.built = true;
 
     CGedMarkerSet set;
-    if (walked) {
-        set.*collection.kept = walked->*collection.kept;
-    } else {
-        document->WalkAllRecords(set);
-        for (CGedReferenceList CGedMarkerSet::*list : {&CGedMarkerSet::citations, &CGedMarkerSet::multimedia,
-                                                       &CGedMarkerSet::notes}) {
-            if (list != collection.kept)
-                (set.*list).Clear();
-        }
-    }
     const quint32 refFlags = document->FootnoteLevelRefFlags();
     CPageRequestScope scope(document, QLatin1String(collection.pageId));
-    set.CollectNestedAttachments(document, collection.options, refFlags);
+    gather(document, collection, walked, refFlags, set);
     if (collection.kept == &CGedMarkerSet::multimedia) {
         document->gallery = std::make_unique<CGedGallery>();
         set.multimedia.AddToGallery(document, *document->gallery);
         NumberGalleryItems(document->gallery->Items());
+        document->galleryCount = document->gallery->Size();
     }
     const QString block = set.RenderFootnotes(document, collection.options, refFlags);
     page.body = CmnHtmlDivEx({{QStringLiteral("id"), QLatin1String(collection.divId)}}, block);
     page.count = (set.*collection.kept).groups.size();
+    page.counted = true;
+}
+
+// What build() counts, without the footnote block and the gallery captions
+// that make up most of its cost.
+void count(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
+{
+    CGedDocumentCaches::CCollectionPage &page = document->*collection.page;
+    if (page.built || page.counted)
+        return;
+
+    CGedMarkerSet set;
+    const quint32 refFlags = document->FootnoteLevelRefFlags();
+    CPageRequestScope scope(document, QLatin1String(collection.pageId));
+    // The rows drawn while the nested attachments are collected are thrown
+    // away here; a thumbnail among them looks for its gallery link no
+    // further, or it would build the very multimedia body counting spares.
+    const bool selfContained = document->selfContainedReport;
+    document->selfContainedReport = true;
+    gather(document, collection, walked, refFlags, set, true);
+    document->selfContainedReport = selfContained;
+    if (collection.kept == &CGedMarkerSet::multimedia) {
+        CGedGallery gallery;
+        set.multimedia.AddToGallery(document, gallery);
+        document->galleryCount = gallery.Size();
+    }
+    page.count = (set.*collection.kept).groups.size();
+    page.counted = true;
 }
 
 QString renderPage(CGedDocument *document, const CCollection &collection, const QString &title)
@@ -129,24 +168,52 @@ CCollectionProbe probeCollections(CGedDocument *document)
 
 } // namespace
 
-void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
+namespace {
+
+using CCollectionStep = void (*)(CGedDocument *, const CCollection &, const CGedMarkerSet *);
+
+// One step for each collection asked; one walk over the records serves two
+// or three of them.
+void forCollections(CGedDocument *document, const bool (&asked)[3], CCollectionStep step, bool forCounts)
 {
-    const bool wanted[] = {notes && !notesPage.built, citations && !citationsPage.built,
-                           multimedia && !multimediaPage.built};
     const CCollection *const collections[] = {&kNotes, &kCitations, &kMultimedia};
-    if (int(wanted[0]) + int(wanted[1]) + int(wanted[2]) < 2) {
+    if (int(asked[0]) + int(asked[1]) + int(asked[2]) < 2) {
         for (int i = 0; i < 3; ++i) {
-            if (wanted[i])
-                build(this, *collections[i]);
+            if (asked[i])
+                step(document, *collections[i], nullptr);
         }
         return;
     }
     CGedMarkerSet walked;
-    WalkAllRecords(walked);
+    if (forCounts)
+        document->WalkAllRecordsForCounts(walked);
+    else
+        document->WalkAllRecords(walked);
     for (int i = 0; i < 3; ++i) {
-        if (wanted[i])
-            build(this, *collections[i], &walked);
+        if (asked[i])
+            step(document, *collections[i], &walked);
     }
+}
+
+} // namespace
+
+void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
+{
+    const bool wanted[] = {notes && !notesPage.built, citations && !citationsPage.built,
+                           multimedia && !multimediaPage.built};
+    forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
+                                    const CGedMarkerSet *walked) { build(document, collection, walked); },
+                   false);
+}
+
+void CGedDocument::CountCollections(bool notes, bool citations, bool multimedia)
+{
+    const auto open = [](const CCollectionPage &page) { return !page.built && !page.counted; };
+    const bool wanted[] = {notes && open(notesPage), citations && open(citationsPage),
+                           multimedia && open(multimediaPage)};
+    forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
+                                    const CGedMarkerSet *walked) { count(document, collection, walked); },
+                   true);
 }
 
 int CGedDocument::CollectionEntryState(const QString &id)
@@ -161,8 +228,8 @@ int CGedDocument::CollectionEntryState(const QString &id)
         return 0;
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
     const CCollectionPage &page = this->*collection->page;
-    if (page.built)
-        return stateOf(galleryId ? gallery->IsEmpty() : page.count < 1);
+    if (page.built || page.counted)
+        return stateOf(galleryId ? galleryCount < 1 : page.count < 1);
 
     // A collection's count is its groups after the nested attachments are
     // added; those hang off the walk's own entries, so a walk that meets

@@ -106,7 +106,8 @@ QString CGedDocument::HtmlHomePage()
                           HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(description))));
     }
 
-    // The collections the rows count share one walk over the records.
+    // The collections the rows count share one walk over the records; their
+    // bodies wait for their own pages.
     bool needed[3] = {false, false, false};
     for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
         const CMainMenuItem *item = MainMenuItemOf(element);
@@ -117,7 +118,7 @@ QString CGedDocument::HtmlHomePage()
         needed[1] = needed[1] || id == QLatin1String("ALLSOURCECITATIONS");
         needed[2] = needed[2] || id == QLatin1String("ALLMULTIMEDIALINKS") || id == QLatin1String("GALLERY");
     }
-    BuildCollections(needed[0], needed[1], needed[2]);
+    CountCollections(needed[0], needed[1], needed[2]);
 
     // Then the enabled menu items.
     for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
@@ -139,18 +140,13 @@ QString CGedDocument::HtmlHomePage()
         } else if (id.startsWith(QLatin1String("INDISUMMARY-"))) {
             rows += RenderHomeSummaryItem(this, *item);
         } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
-            BuildAllNoteStructures();
             rows += RenderHomeCountItem(this, *item, notesPage.count);
         } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
-            BuildAllSourceCitations();
             rows += RenderHomeCountItem(this, *item, citationsPage.count);
         } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
-            BuildAllMultimediaLinks();
             rows += RenderHomeCountItem(this, *item, multimediaPage.count);
         } else if (id == QLatin1String("GALLERY")) {
-            // The multimedia build fills the document gallery too.
-            BuildAllMultimediaLinks();
-            rows += RenderHomeCountItem(this, *item, gallery->Size());
+            rows += RenderHomeCountItem(this, *item, galleryCount);
         } else if (id == QLatin1String("GEDCOMINDEX")) {
             rows.append(HtmlSpanCellWithAttrs(CmnHtmlAttributes(),
                                               HtmlClassSpan(kItemClass, HtmlPageLink(id, CmnHtmlEscape(item->title)))));

@@ -1,0 +1,155 @@
+// The home page counts the whole-file notes, citations, multimedia links and
+// gallery pictures without rendering their pages. Over every file of the
+// corpus and the fixtures, under settings that change what is walked and
+// what nested attachments are followed, those counts must be the ones the
+// full build gives, and the home page must come out byte for byte the same
+// whether the bodies were built first or not.
+#include "tests/support/testsupport.h"
+
+#include "model/gedgallery.h"
+#include "model/geddocument.h"
+
+#include <QDirIterator>
+
+namespace {
+
+QStringList corpusFiles()
+{
+    QStringList files;
+    const QString shared = RmTest::sharedPath(QStringLiteral("gedcom"));
+    for (const QString &root : {shared, RmTest::dataPath(QString())}) {
+        if (root.isEmpty())
+            continue;
+        QDirIterator it(root, {QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.sort();
+    files.append(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"));
+    return files;
+}
+
+enum Settings { Factory, EveryTab, NoTabs, LinkedRecordsFollowed };
+
+void apply(CGedDocument &document, int settings)
+{
+    switch (settings) {
+    case EveryTab:
+        document.recordTabs.flags = 8191;
+        document.miscSettings.enableLdsSpecifics = true;
+        break;
+    case NoTabs:
+        document.recordTabs.flags = 0;
+        break;
+    case LinkedRecordsFollowed:
+        // The linked note and multimedia records' own attachments are
+        // collected too, and the citations' sources with theirs.
+        for (CRefsStyles *styles :
+             {&document.noteRefsStyles, &document.multimediaRefsStyles, &document.citationRefsStyles}) {
+            styles->embedIndirectRecords = true;
+            styles->embedIndirectRecordLinks = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+struct CCounts
+{
+    int notes = 0;
+    int citations = 0;
+    int multimedia = 0;
+    int gallery = 0;
+};
+
+QString describe(const CCounts &counts)
+{
+    return QStringLiteral("notes %1, citations %2, multimedia %3, gallery %4")
+        .arg(counts.notes)
+        .arg(counts.citations)
+        .arg(counts.multimedia)
+        .arg(counts.gallery);
+}
+
+bool anyBuilt(const CGedDocument &document)
+{
+    return document.notesPage.built || document.citationsPage.built || document.multimediaPage.built;
+}
+
+} // namespace
+
+class TestCollectionCounts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void countsMatchTheBuild_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("settings");
+        const QStringList files = corpusFiles();
+        QVERIFY2(files.size() > 20, "the fixtures were not found");
+        for (const QString &path : files) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QTest::newRow(qPrintable(name + QStringLiteral(", factory"))) << path << int(Factory);
+            QTest::newRow(qPrintable(name + QStringLiteral(", every tab"))) << path << int(EveryTab);
+            QTest::newRow(qPrintable(name + QStringLiteral(", no tabs"))) << path << int(NoTabs);
+            QTest::newRow(qPrintable(name + QStringLiteral(", linked records followed")))
+                << path << int(LinkedRecordsFollowed);
+        }
+    }
+    void countsMatchTheBuild()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, settings);
+
+        CGedDocument counted;
+        if (!counted.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        apply(counted, settings);
+        counted.CountCollections(true, true, true);
+        QVERIFY(!anyBuilt(counted));
+        const CCounts cheap{counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
+                            counted.galleryCount};
+        const QString cheapHome = counted.HtmlHomePage();
+        QVERIFY2(!anyBuilt(counted), "the home page rendered a collection body");
+
+        CGedDocument built;
+        QCOMPARE(built.Load(path, 0, nullptr), QString());
+        apply(built, settings);
+        built.BuildCollections(true, true, true);
+        const CCounts full{built.notesPage.count, built.citationsPage.count, built.multimediaPage.count,
+                           built.gallery->Size()};
+        QVERIFY2(describe(cheap) == describe(full),
+                 qPrintable(QStringLiteral("counted: %1; built: %2").arg(describe(cheap), describe(full))));
+        QCOMPARE(built.galleryCount, full.gallery);
+        QCOMPARE(built.HtmlHomePage(), cheapHome);
+
+        // Building after counting keeps the counts.
+        counted.BuildCollections(true, true, true);
+        QVERIFY2(describe(cheap)
+                     == describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
+                                  counted.gallery->Size()}),
+                 qPrintable(path));
+    }
+
+    // The counts follow the settings: a reset drops them with the bodies,
+    // and counting again walks anew.
+    void countsResetWithTheDerivedData()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
+        document.CountCollections(true, true, true);
+        QVERIFY(document.notesPage.counted && document.citationsPage.counted && document.multimediaPage.counted);
+        document.ResetDerivedData();
+        QVERIFY(!document.notesPage.counted && !document.citationsPage.counted && !document.multimediaPage.counted);
+        // Only what is asked is counted.
+        document.CountCollections(false, true, false);
+        QVERIFY(!document.notesPage.counted && document.citationsPage.counted && !document.multimediaPage.counted);
+        QVERIFY(!anyBuilt(document));
+    }
+};
+
+RM_TEST(TestCollectionCounts);
+#include "tst_collectioncounts.moc"
