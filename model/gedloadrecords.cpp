@@ -2,9 +2,11 @@
 // the marks on the lines they understood.
 #include "model/geddocument.h"
 
+#include "foundation/cmnhugeheap.h"
 #include "gedcom/gedloader.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gednodevisitor.h"
+#include "gedcom/gedreadsplit.h"
 #include "gedcom/gedtags.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
@@ -17,6 +19,10 @@
 #include "model/gedsubnrec.h"
 
 #include <QFile>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <utility>
 
@@ -86,28 +92,91 @@ void CGedDocument::FinishParsing()
     m_parser.Finish();
 }
 
+namespace {
+CGedRec *makeRecord(CGedDocument *document, int kind, CGedNode *line)
+{
+    switch (kind) {
+    case 0:
+        return new CGedFamRec(document, line);
+    case 1:
+        return new CGedIndiRec(document, line);
+    case 2:
+        return new CGedObjeRec(document, line);
+    case 3:
+        return new CGedNoteRec(document, line);
+    case 4:
+        return new CGedRepoRec(document, line);
+    case 5:
+        return new CGedSourRec(document, line);
+    case 6:
+        return new CGedSubmRec(document, line);
+    default:
+        return new CGedSubnRec(document, line);
+    }
+}
+
+// Runs work(from, to) over [0, count) in slices of slice, on up to threads
+// threads; each takes the next free slice, so a run of heavy records does
+// not leave the other threads idle.
+template <class Work>
+void forSlices(int count, int threads, int slice, Work work)
+{
+    threads = qMin(threads, (count + slice - 1) / slice);
+    std::atomic<int> next{0};
+    const auto run = [&]() {
+        for (int from = next.fetch_add(slice); from < count; from = next.fetch_add(slice))
+            work(from, qMin(count, from + slice));
+    };
+    if (threads <= 1) {
+        run();
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads - 1));
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(run);
+    run();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+} // namespace
+
 void CGedDocument::CreateRecords()
 {
     const CGedNodeList &lines = m_rootNode->Children();
+    // The order decides which record keeps an id that two of them share.
     static const QStringList recordTags{GedTag::FAM,  GedTag::INDI, GedTag::OBJE, GedTag::NOTE,
                                         GedTag::REPO, GedTag::SOUR, GedTag::SUBM, GedTag::SUBN};
     for (CGedNode *line : lines)
         if (line->Xref().startsWith(QLatin1Char('?')) && recordTags.contains(line->Tag()))
             m_idsLikeMadeKeys.insert(line->Xref());
-    const auto create = [this, &lines](const QString &tag, auto make) {
+
+    struct CPending
+    {
+        CGedNode *line;
+        int kind;
+        CGedRec *record;
+    };
+    std::vector<CPending> pending;
+    pending.reserve(size_t(lines.size()));
+    for (int kind = 0; kind < recordTags.size(); ++kind) {
+        const QString &tag = recordTags.at(kind);
         for (CGedNode *line : lines)
             if (line->Tag() == tag)
-                AddRecord(make(line));
-    };
-    // The order decides which record keeps an id that two of them share.
-    create(GedTag::FAM, [this](CGedNode *line) { return new CGedFamRec(this, line); });
-    create(GedTag::INDI, [this](CGedNode *line) { return new CGedIndiRec(this, line); });
-    create(GedTag::OBJE, [this](CGedNode *line) { return new CGedObjeRec(this, line); });
-    create(GedTag::NOTE, [this](CGedNode *line) { return new CGedNoteRec(this, line); });
-    create(GedTag::REPO, [this](CGedNode *line) { return new CGedRepoRec(this, line); });
-    create(GedTag::SOUR, [this](CGedNode *line) { return new CGedSourRec(this, line); });
-    create(GedTag::SUBM, [this](CGedNode *line) { return new CGedSubmRec(this, line); });
-    create(GedTag::SUBN, [this](CGedNode *line) { return new CGedSubnRec(this, line); });
+                pending.push_back(CPending{line, kind, nullptr});
+    }
+
+    // A record reads only its own lines, so records are made on several
+    // threads at once for a large file; they join the table one by one in
+    // the order above, which settles duplicates as a single thread would.
+    const int threads = GedReadThreadsFor(m_facts.fileSize);
+    forSlices(int(pending.size()), threads, 64, [this, &pending](int from, int to) {
+        CmnAdviseHugeHeap();
+        for (int i = from; i < to; ++i)
+            pending[size_t(i)].record = makeRecord(this, pending[size_t(i)].kind, pending[size_t(i)].line);
+    });
+    for (const CPending &item : pending)
+        AddRecord(item.record);
     m_idsLikeMadeKeys.clear();
 }
 
