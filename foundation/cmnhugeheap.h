@@ -8,11 +8,16 @@
 //
 // Everything here is a wish: where the kernel, the allocator or a sanitizer
 // does not play along, nothing changes but time.
+#include <cstddef>
 
 // Makes the allocator grow its heaps in steps of many huge pages, so that a
 // fresh stretch of heap is whole huge pages when it is first touched. Cheap
 // after the first call.
 void CmnPrepareHugeHeap();
+
+// Marks the whole huge pages inside [data, data + size) as wanting huge
+// pages; for a large buffer about to be filled.
+void CmnAdviseHugeBlock(void *data, std::size_t size);
 
 // Marks the heap memory that the calling thread's allocator hands out from
 // now on as wanting huge pages, when it has grown into memory not yet

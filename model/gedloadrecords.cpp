@@ -21,76 +21,11 @@
 #include <QFile>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
 #include <utility>
-
-QString CGedDocument::Load(const QString &path, int /*forcedEncoding*/, QString *warnings)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_facts.SetPath(path);
-        return QStringLiteral("Unable to open file, %1").arg(file.errorString());
-    }
-    // The whole file, however large.
-    QByteArray bytes = file.readAll();
-    file.close();
-    return LoadData(std::move(bytes), path, warnings);
-}
-
-QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *warnings)
-{
-    m_facts.SetPath(path);
-    ResetParseState();
-    m_duplicateCount = 0;
-
-    QStringList warningList;
-    const QString error = GedReadTree(std::move(bytes), m_parser, m_rootNode, m_facts, warningList);
-    if (!error.isEmpty())
-        return error;
-
-    m_header = new CGedHeadRec(this, m_rootNode->FindChild(GedTag::HEAD));
-    if (m_header->gedcomVersion)
-        m_facts.versionText = QStringLiteral("GEDCOM version %1.").arg(m_header->gedcomVersion->value);
-    else
-        m_facts.versionText = QStringLiteral("GEDCOM version not given in file header.");
-
-    CreateRecords();
-    if (m_duplicateCount != 0)
-        warningList.append(QStringLiteral("File contains %1 duplicate records").arg(m_duplicateCount));
-
-    MarkUnderstoodLines();
-    m_rootNode->MarkNonStandardTags(false);
-    for (CGedNode *trailer : m_rootNode->ChildrenWithTag(GedTag::TRLR))
-        trailer->SetUsed(true, true);
-
-    if (warnings)
-        *warnings = warningList.join(QLatin1Char(' '));
-    return QString();
-}
-
-void CGedDocument::ResetParseState()
-{
-    m_parser.Flush(); // the tree owns the pending children, and frees them with it
-    if (m_ownsTree)
-        delete m_rootNode;
-    m_rootNode = new CGedNode;
-    m_ownsTree = true;
-    m_parser.Start(m_rootNode);
-}
-
-void CGedDocument::ParseLine(QStringView line)
-{
-    if (!m_parser.Started())
-        ResetParseState();
-    m_parser.ParseLine(line);
-}
-
-void CGedDocument::FinishParsing()
-{
-    m_parser.Finish();
-}
 
 namespace {
 CGedRec *makeRecord(CGedDocument *document, int kind, CGedNode *line)
@@ -141,6 +76,93 @@ void forSlices(int count, int threads, int slice, Work work)
 }
 } // namespace
 
+QString CGedDocument::Load(const QString &path, int /*forcedEncoding*/, QString *warnings)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_facts.SetPath(path);
+        return QStringLiteral("Unable to open file, %1").arg(file.errorString());
+    }
+    // The whole file, however large, read into memory that asks for huge
+    // pages: a large file is otherwise a page fault for every 4 KB.
+    QByteArray bytes;
+    const qint64 size = file.size();
+    if (size > 0 && size < qint64(std::numeric_limits<int>::max()) - 64) {
+        bytes = QByteArray(int(size), Qt::Uninitialized);
+        CmnAdviseHugeBlock(bytes.data(), size_t(size));
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 read = file.read(bytes.data() + got, size - got);
+            if (read <= 0)
+                break;
+            got += read;
+        }
+        bytes.resize(int(got));
+    }
+    bytes += file.readAll(); // a file that reports no size, or grew
+    file.close();
+    return LoadData(std::move(bytes), path, warnings);
+}
+
+QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *warnings)
+{
+    m_facts.SetPath(path);
+    ResetParseState();
+    m_duplicateCount = 0;
+
+    QStringList warningList;
+    const QString error = GedReadTree(std::move(bytes), m_parser, m_rootNode, m_facts, warningList);
+    if (!error.isEmpty())
+        return error;
+
+    m_header = new CGedHeadRec(this, m_rootNode->FindChild(GedTag::HEAD));
+    if (m_header->gedcomVersion)
+        m_facts.versionText = QStringLiteral("GEDCOM version %1.").arg(m_header->gedcomVersion->value);
+    else
+        m_facts.versionText = QStringLiteral("GEDCOM version not given in file header.");
+
+    CreateRecords();
+    if (m_duplicateCount != 0)
+        warningList.append(QStringLiteral("File contains %1 duplicate records").arg(m_duplicateCount));
+
+    MarkUnderstoodLines();
+    // Each level-0 line and its subtree on its own: the root is no tag.
+    const CGedNodeList &lines = m_rootNode->Children();
+    forSlices(lines.size(), GedReadThreadsFor(m_facts.fileSize), 256, [&lines](int from, int to) {
+        for (int i = from; i < to; ++i)
+            lines.at(i)->MarkNonStandardTags(false);
+    });
+    for (CGedNode *trailer : m_rootNode->ChildrenWithTag(GedTag::TRLR))
+        trailer->SetUsed(true, true);
+
+    if (warnings)
+        *warnings = warningList.join(QLatin1Char(' '));
+    return QString();
+}
+
+void CGedDocument::ResetParseState()
+{
+    m_parser.Flush(); // the tree owns the pending children, and frees them with it
+    if (m_ownsTree)
+        delete m_rootNode;
+    m_rootNode = new CGedNode;
+    m_ownsTree = true;
+    m_parser.Start(m_rootNode);
+}
+
+void CGedDocument::ParseLine(QStringView line)
+{
+    if (!m_parser.Started())
+        ResetParseState();
+    m_parser.ParseLine(line);
+}
+
+void CGedDocument::FinishParsing()
+{
+    m_parser.Finish();
+}
+
+
 void CGedDocument::CreateRecords()
 {
     const CGedNodeList &lines = m_rootNode->Children();
@@ -184,9 +206,15 @@ void CGedDocument::MarkUnderstoodLines()
 {
     // Each record hands over the lines it understood, which get the used
     // mark, and the lines it did not, which lose it with their subtrees.
-    CGedNodeMarkerVisitor marker;
-    if (m_header)
+    // A record marks only lines of its own, so the records of a large file
+    // are marked on several threads at once.
+    if (m_header) {
+        CGedNodeMarkerVisitor marker;
         m_header->AcceptVisitor(&marker);
-    for (CGedRec *record : qAsConst(m_records))
-        record->AcceptVisitor(&marker);
+    }
+    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [this](int from, int to) {
+        CGedNodeMarkerVisitor marker;
+        for (int i = from; i < to; ++i)
+            m_records.at(i)->AcceptVisitor(&marker);
+    });
 }
