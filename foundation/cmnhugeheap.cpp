@@ -52,6 +52,10 @@ constexpr std::uintptr_t kArenaHeapBytes = std::uintptr_t(64) << 20;
 // How far the program break moves at a time once a large file is read:
 // many huge pages, so that most of each step is untouched when it is marked.
 constexpr int kTopPadBytes = 32 << 20;
+// Blocks up to this size come from the heaps, which ask for huge pages,
+// rather than from mappings of their own, which do not. glibc moves its
+// threshold this high by itself once such a block is freed.
+constexpr int kMmapThresholdBytes = 4 << 20;
 
 // The start of a thread arena's heap, as glibc lays it out.
 struct CArenaHeapStart
@@ -206,6 +210,7 @@ void CmnPrepareHugeHeap()
     if (mode == '2')
         return;
     ::mallopt(M_TOP_PAD, kTopPadBytes);
+    ::mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
     g_prepared = true;
 }
 

@@ -225,7 +225,7 @@ void parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser
     QString line;
     int count = 0;
     parseText(data, size, true, lineEnding, [&parser, &line, &count](const char *text, int length) {
-        if ((++count & 4095) == 0)
+        if ((count++ & 4095) == 0)
             CmnAdviseHugeHeap();
         line.resize(length);
         ushort *out = reinterpret_cast<ushort *>(line.data());

@@ -179,13 +179,28 @@ void CGedDocument::CreateRecords()
         int kind;
         CGedRec *record;
     };
-    std::vector<CPending> pending;
-    pending.reserve(size_t(lines.size()));
-    for (int kind = 0; kind < recordTags.size(); ++kind) {
-        const QString &tag = recordTags.at(kind);
-        for (CGedNode *line : lines)
-            if (line->Tag() == tag)
-                pending.push_back(CPending{line, kind, nullptr});
+    // One pass sorts the lines into the order above, file order kept within
+    // each tag.
+    const int kinds = recordTags.size();
+    std::vector<int> kindOf(size_t(lines.size()), -1);
+    std::vector<int> firstOfKind(size_t(kinds) + 1, 0);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &tag = lines.at(i)->Tag();
+        for (int kind = 0; kind < kinds; ++kind) {
+            if (tag == recordTags.at(kind)) {
+                kindOf[size_t(i)] = kind;
+                ++firstOfKind[size_t(kind) + 1];
+                break;
+            }
+        }
+    }
+    for (int kind = 0; kind < kinds; ++kind)
+        firstOfKind[size_t(kind) + 1] += firstOfKind[size_t(kind)];
+    std::vector<CPending> pending(static_cast<size_t>(firstOfKind[size_t(kinds)]));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int kind = kindOf[size_t(i)];
+        if (kind >= 0)
+            pending[size_t(firstOfKind[size_t(kind)]++)] = CPending{lines.at(i), kind, nullptr};
     }
 
     // A record reads only its own lines, so records are made on several
@@ -197,8 +212,14 @@ void CGedDocument::CreateRecords()
         for (int i = from; i < to; ++i)
             pending[size_t(i)].record = makeRecord(this, pending[size_t(i)].kind, pending[size_t(i)].line);
     });
-    for (const CPending &item : pending)
-        AddRecord(item.record);
+    m_recordTable.reserve(m_recordTable.size() + int(pending.size()));
+    m_records.reserve(m_records.size() + int(pending.size()));
+    m_recordKeys.reserve(m_recordKeys.size() + int(pending.size()));
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if ((i & 4095) == 0)
+            CmnAdviseHugeHeap();
+        AddRecord(pending[i].record);
+    }
     m_idsLikeMadeKeys.clear();
 }
 
