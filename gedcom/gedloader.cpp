@@ -33,7 +33,7 @@ const int kDecodeChunk = 1 << 20;
 
 // From this size on, reading a file touches enough fresh memory for huge
 // pages to pay.
-const int kHugeHeapBytes = 16 << 20;
+const int kHugeHeapBytes = 4 << 20;
 
 bool startsWith(const QByteArray &bytes, const char *prefix, int length)
 {
