@@ -95,10 +95,13 @@ CMyNetworkReply::CMyNetworkReply(QObject *parent, const QNetworkRequest &request
     if (document && address.host() == QLatin1String("myp")) {
         // Still encoded: the page string keeps its encoded form throughout.
         const QString path = address.path(QUrl::FullyEncoded);
-        if (document->ParsePagePath(path))
-            text = HtmlStrictDocumentType() + document->RenderPage();
-        else
+        if (document->ParsePagePath(path)) {
+            // Put before the page in place: a large page is not copied.
+            text = document->RenderPage();
+            text.prepend(HtmlStrictDocumentType());
+        } else {
             text = document->StyleSheetForPath(path);
+        }
     } else {
         text = HtmlStrictDocumentType() + CmnHtmlHtml(CmnHtmlBody(welcomePageHtml));
     }

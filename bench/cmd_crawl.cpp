@@ -202,7 +202,9 @@ int runCrawl(const QStringList &args)
         }
         document.webExport = false;
         double startTime = RmBench::nowSeconds();
-        QString page = HtmlStrictDocumentType() + document.RenderPage();
+        // As the page reply does it: the document type put before in place.
+        QString page = document.RenderPage();
+        page.prepend(HtmlStrictDocumentType());
         double seconds = RmBench::nowSeconds() - startTime;
         for (const QString &next : linkedPaths(page)) {
             if (!seen.contains(next)) {
@@ -214,7 +216,8 @@ int runCrawl(const QStringList &args)
             document.ParsePagePath(path);
             document.webExport = true;
             startTime = RmBench::nowSeconds();
-            page = HtmlStrictDocumentType() + document.RenderPage();
+            page = document.RenderPage();
+            page.prepend(HtmlStrictDocumentType());
             seconds = RmBench::nowSeconds() - startTime;
             document.webExport = false;
         }

@@ -1,8 +1,8 @@
 // rootmere-bench indexes FILE [--repeat N] [--only ID]: the eight indexes of the factory
 // main-menu items, each on a freshly loaded copy of the file: the seconds
-// to build the index alone (the first request of its page also builds the
-// indexes the screen menu greys), then its page as the page reply builds
-// it, first and best of N requests. The name index's first stem page is
+// to build the index alone, then its page as the page reply builds it,
+// first (the screen menu's entry states worked out too) and best of N
+// requests. The name index's first stem page is
 // measured too. One JSON line per page; peak memory is the process's, so
 // --only ID (one index per run) gives each index's own.
 #include "bench/benchsupport.h"

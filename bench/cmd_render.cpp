@@ -92,7 +92,8 @@ int runRender(const QStringList &args)
     for (int run = 0; run < repeat; ++run) {
         const double start = RmBench::nowSeconds();
         if (document.ParsePagePath(path)) {
-            page = HtmlStrictDocumentType() + document.RenderPage();
+            page = document.RenderPage();
+            page.prepend(HtmlStrictDocumentType());
             answered = true;
         } else {
             page = document.StyleSheetForPath(path);

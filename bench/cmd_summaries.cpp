@@ -1,7 +1,9 @@
 // rootmere-bench summaries FILE [--repeat N]: the home page and the
 // individuals summary pages. On a freshly loaded copy each: the nine summary
-// lists built alone (with each list's size); the home page, first request
-// (it builds every index, list and collection it counts) and best of N;
+// lists built alone (with each list's size); the parts the home page
+// builds, timed one by one (each index, the lists, the three collections);
+// the home page, first request (it builds every index, list and
+// collection it counts) and best of N;
 // the whole list's page in its default order and sorted by birth date
 // reversed, first and best of N. One JSON line per measure; peak memory is
 // the process's so far.
@@ -104,22 +106,29 @@ int runSummaries(const QStringList &args)
         return 1;
     QJsonObject parts;
     parts.insert(QStringLiteral("measure"), QStringLiteral("home page parts"));
+    QJsonObject perIndex;
     start = RmBench::nowSeconds();
     for (const CCmnStackElt *element : document->mainMenuItems.elements) {
         const CMainMenuItem *item = MainMenuItemOf(element);
-        if (item && item->enabled && item->id.startsWith(QLatin1String("DATE-")))
+        if (!item || !item->enabled)
+            continue;
+        const double indexStart = RmBench::nowSeconds();
+        if (item->id.startsWith(QLatin1String("DATE-")))
             document->DateIndex(*item);
-        else if (item && item->enabled && item->id.startsWith(QLatin1String("STRING-")))
+        else if (item->id.startsWith(QLatin1String("STRING-")))
             document->StringIndex(*item);
+        else
+            continue;
+        perIndex.insert(item->id, RmBench::nowSeconds() - indexStart);
     }
     parts.insert(QStringLiteral("indexes_seconds"), RmBench::nowSeconds() - start);
+    parts.insert(QStringLiteral("index_seconds"), perIndex);
     start = RmBench::nowSeconds();
     document->SummaryList(0);
     parts.insert(QStringLiteral("lists_seconds"), RmBench::nowSeconds() - start);
+    // The three collections as the home page builds them: one walk.
     start = RmBench::nowSeconds();
-    document->BuildAllNoteStructures();
-    document->BuildAllSourceCitations();
-    document->BuildAllMultimediaLinks();
+    document->BuildCollections(true, true, true);
     parts.insert(QStringLiteral("collections_seconds"), RmBench::nowSeconds() - start);
     start = RmBench::nowSeconds();
     document->ParsePagePath(QStringLiteral("/index"));
@@ -132,9 +141,8 @@ int runSummaries(const QStringList &args)
         document = load(file);
         if (!document)
             return 1;
-        // A first request of a summary page builds the screen menu's
-        // indexes and collections as well; timed apart, the page's own
-        // share shows.
+        // The page after the home page, as a user comes to it: the home
+        // page's lists are built, and the page's own share shows.
         if (path != QLatin1String("/index")) {
             start = RmBench::nowSeconds();
             document->ParsePagePath(QStringLiteral("/index"));

@@ -176,6 +176,9 @@ struct CGedDocumentCaches
     std::unique_ptr<CGedGallery> gallery;
     // The individuals behind the summary list kinds.
     std::unique_ptr<QList<CGedIndiRec *>> summaryLists[SummaryListCount];
+    // The on-screen menu's entry states by page id (1 greyed, 2 linked, 0
+    // no entry), each worked out once.
+    QHash<QString, int> menuEntryStates;
 };
 
 // The settings, the page request, the web-export state and the caches are
@@ -271,6 +274,10 @@ public:
     // finalise it.
     void CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask);
     void CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask);
+    // Whether such an index, without a summary filter, would hold any entry:
+    // true at the first record that files one.
+    bool HasDateIndexEntries(int kind, int mask);
+    bool HasStringIndexEntries(int kind, int mask);
 
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
@@ -291,8 +298,10 @@ public:
     // the headings (heading and subtitle are HTML; no heading, no heading
     // blocks), the web export's content insert, beforeTabs and the tab pane
     // around body.
+    // The body is taken by value: a caller done with a large body moves it
+    // in, and the shell is written around it in place.
     QString RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
-                            const QString &body);
+                            QString body);
     // The one style sheet of every page, built from the settings copies on
     // each call: a screen pass and a print pass.
     QString BuildStyleSheet() const;
@@ -348,6 +357,8 @@ public:
     void BuildAllMultimediaLinks();
     void BuildAllNoteStructures();
     void BuildAllSourceCitations();
+    // Those asked that are not built yet, with one walk over the records.
+    void BuildCollections(bool notes, bool citations, bool multimedia);
     // The bodies of the whole-file collections, built when needed.
     QString AllMultimediaLinksBody();
     QString AllNoteStructuresBody();
@@ -374,6 +385,21 @@ public:
     QString HtmlReportPage(const CReport &report, CGedIndiRec *subject);
     // The individuals of a summary kind, built once.
     const QList<CGedIndiRec *> &SummaryList(int kind);
+
+    // ---- On-screen menu states ---------------------------------------------
+    // What a page would list, told without building it where a cheaper test
+    // gives the same answer; a list already built answers for itself. Each
+    // gives 0 for an id it does not know, 1 when the page would be empty,
+    // 2 when it would not.
+
+    // The on-screen menu entry of a main-menu item's page, kept per id.
+    int ScreenMenuEntryState(const QString &id);
+    // The "DATE-" and "STRING-" indexes.
+    int IndexEntryState(const QString &id);
+    // Summary kinds; out of range is empty.
+    bool HasSummaryListEntries(int kind);
+    // The whole-file collections and the gallery.
+    int CollectionEntryState(const QString &id);
 
     // ---- Charts (bodies in render/charts/) --------------------------------
 

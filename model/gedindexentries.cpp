@@ -147,6 +147,19 @@ void addPartnerEntries(Sink &sink, const Key &key, CGedFamRec *family, CPartnerT
     add(husband, wife, texts.husband);
     add(wife, husband, texts.wife);
 }
+
+// Which listed entries an index files; the rest are dropped. The collectors
+// and the emptiness tests below share these, so a menu entry greyed for an
+// empty index can never lead to a page with entries, nor the reverse.
+bool fileableDateEntry(const CGedDateValue &date, const QString &displayText, const QString &sortKey)
+{
+    return !displayText.isEmpty() && !sortKey.isEmpty() && !date.first.IsEmpty();
+}
+
+bool fileableStringEntry(const QString &displayText, const QString &sortKey)
+{
+    return !displayText.isEmpty() && !sortKey.isEmpty();
+}
 } // namespace
 
 // ---- Records in general ----------------------------------------------------
@@ -168,7 +181,7 @@ void CGedRec::AddDateIndexEntries(int kind, CGedDateIndex *index)
     DateIndexEntries(kind, dates, displayTexts, sortKeys, targets);
     for (int i = 0; i < targets.size(); ++i) {
         const CGedDateValue &date = dates.at(i);
-        if (displayTexts.at(i).isEmpty() || sortKeys.at(i).isEmpty() || date.first.IsEmpty()) {
+        if (!fileableDateEntry(date, displayTexts.at(i), sortKeys.at(i))) {
             delete targets.at(i);
             continue;
         }
@@ -191,7 +204,7 @@ void CGedRec::AddStringIndexEntries(int kind, CGedStringIndex *index)
     QList<CIndexTarget *> targets;
     StringIndexEntries(kind, keys, displayTexts, sortKeys, targets);
     for (int i = 0; i < targets.size(); ++i) {
-        if (displayTexts.at(i).isEmpty() || sortKeys.at(i).isEmpty()) {
+        if (!fileableStringEntry(displayTexts.at(i), sortKeys.at(i))) {
             delete targets.at(i);
             continue;
         }
@@ -216,6 +229,46 @@ void CGedDocument::CollectStringIndex(int kind, int filter, CGedStringIndex *ind
             record->AddStringIndexEntries(kind, index);
     }
     index->Finalise();
+}
+
+bool CGedDocument::HasDateIndexEntries(int kind, int mask)
+{
+    for (CGedRec *record : Records()) {
+        if (!(record->Type() & mask))
+            continue;
+        QList<CGedDateValue> dates;
+        QStringList displayTexts;
+        QStringList sortKeys;
+        QList<CIndexTarget *> targets;
+        record->DateIndexEntries(kind, dates, displayTexts, sortKeys, targets);
+        bool found = false;
+        for (int i = 0; i < targets.size(); ++i)
+            found = found || fileableDateEntry(dates.at(i), displayTexts.at(i), sortKeys.at(i));
+        qDeleteAll(targets);
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+bool CGedDocument::HasStringIndexEntries(int kind, int mask)
+{
+    for (CGedRec *record : Records()) {
+        if (!(record->Type() & mask))
+            continue;
+        QStringList keys;
+        QStringList displayTexts;
+        QStringList sortKeys;
+        QList<CIndexTarget *> targets;
+        record->StringIndexEntries(kind, keys, displayTexts, sortKeys, targets);
+        bool found = false;
+        for (int i = 0; i < targets.size(); ++i)
+            found = found || fileableStringEntry(displayTexts.at(i), sortKeys.at(i));
+        qDeleteAll(targets);
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 // ---- Individuals ------------------------------------------------------------

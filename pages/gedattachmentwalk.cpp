@@ -261,8 +261,10 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
         CGedRec *record;
         QString tag;
         QString kindKey;
-        // Individuals only: what CGedIndiRec::LessThan compares.
+        // Individuals only: what CGedIndiRec::LessThan compares, and its
+        // folded key, so most comparisons need no folding.
         QString sortName;
+        QString sortKey;
     };
     QVector<CSortItem> items;
     items.reserve(m_records.size());
@@ -273,12 +275,17 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
                                 : type == GedRecType::Fam ? QStringLiteral("1")
                                                           : QLatin1Char('2') + tag;
         const QString sortName = type == GedRecType::Indi ? static_cast<CGedIndiRec *>(record)->SortName() : QString();
-        items.append(CSortItem{record, tag, kindKey, sortName});
+        items.append(CSortItem{record, tag, kindKey, sortName, CmnFoldedKey(sortName)});
     }
     std::stable_sort(items.begin(), items.end(), [](const CSortItem &a, const CSortItem &b) {
         if (a.tag == b.tag) {
-            if (a.record->Type() == GedRecType::Indi && b.record->Type() == GedRecType::Indi)
+            if (a.record->Type() == GedRecType::Indi && b.record->Type() == GedRecType::Indi) {
+                // Different keys order as the folded comparison does.
+                const int byKey = QString::compare(a.sortKey, b.sortKey, Qt::CaseSensitive);
+                if (byKey != 0)
+                    return byKey < 0;
                 return CmnCompareFolded(a.sortName, b.sortName) < 0;
+            }
             return a.record->LessThan(b.record);
         }
         return QString::compare(a.kindKey, b.kindKey, Qt::CaseInsensitive) < 0;

@@ -3,6 +3,7 @@
 // the derived data are reset.
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
+#include "model/gedheadrec.h"
 #include "pages/gedfootnotes.h"
 #include "pages/gedgallerymodel.h"
 
@@ -49,7 +50,10 @@ private:
     CmnHtmlAttributes m_pageParams;
 };
 
-void build(CGedDocument *document, const CCollection &collection)
+// walked, when given, is the whole-file walk already made for another
+// collection: the walk gathers all three kinds at once, and a collection
+// keeps only its own.
+void build(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
 {
     CGedDocumentCaches::CCollectionPage &page = document->*collection.page;
     if (page.built)
@@ -57,11 +61,15 @@ void build(CGedDocument *document, const CCollection &collection)
     page.built = true;
 
     CGedMarkerSet set;
-    document->WalkAllRecords(set);
-    for (CGedReferenceList CGedMarkerSet::*list : {&CGedMarkerSet::citations, &CGedMarkerSet::multimedia,
-                                                   &CGedMarkerSet::notes}) {
-        if (list != collection.kept)
-            (set.*list).Clear();
+    if (walked) {
+        set.*collection.kept = walked->*collection.kept;
+    } else {
+        document->WalkAllRecords(set);
+        for (CGedReferenceList CGedMarkerSet::*list : {&CGedMarkerSet::citations, &CGedMarkerSet::multimedia,
+                                                       &CGedMarkerSet::notes}) {
+            if (list != collection.kept)
+                (set.*list).Clear();
+        }
     }
     const quint32 refFlags = document->FootnoteLevelRefFlags();
     CPageRequestScope scope(document, QLatin1String(collection.pageId));
@@ -82,7 +90,106 @@ QString renderPage(CGedDocument *document, const CCollection &collection, const 
     return document->RenderPageShell(CmnHtmlEscape(title), QString(), QString(), (document->*collection.page).body);
 }
 
+// The first record, in file order, with an attachment of each kind. Each
+// record is walked on its own: whether a structure is collected at all does
+// not depend on what else the set holds.
+struct CCollectionProbe
+{
+    bool notes = false;
+    bool citations = false;
+    bool multimedia = false;
+    bool galleryItems = false;
+};
+
+CCollectionProbe probeCollections(CGedDocument *document)
+{
+    CCollectionProbe probe;
+    const auto walk = [&](const CGedRec *record) {
+        CGedMarkerSet set;
+        const QString title = record->Title(1);
+        CGedPath path;
+        AppendPathElement(path, title, title);
+        record->WalkStructures(path, set);
+        probe.notes = probe.notes || !set.notes.entries.isEmpty();
+        probe.citations = probe.citations || !set.citations.entries.isEmpty();
+        if (!set.multimedia.entries.isEmpty()) {
+            probe.multimedia = true;
+            probe.galleryItems = probe.galleryItems || GalleryGroupsHaveItems(set.multimedia, document);
+        }
+        return probe.notes && probe.citations && probe.galleryItems;
+    };
+    if (document->Header() && walk(document->Header()))
+        return probe;
+    for (const CGedRec *record : document->Records()) {
+        if (walk(record))
+            break;
+    }
+    return probe;
+}
+
 } // namespace
+
+void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
+{
+    const bool wanted[] = {notes && !notesPage.built, citations && !citationsPage.built,
+                           multimedia && !multimediaPage.built};
+    const CCollection *const collections[] = {&kNotes, &kCitations, &kMultimedia};
+    if (int(wanted[0]) + int(wanted[1]) + int(wanted[2]) < 2) {
+        for (int i = 0; i < 3; ++i) {
+            if (wanted[i])
+                build(this, *collections[i]);
+        }
+        return;
+    }
+    CGedMarkerSet walked;
+    WalkAllRecords(walked);
+    for (int i = 0; i < 3; ++i) {
+        if (wanted[i])
+            build(this, *collections[i], &walked);
+    }
+}
+
+int CGedDocument::CollectionEntryState(const QString &id)
+{
+    const bool galleryId = id == QLatin1String("GALLERY");
+    const CCollection *collection = galleryId ? &kMultimedia : nullptr;
+    for (const CCollection *known : {&kNotes, &kCitations, &kMultimedia}) {
+        if (id == QLatin1String(known->pageId))
+            collection = known;
+    }
+    if (!collection)
+        return 0;
+    const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
+    const CCollectionPage &page = this->*collection->page;
+    if (page.built)
+        return stateOf(galleryId ? gallery->IsEmpty() : page.count < 1);
+
+    // A collection's count is its groups after the nested attachments are
+    // added; those hang off the walk's own entries, so a walk that meets
+    // none leaves the collection empty, and one that meets some cannot.
+    // One probe answers the other collections too; their answers are kept
+    // with the menu's so an empty kind is not walked for again.
+    const CCollectionProbe probe = probeCollections(this);
+    const auto keep = [&](const CCollection &kept, bool empty) {
+        menuEntryStates.insert(QLatin1String(kept.pageId), stateOf(empty));
+    };
+    if (!notesPage.built)
+        keep(kNotes, !probe.notes);
+    if (!citationsPage.built)
+        keep(kCitations, !probe.citations);
+    if (!multimediaPage.built) {
+        keep(kMultimedia, !probe.multimedia);
+        if (!probe.multimedia || probe.galleryItems)
+            menuEntryStates.insert(QStringLiteral("GALLERY"), stateOf(!probe.multimedia));
+    }
+    if (!galleryId)
+        return menuEntryStates.value(id);
+    if (!probe.multimedia || probe.galleryItems)
+        return stateOf(!probe.multimedia);
+    // Only the nested attachments could still bring a picture.
+    BuildAllMultimediaLinks();
+    return stateOf(gallery->IsEmpty());
+}
 
 void CGedDocument::BuildAllMultimediaLinks()
 {

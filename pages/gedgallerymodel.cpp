@@ -56,17 +56,37 @@ void CGedGallery::Add(const QList<CGedPathElement> &links, const TGedOwnedList<C
     }
 }
 
+namespace {
+// What one group of a multimedia list brings: its first link's files, or
+// the linked record's.
+void addGroupToGallery(const CGedReferenceList &list, const QList<int> &group, const CGedPath &links,
+                       CGedDocument *document, CGedGallery &gallery)
+{
+    const auto *link = static_cast<const CGedMultimediaLink *>(list.entries.at(group.first()).structure);
+    if (link->xref.id.isEmpty()) {
+        gallery.Add(links, link->files);
+    } else if (const CGedRec *record = GedResolveXref(link->xref, document)) {
+        record->AddToGallery(links, gallery);
+    }
+}
+} // namespace
+
 void CGedReferenceList::AddToGallery(CGedDocument *document, CGedGallery &gallery) const
 {
-    for (const QList<int> &group : groups) {
-        const auto *link = static_cast<const CGedMultimediaLink *>(entries.at(group.first()).structure);
-        const CGedPath links = AttachedToLabels(group, true);
-        if (link->xref.id.isEmpty()) {
-            gallery.Add(links, link->files);
-        } else if (const CGedRec *record = GedResolveXref(link->xref, document)) {
-            record->AddToGallery(links, gallery);
-        }
+    for (const QList<int> &group : groups)
+        addGroupToGallery(*this, group, AttachedToLabels(group, true), document, gallery);
+}
+
+bool GalleryGroupsHaveItems(const CGedReferenceList &list, CGedDocument *document)
+{
+    for (const QList<int> &group : list.groups) {
+        // Where a file hangs decides its captions, not whether it is shown.
+        CGedGallery probe;
+        addGroupToGallery(list, group, CGedPath(), document, probe);
+        if (!probe.IsEmpty())
+            return true;
     }
+    return false;
 }
 
 void CGedRec::AddToGallery(const QList<CGedPathElement> &, CGedGallery &) const

@@ -12,6 +12,7 @@ class CGedDocument;
 class CGedGalleryItem;
 class CGedMultimediaFile;
 class CGedMultimediaLink;
+class CGedReferenceList;
 
 // The look-up form of a file path: "\" and native separators become "/",
 // then upper case, so paths written on another system or in another letter
@@ -25,6 +26,9 @@ void NumberGalleryItems(QList<CGedGalleryItem> &items);
 const CGedGalleryItem *FindGalleryItem(const QList<CGedGalleryItem> &items, const QString &path);
 // The same through the gallery's index.
 const CGedGalleryItem *FindGalleryItem(const CGedGallery &gallery, const QString &path);
+
+// Whether any group of a multimedia list would add an item to a gallery.
+bool GalleryGroupsHaveItems(const CGedReferenceList &list, CGedDocument *document);
 
 // The thumbnail of the first file, of a link's files or linked record, of
 // the first link that gives one; empty when none does.

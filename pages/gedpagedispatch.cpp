@@ -197,7 +197,11 @@ QString CGedDocument::RenderPage()
         if (!bodyEndInsert.isEmpty())
             body += QLatin1Char(' ') + bodyEndInsert;
     }
-    return CmnHtmlHtml(CmnHtmlHead(head) + CmnHtmlBodyEx(bodyAttributes, body));
+    // Written around the body in place: a large page would otherwise be
+    // copied once for each element around it.
+    body.prepend(QLatin1String("<html>") + CmnHtmlHead(head) + CmnHtmlOpenTag(bodyAttributes, QStringLiteral("body")));
+    body += QLatin1String("</body> </html> ");
+    return body;
 }
 
 QString CGedDocument::StyleSheetForPath(const QString &path)

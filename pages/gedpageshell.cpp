@@ -23,8 +23,29 @@ QString GedNotBuiltPage(CGedDocument *document, const char *name)
     return document->RenderPageShell(QString(), QString(), QString(), CmnHtmlP(GedNotBuilt(name)));
 }
 
+int CGedDocument::ScreenMenuEntryState(const QString &id)
+{
+    const auto known = menuEntryStates.constFind(id);
+    if (known != menuEntryStates.constEnd())
+        return known.value();
+    int state = 0;
+    if (IsStringIndexPage(id) || IsDateIndexPage(id)) {
+        state = IndexEntryState(id);
+    } else if (IsIndiSummaryPage(id)) {
+        int kind = 0;
+        if (ParseSummaryFilter(id.mid(12), &kind))
+            state = HasSummaryListEntries(kind) ? 2 : 1;
+    } else if (id == QLatin1String("GEDCOMINDEX")) {
+        state = 2;
+    } else {
+        state = CollectionEntryState(id);
+    }
+    menuEntryStates.insert(id, state);
+    return state;
+}
+
 QString CGedDocument::RenderPageShell(const QString &heading, const QString &subtitle, const QString &beforeTabs,
-                                      const QString &body)
+                                      QString body)
 {
     QString menu;
     if (!webExport || (!webExportOptions.selfContained && webExportOptions.includeScreenMenu)) {
@@ -38,34 +59,7 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             if (!item || !item->includeInScreenJumpBar || item->jumpBarTitle.isEmpty())
                 continue;
             const QString &id = item->id;
-            // 0: no entry, 1: greyed, 2: linked.
-            int state = 0;
-            if (IsStringIndexPage(id)) {
-                if (const CGedStringIndex *index = StringIndex(*item))
-                    state = index->total < 1 ? 1 : 2;
-            } else if (IsDateIndexPage(id)) {
-                if (const CGedDateIndex *index = DateIndex(*item))
-                    state = index->total < 1 ? 1 : 2;
-            } else if (IsIndiSummaryPage(id)) {
-                int kind = 0;
-                if (ParseSummaryFilter(id.mid(12), &kind))
-                    state = SummaryList(kind).isEmpty() ? 1 : 2;
-            } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
-                BuildAllNoteStructures();
-                state = notesPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
-                BuildAllSourceCitations();
-                state = citationsPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
-                BuildAllMultimediaLinks();
-                state = multimediaPage.count < 1 ? 1 : 2;
-            } else if (id == QLatin1String("GALLERY")) {
-                // The multimedia build fills the document gallery too.
-                BuildAllMultimediaLinks();
-                state = gallery->IsEmpty() ? 1 : 2;
-            } else if (id == QLatin1String("GEDCOMINDEX")) {
-                state = 2;
-            }
+            const int state = ScreenMenuEntryState(id);
             const QString text = CmnHtmlEscape(item->jumpBarTitle);
             if (state == 1)
                 entries.append(HtmlDisabledSpan(text));
@@ -76,21 +70,27 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
             menu = CmnHtmlDivEx(idAttribute("i-scrnmenu"), CmnHtmlMiddotList(entries));
     }
 
-    QString content;
+    // The shell is written around the body in place: a large body would
+    // otherwise be copied once for each element around it.
+    QString opening = CmnHtmlOpenTag(idAttribute("i-container"), QStringLiteral("div"));
+    opening += menu;
+    opening += CmnHtmlOpenTag(idAttribute("i-content"), QStringLiteral("div"));
     if (!heading.isEmpty()) {
-        content += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
+        opening += CmnHtmlDivEx(idAttribute("i-hdg-s"), CmnHtmlH1(heading));
         QString printed = heading;
         if (!subtitle.isEmpty())
             printed += QStringLiteral(" - ") + subtitle;
-        content += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
+        opening += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
     }
     if (webExport) {
         const QString startPage = QStringLiteral("index") + webExportOptions.extn;
         const auto assigned = preassignedPageNames.constFind(pageString);
         const bool isStart = assigned != preassignedPageNames.constEnd() && assigned.value() == startPage;
-        content += isStart ? indexContentInsert : nonIndexContentInsert;
+        opening += isStart ? indexContentInsert : nonIndexContentInsert;
     }
-    content += beforeTabs;
-    content += CmnHtmlDivEx(idAttribute("i-tabpane"), body);
-    return CmnHtmlDivEx(idAttribute("i-container"), menu + CmnHtmlDivEx(idAttribute("i-content"), content));
+    opening += beforeTabs;
+    opening += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));
+    body.prepend(opening);
+    body += QLatin1String("</div> </div> </div> ");
+    return body;
 }

@@ -173,5 +173,5 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
             body = RenderCenturyJumpListAll(document, nav, false);
         }
     }
-    return RenderIndexPage(document, nav.bar, body);
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }

@@ -106,6 +106,19 @@ QString CGedDocument::HtmlHomePage()
                           HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(description))));
     }
 
+    // The collections the rows count share one walk over the records.
+    bool needed[3] = {false, false, false};
+    for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+        const CMainMenuItem *item = MainMenuItemOf(element);
+        if (!item || !item->enabled)
+            continue;
+        const QString &id = item->id;
+        needed[0] = needed[0] || id == QLatin1String("ALLNOTESTRUCTURES");
+        needed[1] = needed[1] || id == QLatin1String("ALLSOURCECITATIONS");
+        needed[2] = needed[2] || id == QLatin1String("ALLMULTIMEDIALINKS") || id == QLatin1String("GALLERY");
+    }
+    BuildCollections(needed[0], needed[1], needed[2]);
+
     // Then the enabled menu items.
     for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
         const CMainMenuItem *item = MainMenuItemOf(element);

@@ -82,6 +82,24 @@ CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
     return found.slot->get();
 }
 
+int CGedDocument::IndexEntryState(const QString &id)
+{
+    const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
+    const CIndexSlot<CGedDateIndex> date = dateSlot(this, id);
+    if (date.slot) {
+        if (*date.slot)
+            return stateOf((*date.slot)->total < 1);
+        return stateOf(!HasDateIndexEntries(date.kind, date.mask));
+    }
+    const CIndexSlot<CGedStringIndex> string = stringSlot(this, id);
+    if (string.slot) {
+        if (*string.slot)
+            return stateOf((*string.slot)->total < 1);
+        return stateOf(!HasStringIndexEntries(string.kind, string.mask));
+    }
+    return 0;
+}
+
 QString CGedDateIndex::RenderPage(CGedDocument *document) const
 {
     return page ? page->HtmlDateIndex(document) : QString();
@@ -92,8 +110,8 @@ QString CGedStringIndex::RenderPage(CGedDocument *document) const
     return page ? page->HtmlStringIndex(document) : QString();
 }
 
-QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body)
+QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, QString body)
 {
     const QString heading = CGedIndexPage::RenderNavBar(document, bar.titles, bar.tokens);
-    return document->RenderPageShell(heading, QString(), QString(), body);
+    return document->RenderPageShell(heading, QString(), QString(), std::move(body));
 }

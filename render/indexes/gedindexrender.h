@@ -90,7 +90,7 @@ QString HtmlYearCell(int firstYear);
 void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QList<CGedIndexEntryCells> &cells);
 
 // The whole index page: the bar as its heading, then the body.
-QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, const QString &body);
+QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, QString body);
 
 class CGedGalleryItem;
 

@@ -280,7 +280,7 @@ QString CGedStringIndexPage::RenderSingleLevelWithJumps(CGedDocument *document, 
                                          RenderTargetItems(document, noValueEntry->entries)});
     }
     body += mainDiv(RenderColumnsWithDividers(document, cells));
-    return RenderIndexPage(document, nav.bar, body);
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }
 
 QString CGedStringIndexPage::RenderStemList(CGedDocument *document, CGedStringIndexNav &nav) const
@@ -311,7 +311,7 @@ QString CGedStringIndexPage::RenderNoValuePage(CGedDocument *document, CGedStrin
     QString body;
     if (noValueEntry)
         body = mainDiv(RenderColumnsVariant(document, RenderTargetItems(document, noValueEntry->entries)));
-    return RenderIndexPage(document, nav.bar, body);
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }
 
 QString CGedStringIndexPage::RenderEntriesColumns(CGedDocument *document, CGedStringIndexNav &nav, int stem) const
@@ -319,8 +319,8 @@ QString CGedStringIndexPage::RenderEntriesColumns(CGedDocument *document, CGedSt
     nav.bar.Add(nav.titles.at(stem), QString());
     const QList<CGedIndexEntryCells> cells =
         BuildStringEntries(document, nav.stems.at(stem)->entries, nav.tokens.at(stem));
-    const QString body = mainDiv(RenderColumnsWithDividers(document, cells));
-    return RenderIndexPage(document, nav.bar, body);
+    QString body = mainDiv(RenderColumnsWithDividers(document, cells));
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }
 
 QString CGedStringIndexPage::RenderDoubleLevelPage(CGedDocument *document, CGedStringIndexNav &nav) const
@@ -342,21 +342,21 @@ QString CGedStringIndexPage::RenderDoubleLevelPage(CGedDocument *document, CGedS
             HtmlClassSpan(QStringLiteral("c-ic-mei"), withCount(link, hasCounts, noValueEntry->TargetCount())), false});
     }
     body += mainDiv(RenderColumns(document, items));
-    return RenderIndexPage(document, nav.bar, body);
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }
 
 QString CGedStringIndexPage::RenderEntryLinkColumns(CGedDocument *document, CGedStringIndexNav &nav, int stem) const
 {
     nav.bar.Add(nav.titles.at(stem), nav.tokens.at(stem));
-    const QString body =
+    QString body =
         mainDiv(RenderColumns(document, BuildEntryLinks(document, nav.stems.at(stem)->entries, nav.tokens.at(stem))));
-    return RenderIndexPage(document, nav.bar, body);
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }
 
 QString CGedStringIndexPage::RenderEntryPage(CGedDocument *document, CGedStringIndexNav &nav,
                                              const CGedIndexBucket *entry) const
 {
     nav.bar.Add(CmnHtmlEscape(entry->key), QString());
-    const QString body = mainDiv(RenderColumnsVariant(document, RenderTargetItems(document, entry->entries)));
-    return RenderIndexPage(document, nav.bar, body);
+    QString body = mainDiv(RenderColumnsVariant(document, RenderTargetItems(document, entry->entries)));
+    return RenderIndexPage(document, nav.bar, std::move(body));
 }

@@ -461,6 +461,19 @@ const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
     return *summaryLists[kind];
 }
 
+bool CGedDocument::HasSummaryListEntries(int kind)
+{
+    if (kind < 0 || kind >= GedSummaryKind::Count)
+        return false;
+    if (summaryLists[0])
+        return !summaryLists[kind]->isEmpty();
+    for (CGedRec *record : Records()) {
+        if (record->Type() == GedRecType::Indi && static_cast<CGedIndiRec *>(record)->MatchesSummaryFilter(kind))
+            return true;
+    }
+    return false;
+}
+
 QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
 {
     const QString heading = CmnHtmlEscape(item.title);
@@ -637,8 +650,9 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
             table += CmnHtmlTr(line);
         }
     }
-    const QString body =
-        jumps + CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-rt-div")}},
-                             CmnHtmlTableEx({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, table));
-    return RenderPageShell(heading, QString(), QString(), body);
+    // The table, the largest part of a large page, is wrapped in place.
+    table.prepend(jumps + CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-div")}}, QStringLiteral("div"))
+                  + CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, QStringLiteral("table")));
+    table += QLatin1String("</table> </div> ");
+    return RenderPageShell(heading, QString(), QString(), std::move(table));
 }

@@ -1,0 +1,170 @@
+// The on-screen menu greys an entry whose page would list nothing and links
+// the rest. It tells which without building the lists behind the entries;
+// here every file of the corpus and the fixtures, under several tab
+// settings, must give each entry the state the built lists give.
+#include "tests/support/testsupport.h"
+
+#include "app/mainmenuitem.h"
+#include "model/gedgallery.h"
+#include "model/geddocument.h"
+#include "model/gedindex.h"
+#include "pages/gedpagedispatch.h"
+#include "pages/gedrenderservices.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// 1 greyed, 2 linked, 0 no entry: from the lists themselves, built whole.
+int builtState(CGedDocument &document, const CMainMenuItem &item)
+{
+    const QString &id = item.id;
+    const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
+    if (IsStringIndexPage(id)) {
+        const CGedStringIndex *index = document.StringIndex(item);
+        return index ? stateOf(index->total < 1) : 0;
+    }
+    if (IsDateIndexPage(id)) {
+        const CGedDateIndex *index = document.DateIndex(item);
+        return index ? stateOf(index->total < 1) : 0;
+    }
+    if (IsIndiSummaryPage(id)) {
+        int kind = 0;
+        if (!ParseSummaryFilter(id.mid(int(sizeof("INDISUMMARY-")) - 1), &kind))
+            return 0;
+        return stateOf(document.SummaryList(kind).isEmpty());
+    }
+    if (id == QLatin1String("ALLNOTESTRUCTURES")) {
+        document.BuildAllNoteStructures();
+        return stateOf(document.notesPage.count < 1);
+    }
+    if (id == QLatin1String("ALLSOURCECITATIONS")) {
+        document.BuildAllSourceCitations();
+        return stateOf(document.citationsPage.count < 1);
+    }
+    if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
+        document.BuildAllMultimediaLinks();
+        return stateOf(document.multimediaPage.count < 1);
+    }
+    if (id == QLatin1String("GALLERY")) {
+        document.BuildAllMultimediaLinks();
+        return stateOf(document.gallery->IsEmpty());
+    }
+    return id == QLatin1String("GEDCOMINDEX") ? 2 : 0;
+}
+
+QStringList corpusFiles()
+{
+    QStringList files;
+    const QString shared = RmTest::sharedPath(QStringLiteral("gedcom"));
+    for (const QString &root : {shared, RmTest::dataPath(QString())}) {
+        if (root.isEmpty())
+            continue;
+        QDirIterator it(root, {QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.sort();
+    files.append(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"));
+    return files;
+}
+
+enum Tabs { FactoryTabs, EveryTab, NoTabs };
+
+} // namespace
+
+class TestMenuStates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cheapStatesMatchBuiltLists_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("tabs");
+        const QStringList files = corpusFiles();
+        QVERIFY2(files.size() > 20, "the fixtures were not found");
+        for (const QString &path : files) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QTest::newRow(qPrintable(name + QStringLiteral(", factory tabs"))) << path << int(FactoryTabs);
+            QTest::newRow(qPrintable(name + QStringLiteral(", every tab"))) << path << int(EveryTab);
+            QTest::newRow(qPrintable(name + QStringLiteral(", no tabs"))) << path << int(NoTabs);
+        }
+    }
+    void cheapStatesMatchBuiltLists()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, tabs);
+        CGedDocument document;
+        if (!document.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        if (tabs == EveryTab) {
+            document.recordTabs.flags = 8191;
+            document.miscSettings.enableLdsSpecifics = true;
+        } else if (tabs == NoTabs) {
+            document.recordTabs.flags = 0;
+        }
+
+        QList<const CMainMenuItem *> items;
+        for (const CCmnStackElt *element : qAsConst(document.mainMenuItems.elements)) {
+            if (const CMainMenuItem *item = MainMenuItemOf(element))
+                items.append(item);
+        }
+        QVERIFY(items.size() >= 20);
+        // Nothing is built before the menu asks.
+        QHash<QString, int> cheap;
+        for (const CMainMenuItem *item : qAsConst(items))
+            cheap.insert(item->id, document.ScreenMenuEntryState(item->id));
+        for (const CMainMenuItem *item : qAsConst(items)) {
+            const int built = builtState(document, *item);
+            QVERIFY2(cheap.value(item->id) == built,
+                     qPrintable(QStringLiteral("%1: menu %2, built %3").arg(item->id).arg(cheap.value(item->id)).arg(built)));
+            // Once built, the lists answer for themselves the same way.
+            document.menuEntryStates.clear();
+            QCOMPARE(document.ScreenMenuEntryState(item->id), built);
+        }
+    }
+
+    // A file with a little of everything and gaps: a picture-less
+    // multimedia link (the multimedia page has an entry, the gallery none),
+    // a note on a family only, a person without a name, no births.
+    void mixedFixture_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("buildsNothing");
+        QTest::newRow("multimedia") << "ALLMULTIMEDIALINKS" << 2 << true;
+        // Multimedia without a picture: only the whole collection can tell
+        // whether a nested attachment brings one.
+        QTest::newRow("gallery") << "GALLERY" << 1 << false;
+        QTest::newRow("notes") << "ALLNOTESTRUCTURES" << 2 << true;
+        QTest::newRow("citations") << "ALLSOURCECITATIONS" << 1 << true;
+        QTest::newRow("individuals with notes") << "INDISUMMARY-WITHNOTESTRUCTURES" << 1 << true;
+        // The factory tabs leave the multimedia tab out.
+        QTest::newRow("individuals with multimedia") << "INDISUMMARY-WITHMULTIMEDIALINKS" << 1 << true;
+        QTest::newRow("individuals with photos") << "INDISUMMARY-WITHGALLERY" << 1 << true;
+        QTest::newRow("individuals with family") << "INDISUMMARY-WITHFAMILYCHARTS" << 2 << true;
+        QTest::newRow("birth dates") << "DATE-BIRTH" << 1 << true;
+        QTest::newRow("death dates") << "DATE-DEATH" << 2 << true;
+        QTest::newRow("marriage places") << "STRING-MARRIAGEPLACE" << 2 << true;
+        QTest::newRow("unknown") << "STRING-NOSUCH" << 0 << true;
+    }
+    void mixedFixture()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, state);
+        QFETCH(bool, buildsNothing);
+        CGedDocument document;
+        QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("pages/menustates.ged")), 0, nullptr), QString());
+        QCOMPARE(document.ScreenMenuEntryState(id), state);
+        if (!buildsNothing)
+            return;
+        // Asking built nothing: the page builds its own list later.
+        QVERIFY(!document.multimediaPage.built && !document.notesPage.built && !document.citationsPage.built);
+        QVERIFY(!document.birthDateIndex && !document.deathDateIndex && !document.marriagePlaceIndex);
+        QVERIFY(!document.summaryLists[0]);
+    }
+};
+
+RM_TEST(TestMenuStates);
+#include "tst_menustates.moc"
