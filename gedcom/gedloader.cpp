@@ -2,6 +2,7 @@
 #include "gedcom/gedloader.h"
 
 #include "foundation/cmncodecs.h"
+#include "foundation/cmnhugeheap.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gednode.h"
@@ -29,6 +30,10 @@ const char *const kUtf16Le = "UTF-16LE";
 // Decoded text is parsed piece by piece, so a large UTF file never exists
 // twice in memory.
 const int kDecodeChunk = 1 << 20;
+
+// From this size on, reading a file touches enough fresh memory for huge
+// pages to pay.
+const int kHugeHeapBytes = 4 << 20;
 
 bool startsWith(const QByteArray &bytes, const char *prefix, int length)
 {
@@ -218,7 +223,10 @@ CGedNodeList takeChildren(CGedNode &node)
 void parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser &parser)
 {
     QString line;
-    parseText(data, size, true, lineEnding, [&parser, &line](const char *text, int length) {
+    int count = 0;
+    parseText(data, size, true, lineEnding, [&parser, &line, &count](const char *text, int length) {
+        if ((count++ & 4095) == 0)
+            CmnAdviseHugeHeap();
         line.resize(length);
         ushort *out = reinterpret_cast<ushort *>(line.data());
         for (int i = 0; i < length; ++i)
@@ -300,6 +308,7 @@ QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGe
     QString pending;
     for (int offset = 0; offset < size; offset += kDecodeChunk) {
         const int length = qMin(kDecodeChunk, size - offset);
+        CmnAdviseHugeHeap();
         pending += codec->toUnicode(data + offset, length, &state);
         const bool atEnd = offset + length >= size;
         const int used = parseText(pending.constData(), pending.size(), atEnd, facts.lineEnding, parseView);
@@ -543,6 +552,10 @@ QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CG
         return QStringLiteral("File appears truncated");
     facts.fileSize = bytes.size();
     int parts = 1;
+    if (bytes.size() >= kHugeHeapBytes) {
+        CmnPrepareHugeHeap();
+        CmnAdviseHugeHeap();
+    }
 
     const int start = detectLowLevelEncoding(bytes, facts);
     const QString error = parseBytes(bytes, start, facts, parser, root, parts);

@@ -1,7 +1,11 @@
 #include "gedcom/gedstringpool.h"
 
+#include "foundation/cmnhugeheap.h"
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
 // Open addressing with linear probing; the table is kept at most half full.
@@ -60,14 +64,38 @@ CGedStringPool::CGedStringPool(bool upperCase)
 {
 }
 
+namespace {
+// The table of a large file runs to megabytes, nearly all of it touched at
+// once; its memory asks for huge pages before it is first written.
+template <class Slot>
+Slot *newSlots(int count)
+{
+    const std::size_t bytes = sizeof(Slot) * std::size_t(count);
+    void *memory = ::operator new(bytes);
+    CmnAdviseHugeBlock(memory, bytes);
+    Slot *table = static_cast<Slot *>(memory);
+    std::uninitialized_default_construct_n(table, count);
+    return table;
+}
+
+template <class Slot>
+void deleteSlots(Slot *table, int count)
+{
+    if (!table)
+        return;
+    std::destroy_n(table, count);
+    ::operator delete(table);
+}
+} // namespace
+
 CGedStringPool::~CGedStringPool()
 {
-    delete[] m_slots;
+    deleteSlots(m_slots, m_capacity);
 }
 
 void CGedStringPool::Clear()
 {
-    delete[] m_slots;
+    deleteSlots(m_slots, m_capacity);
     m_slots = nullptr;
     m_capacity = 0;
     m_count = 0;
@@ -93,7 +121,7 @@ void CGedStringPool::Rehash(int capacity)
     CSlot *old = m_slots;
     const int oldCapacity = m_capacity;
     m_capacity = capacity;
-    m_slots = new CSlot[m_capacity];
+    m_slots = newSlots<CSlot>(m_capacity);
     const uint mask = uint(m_capacity - 1);
     for (int i = 0; i < oldCapacity; ++i) {
         if (old[i].text.isNull())
@@ -104,7 +132,7 @@ void CGedStringPool::Rehash(int capacity)
         m_slots[at].text = std::move(old[i].text);
         m_slots[at].hash = old[i].hash;
     }
-    delete[] old;
+    deleteSlots(old, oldCapacity);
 }
 
 QString CGedStringPool::Intern(QStringView text)

@@ -87,15 +87,15 @@ CCmnDate earliestSiblingBirth(const CGedIndiRec *parent, const CGedIndiRec *pers
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromParents() const
 {
-    CGedEstimateSlot &slot = derived.parentsEstimate;
+    CGedEstimateSlot &slot = derived->parentsEstimate;
     if (slot.computed)
         return slot.value;
     slot.computed = true;
     slot.value = CGedBirthEstimate();
-    if (derived.busy || ownBirth(this, slot.value))
+    if (derived->busy || ownBirth(this, slot.value))
         return slot.value;
 
-    derived.busy = true;
+    derived->busy = true;
     const CGedFamRec *family = ComputeParentFamilies();
     const CGedIndiRec *father = family ? family->Husband() : nullptr;
     const CGedIndiRec *mother = family ? family->Wife() : nullptr;
@@ -111,22 +111,22 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromParents() const
         if (estimate.IsSet())
             motherCandidate = shifted(estimate, kMotherSpan, kMotherUncertainty);
     }
-    derived.busy = false;
+    derived->busy = false;
     slot.value = preferOver(motherCandidate, fatherCandidate) ? motherCandidate : fatherCandidate;
     return slot.value;
 }
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromChildren() const
 {
-    CGedEstimateSlot &slot = derived.childrenEstimate;
+    CGedEstimateSlot &slot = derived->childrenEstimate;
     if (slot.computed)
         return slot.value;
     slot.computed = true;
     slot.value = CGedBirthEstimate();
-    if (derived.busy || ownBirth(this, slot.value))
+    if (derived->busy || ownBirth(this, slot.value))
         return slot.value;
 
-    derived.busy = true;
+    derived->busy = true;
     CGedBirthEstimate best;
     for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
         for (const CGedIndiRec *child : entry.first->Children()) {
@@ -138,7 +138,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromChildren() const
                 best = estimate;
         }
     }
-    derived.busy = false;
+    derived->busy = false;
     if (best.IsSet())
         slot.value = shifted(best, kChildSpan, IsFemale() ? kChildUncertaintyFemale : kChildUncertaintyOther);
     return slot.value;
@@ -146,7 +146,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromChildren() const
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromFacts() const
 {
-    CGedEstimateSlot &slot = derived.factsEstimate;
+    CGedEstimateSlot &slot = derived->factsEstimate;
     if (slot.computed)
         return slot.value;
     slot.computed = true;
@@ -165,7 +165,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromFacts() const
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromSiblings() const
 {
-    CGedEstimateSlot &slot = derived.siblingsEstimate;
+    CGedEstimateSlot &slot = derived->siblingsEstimate;
     if (slot.computed)
         return slot.value;
     slot.computed = true;
@@ -201,7 +201,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromSiblings() const
 
 const CGedBirthEstimate &CGedIndiRec::ComputeBirthEstimate() const
 {
-    CGedEstimateSlot &slot = derived.finalEstimate;
+    CGedEstimateSlot &slot = derived->finalEstimate;
     if (slot.computed)
         return slot.value;
     slot.computed = true;

@@ -6,6 +6,7 @@
 #include "foundation/cmndate.h"
 #include "gedcom/geddatevalue.h"
 #include "model/gedchronitem.h"
+#include "model/gedlazycache.h"
 
 #include <QList>
 #include <QPair>

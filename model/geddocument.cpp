@@ -95,12 +95,14 @@ bool CGedDocument::AddRecord(CGedRec *record)
                 break;
         }
     }
-    if (m_recordTable.contains(key)) {
+    // One lookup: a file of many records is added one by one.
+    CGedRec *&slot = m_recordTable[key];
+    if (slot) {
         delete record;
         ++m_duplicateCount;
         return false;
     }
-    m_recordTable.insert(key, record);
+    slot = record;
     record->tablePosition = m_records.size();
     m_records.append(record);
     m_recordKeys.append(key);

@@ -29,28 +29,30 @@ void CGedFamRec::ClearDerivedData()
 void CGedFamRec::ResetDerivedData()
 {
     CGedRec::ResetDerivedData();
+    if (!derived.Exists())
+        return; // nothing was filled, so nothing to keep
     // The partners, submitters and references do not depend on settings.
     CGedFamDerived kept;
-    kept.husband = derived.husband;
-    kept.wife = derived.wife;
-    kept.submitters = derived.submitters;
-    kept.sortedUserReferences = derived.sortedUserReferences;
-    static_cast<CGedFamDerived &>(derived) = kept;
+    kept.husband = derived->husband;
+    kept.wife = derived->wife;
+    kept.submitters = derived->submitters;
+    kept.sortedUserReferences = derived->sortedUserReferences;
+    *derived = kept;
 }
 
 CGedIndiRec *CGedFamRec::Husband() const
 {
-    return derived.husband.Get([&] { return resolvePartner(husband, document); });
+    return derived->husband.Get([&] { return resolvePartner(husband, document); });
 }
 
 CGedIndiRec *CGedFamRec::Wife() const
 {
-    return derived.wife.Get([&] { return resolvePartner(wife, document); });
+    return derived->wife.Get([&] { return resolvePartner(wife, document); });
 }
 
 const QList<CGedIndiRec *> &CGedFamRec::Children() const
 {
-    return derived.children.Get([&](auto &cache) { FillResolved(cache, children, document, LessByLifeStartDate); });
+    return derived->children.Get([&](auto &cache) { FillResolved(cache, children, document, LessByLifeStartDate); });
 }
 
 QString CGedFamRec::ChildPedigreeWord(const CGedIndiRec *child) const
@@ -66,7 +68,7 @@ QString CGedFamRec::ChildPedigreeWord(const CGedIndiRec *child) const
 
 CGedDateValue CGedFamRec::FamilyStartDate(bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyDate &cache = derived.familyStart;
+    CGedKeyDate &cache = derived->familyStart;
     if (!cache.computed) {
         cache.computed = true;
         ComputeKeyDate(cache, SortedEvents(), QStringLiteral("MARR"),
@@ -79,7 +81,7 @@ CGedDateValue CGedFamRec::FamilyStartDate(bool strict, const CGedEventDetail **e
 
 QString CGedFamRec::FamilyStartPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyPlace &cache = derived.familyStartPlace;
+    CGedKeyPlace &cache = derived->familyStartPlace;
     if (!cache.computed || cache.style != caseStyle)
         ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("MARR"),
                         Alternates(FamilyStart, Settings(this).familyStartAlternateEvents), caseStyle);
@@ -97,12 +99,12 @@ QString CGedFamRec::PartnerText(const CGedIndiRec *partner, const QString &text,
 
 const QList<const CGedFamEventDetail *> &CGedFamRec::SortedEvents() const
 {
-    return derived.sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
+    return derived->sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
 }
 
 const QList<const CGedLdsOrdinance *> &CGedFamRec::SortedLdsSealings() const
 {
-    return derived.sortedLdsSealings.Get([&](auto &cache) {
+    return derived->sortedLdsSealings.Get([&](auto &cache) {
         if (Settings(this).enableLdsSpecifics)
             FillSorted(cache, sealings, LessByEventDate);
     });
@@ -110,7 +112,7 @@ const QList<const CGedLdsOrdinance *> &CGedFamRec::SortedLdsSealings() const
 
 const QList<const CGedEventDetail *> &CGedFamRec::SortedFacts() const
 {
-    return derived.sortedFacts.Get([&](auto &cache) {
+    return derived->sortedFacts.Get([&](auto &cache) {
         for (const CGedFamEventDetail &event : events)
             cache.items.append(&event);
         if (Settings(this).enableLdsSpecifics) {
@@ -123,10 +125,10 @@ const QList<const CGedEventDetail *> &CGedFamRec::SortedFacts() const
 
 const QList<CGedSubmRec *> &CGedFamRec::Submitters() const
 {
-    return derived.submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
+    return derived->submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
 }
 
 const QList<const CGedUserReference *> &CGedFamRec::SortedUserReferences() const
 {
-    return SortedReferences(derived.sortedUserReferences, userReferences);
+    return SortedReferences(derived->sortedUserReferences, userReferences);
 }

@@ -125,5 +125,5 @@ public:
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
 
-    mutable TGedFreshOnCopy<CGedFamDerived> derived;
+    mutable TGedLazyCache<CGedFamDerived> derived;
 };

@@ -60,56 +60,58 @@ void CGedIndiRec::ClearDerivedData()
 void CGedIndiRec::ResetDerivedData()
 {
     CGedRec::ResetDerivedData();
+    if (!derived.Exists())
+        return; // nothing was filled, so nothing to keep
     // Keep what no setting changes: sex, the resolved aliases, interests,
     // submitters, associations, references and the sort name.
     CGedIndiDerived kept;
-    kept.aliases = derived.aliases;
-    kept.ancestorInterests = derived.ancestorInterests;
-    kept.descendantInterests = derived.descendantInterests;
-    kept.sexComputed = derived.sexComputed;
-    kept.male = derived.male;
-    kept.female = derived.female;
-    kept.sortedAssociations = derived.sortedAssociations;
-    kept.submitters = derived.submitters;
-    kept.sortedUserReferences = derived.sortedUserReferences;
-    kept.sortName = derived.sortName;
-    static_cast<CGedIndiDerived &>(derived) = kept;
+    kept.aliases = derived->aliases;
+    kept.ancestorInterests = derived->ancestorInterests;
+    kept.descendantInterests = derived->descendantInterests;
+    kept.sexComputed = derived->sexComputed;
+    kept.male = derived->male;
+    kept.female = derived->female;
+    kept.sortedAssociations = derived->sortedAssociations;
+    kept.submitters = derived->submitters;
+    kept.sortedUserReferences = derived->sortedUserReferences;
+    kept.sortName = derived->sortName;
+    *derived = kept;
 }
 
 // ---- Links ----------------------------------------------------------------
 
 const QList<CGedIndiRec *> &CGedIndiRec::Aliases() const
 {
-    return derived.aliases.Get([&](auto &cache) { FillResolved(cache, aliases, document, LessBySortName); });
+    return derived->aliases.Get([&](auto &cache) { FillResolved(cache, aliases, document, LessBySortName); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::AncestorInterests() const
 {
-    return derived.ancestorInterests.Get(
+    return derived->ancestorInterests.Get(
         [&](auto &cache) { FillResolved(cache, ancestorInterests, document, LessBySubmitterName); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
 {
-    return derived.descendantInterests.Get(
+    return derived->descendantInterests.Get(
         [&](auto &cache) { FillResolved(cache, descendantInterests, document, LessBySubmitterName); });
 }
 
 const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
 {
-    return derived.childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
+    return derived->childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
 }
 
 const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
 {
-    return derived.spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
+    return derived->spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
 }
 
 CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
 {
-    if (derived.parentFamilyComputed)
-        return derived.parentFamily;
-    derived.parentFamilyComputed = true;
+    if (derived->parentFamilyComputed)
+        return derived->parentFamily;
+    derived->parentFamilyComputed = true;
     CGedFamRec *birthCandidate = nullptr;
     CGedFamRec *otherCandidate = nullptr;
     for (const CGedChildFamilyEntry &entry : ChildFamilyLinks()) {
@@ -127,8 +129,8 @@ CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
         else if (!otherCandidate)
             otherCandidate = entry.first;
     }
-    derived.parentFamily = birthCandidate ? birthCandidate : otherCandidate;
-    return derived.parentFamily;
+    derived->parentFamily = birthCandidate ? birthCandidate : otherCandidate;
+    return derived->parentFamily;
 }
 
 QString CGedIndiRec::ParentsHeading(const CGedFamRec *family, const CGedChildFamilyLink *link) const
@@ -152,46 +154,46 @@ bool CGedIndiRec::HasIssue() const
 
 void CGedIndiRec::ComputeSex() const
 {
-    derived.sexComputed = true;
+    derived->sexComputed = true;
     const QString value = sex ? sex->value.toUpper() : QString();
-    derived.male = value == QLatin1String("M");
-    derived.female = value == QLatin1String("F");
+    derived->male = value == QLatin1String("M");
+    derived->female = value == QLatin1String("F");
 }
 
 bool CGedIndiRec::IsMale() const
 {
-    if (!derived.sexComputed)
+    if (!derived->sexComputed)
         ComputeSex();
-    return derived.male;
+    return derived->male;
 }
 
 bool CGedIndiRec::IsFemale() const
 {
-    if (!derived.sexComputed)
+    if (!derived->sexComputed)
         ComputeSex();
-    return derived.female;
+    return derived->female;
 }
 
 void CGedIndiRec::MarkDescendants()
 {
-    if (descendantWalkVisited || derived.busy)
+    if (descendantWalkVisited || derived->busy)
         return;
     descendantWalkVisited = true;
-    derived.busy = true;
+    derived->busy = true;
     for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
         for (CGedIndiRec *child : entry.first->Children()) {
             child->privatize = true;
             child->MarkDescendants();
         }
     }
-    derived.busy = false;
+    derived->busy = false;
 }
 
 // ---- Key dates and places -------------------------------------------------
 
 CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyDate &cache = derived.lifeStart;
+    CGedKeyDate &cache = derived->lifeStart;
     if (!cache.computed) {
         cache.computed = true;
         const CMiscSettings &settings = Settings(this);
@@ -205,7 +207,7 @@ CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **ev
 
 CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyDate &cache = derived.lifeEnd;
+    CGedKeyDate &cache = derived->lifeEnd;
     if (!cache.computed) {
         cache.computed = true;
         const CMiscSettings &settings = Settings(this);
@@ -219,7 +221,7 @@ CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **even
 
 QString CGedIndiRec::LifeStartPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyPlace &cache = derived.lifeStartPlace;
+    CGedKeyPlace &cache = derived->lifeStartPlace;
     if (!cache.computed || cache.style != caseStyle)
         ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("BIRT"),
                         Alternates(LifeStart, Settings(this).lifeStartAlternateEvents), caseStyle);
@@ -230,7 +232,7 @@ QString CGedIndiRec::LifeStartPlace(int caseStyle, bool strict, const CGedEventD
 
 QString CGedIndiRec::LifeEndPlace(int caseStyle, bool strict, const CGedEventDetail **event) const
 {
-    CGedKeyPlace &cache = derived.lifeEndPlace;
+    CGedKeyPlace &cache = derived->lifeEndPlace;
     if (!cache.computed || cache.style != caseStyle)
         ComputeKeyPlace(cache, SortedEvents(), QStringLiteral("DEAT"),
                         Alternates(LifeEnd, Settings(this).lifeEndAlternateEvents), caseStyle);
@@ -245,9 +247,9 @@ QString CGedIndiRec::LifeSpan(int style) const
 {
     if (style < 1 || style > 4)
         return QString();
-    if (!derived.lifeSpanComputed) {
-        derived.lifeSpanComputed = true;
-        QString *texts = derived.lifeSpanTexts;
+    if (!derived->lifeSpanComputed) {
+        derived->lifeSpanComputed = true;
+        QString *texts = derived->lifeSpanTexts;
         for (int i = 0; i < 5; ++i)
             texts[i].clear();
         const QString &pattern = Styles(this).dateFormat;
@@ -270,7 +272,7 @@ QString CGedIndiRec::LifeSpan(int style) const
             texts[2] += QStringLiteral("d. %1").arg(end.Format(pattern, CCmnDate::Gregorian));
         }
     }
-    return derived.lifeSpanTexts[style];
+    return derived->lifeSpanTexts[style];
 }
 
 QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarkerSet *markers,
@@ -332,17 +334,17 @@ QString CGedIndiRec::NameWithLifeSpan(const QString &name) const
 
 const QList<const CGedIndiEventDetail *> &CGedIndiRec::SortedEvents() const
 {
-    return derived.sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
+    return derived->sortedEvents.Get([&](auto &cache) { FillSorted(cache, events, LessByEventDate); });
 }
 
 const QList<const CGedIndiAttribute *> &CGedIndiRec::SortedAttributes() const
 {
-    return derived.sortedAttributes.Get([&](auto &cache) { FillSorted(cache, attributes, LessByEventDate); });
+    return derived->sortedAttributes.Get([&](auto &cache) { FillSorted(cache, attributes, LessByEventDate); });
 }
 
 const QList<const CGedLdsOrdinance *> &CGedIndiRec::SortedLdsOrdinances() const
 {
-    return derived.sortedLdsOrdinances.Get([&](auto &cache) {
+    return derived->sortedLdsOrdinances.Get([&](auto &cache) {
         if (Settings(this).enableLdsSpecifics)
             FillSorted(cache, ldsOrdinances, LessByEventDate);
     });
@@ -350,7 +352,7 @@ const QList<const CGedLdsOrdinance *> &CGedIndiRec::SortedLdsOrdinances() const
 
 const QList<const CGedEventDetail *> &CGedIndiRec::SortedFacts() const
 {
-    return derived.sortedFacts.Get([&](auto &cache) {
+    return derived->sortedFacts.Get([&](auto &cache) {
         for (const CGedIndiEventDetail &event : events)
             cache.items.append(&event);
         for (const CGedIndiAttribute &attribute : attributes)
@@ -365,15 +367,15 @@ const QList<const CGedEventDetail *> &CGedIndiRec::SortedFacts() const
 
 const QList<const CGedAssociation *> &CGedIndiRec::SortedAssociations() const
 {
-    return derived.sortedAssociations.Get([&](auto &cache) { FillSorted(cache, associations, LessByOptionalText); });
+    return derived->sortedAssociations.Get([&](auto &cache) { FillSorted(cache, associations, LessByOptionalText); });
 }
 
 const QList<CGedSubmRec *> &CGedIndiRec::Submitters() const
 {
-    return derived.submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
+    return derived->submitters.Get([&](auto &cache) { FillResolved(cache, submitters, document, LessBySubmitterName); });
 }
 
 const QList<const CGedUserReference *> &CGedIndiRec::SortedUserReferences() const
 {
-    return SortedReferences(derived.sortedUserReferences, userReferences);
+    return SortedReferences(derived->sortedUserReferences, userReferences);
 }

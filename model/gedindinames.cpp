@@ -20,14 +20,14 @@ QString cachedName(CGedNameTextSlot &slot, int style, int surnameStyle, Make mak
 
 QString CGedIndiRec::SortName() const
 {
-    return cachedName(derived.sortName, 0, 0, [this] {
+    return cachedName(derived->sortName, 0, 0, [this] {
         return names.isEmpty() ? QStringLiteral("~") : names.at(0).SortKey();
     });
 }
 
 QString CGedIndiRec::FullName(int givenStyle, int surnameStyle) const
 {
-    return cachedName(derived.fullName, givenStyle, surnameStyle, [&] {
+    return cachedName(derived->fullName, givenStyle, surnameStyle, [&] {
         const QString text = names.isEmpty() ? QString() : names.at(0).FullName(givenStyle, surnameStyle);
         return text.isEmpty() ? QStringLiteral("Unnamed Person") : text;
     });
@@ -35,28 +35,28 @@ QString CGedIndiRec::FullName(int givenStyle, int surnameStyle) const
 
 QString CGedIndiRec::IndexName(int givenStyle, int surnameStyle) const
 {
-    return cachedName(derived.indexName, givenStyle, surnameStyle, [&] {
+    return cachedName(derived->indexName, givenStyle, surnameStyle, [&] {
         return names.isEmpty() ? QStringLiteral("?") : names.at(0).IndexName(givenStyle, surnameStyle);
     });
 }
 
 QString CGedIndiRec::Forenames(int style) const
 {
-    return cachedName(derived.forenames, style, 0, [&] {
+    return cachedName(derived->forenames, style, 0, [&] {
         return names.isEmpty() ? QStringLiteral("?") : names.at(0).Forenames(style);
     });
 }
 
 QString CGedIndiRec::FirstForename(int style) const
 {
-    return cachedName(derived.firstForename, style, 0, [&] {
+    return cachedName(derived->firstForename, style, 0, [&] {
         return names.isEmpty() ? QStringLiteral("?") : names.at(0).FirstForename(style);
     });
 }
 
 QString CGedIndiRec::Surname(int style) const
 {
-    return cachedName(derived.surname, style, 0, [&] {
+    return cachedName(derived->surname, style, 0, [&] {
         return names.isEmpty() ? QStringLiteral("?") : names.at(0).Surname(style);
     });
 }

@@ -213,7 +213,7 @@ public:
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
 
-    mutable TGedFreshOnCopy<CGedIndiDerived> derived;
+    mutable TGedLazyCache<CGedIndiDerived> derived;
 
 private:
     const CGedBirthEstimate &BirthEstimateFromParents() const;

@@ -46,7 +46,7 @@ void CGedRec::ResetDerivedData()
 {
     // Footnote marks and gallery captions are rendered with display
     // settings, so they go too.
-    attachmentMarkers = CGedMarkerSet();
+    attachmentMarkers.Reset();
     markersBuilt = false;
     gallery = CGedGallery();
     galleryBuilt = false;

@@ -8,6 +8,7 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedvalues.h"
 #include "model/gedgallery.h"
+#include "model/gedlazycache.h"
 #include "model/gedreferencelist.h"
 
 #include <QList>
@@ -190,7 +191,7 @@ public:
     int tablePosition = -1;
     bool exportMark = false;
     // Caches of AttachmentMarkers and Gallery, which const pages read too.
-    mutable CGedMarkerSet attachmentMarkers;
+    mutable TGedLazyCache<CGedMarkerSet> attachmentMarkers;
     mutable bool markersBuilt = false;
     mutable bool galleryBuilt = false;
     mutable CGedGallery gallery;

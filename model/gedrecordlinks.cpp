@@ -32,7 +32,7 @@ bool FindRecordValue(const QMap<QString, QString> &map, const CGedRec *record, Q
 
 const QList<const CGedSourceDataEvent *> &CGedSourRec::SortedDataEvents() const
 {
-    return derived.sortedDataEvents.Get([&](auto &cache) {
+    return derived->sortedDataEvents.Get([&](auto &cache) {
         FillSorted(cache, recordedEvents,
                    [](const CGedSourceDataEvent *a, const CGedSourceDataEvent *b) { return LessByTextCollated(a, b); });
     });
@@ -40,13 +40,13 @@ const QList<const CGedSourceDataEvent *> &CGedSourRec::SortedDataEvents() const
 
 const QList<const CGedRepositoryCitation *> &CGedSourRec::SortedRepositoryCitations() const
 {
-    return derived.sortedRepositoryCitations.Get(
+    return derived->sortedRepositoryCitations.Get(
         [&](auto &cache) { FillSorted(cache, repositoryCitations, LessByTextNonEmptyFirst); });
 }
 
 const QList<const CGedUserReference *> &CGedSourRec::SortedUserReferences() const
 {
-    return SortedReferences(derived.sortedUserReferences, userReferences);
+    return SortedReferences(derived->sortedUserReferences, userReferences);
 }
 
 const QList<const CGedUserReference *> &CGedNoteRec::SortedUserReferences() const

@@ -52,5 +52,5 @@ public:
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
 
-    mutable TGedFreshOnCopy<CGedSourDerived> derived;
+    mutable TGedLazyCache<CGedSourDerived> derived;
 };

@@ -420,10 +420,10 @@ CGedMarkerSet &CGedRec::AttachmentMarkers() const
 {
     if (!markersBuilt) {
         markersBuilt = true;
-        attachmentMarkers = CGedMarkerSet();
-        WalkStructures(CGedPath(), attachmentMarkers);
+        attachmentMarkers.Reset();
+        WalkStructures(CGedPath(), *attachmentMarkers);
     }
-    return attachmentMarkers;
+    return *attachmentMarkers;
 }
 
 // ---- Marks ---------------------------------------------------------------------

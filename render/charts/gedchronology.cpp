@@ -176,7 +176,7 @@ QString CGedChronItem::DateText(const CGedDocument *document) const
 
 const QList<CGedIndiChronItem> &CGedIndiRec::BuildChronology() const
 {
-    return derived.chronology.Get([&](TGedCachedList<CGedIndiChronItem> &cache) {
+    return derived->chronology.Get([&](TGedCachedList<CGedIndiChronItem> &cache) {
         QList<CGedIndiChronItem> &items = cache.items;
         items.clear();
         if (!document)
@@ -315,7 +315,7 @@ const QList<CGedIndiChronItem> &CGedIndiRec::BuildChronology() const
 
 const QList<CGedFamChronItem> &CGedFamRec::BuildChronology() const
 {
-    return derived.chronology.Get([&](TGedCachedList<CGedFamChronItem> &cache) {
+    return derived->chronology.Get([&](TGedCachedList<CGedFamChronItem> &cache) {
         QList<CGedFamChronItem> &items = cache.items;
         items.clear();
         if (!document)

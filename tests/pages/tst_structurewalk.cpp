@@ -318,10 +318,10 @@ private slots:
         CGedRec *person = RecordOf(*m_document, QStringLiteral("I1"));
         auto ownSet = [person]() -> const CGedMarkerSet & {
             if (!person->markersBuilt) {
-                person->WalkStructures(CGedPath(), person->attachmentMarkers);
+                person->WalkStructures(CGedPath(), *person->attachmentMarkers);
                 person->markersBuilt = true;
             }
-            return person->attachmentMarkers;
+            return *person->attachmentMarkers;
         };
         const QString ldsNote = QStringLiteral("LDS Baptism>Note");
         QVERIFY(!Paths(ownSet().notes).contains(ldsNote));
