@@ -228,7 +228,9 @@ int CGedDocument::CollectionEntryState(const QString &id)
         return 0;
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
     const CCollectionPage &page = this->*collection->page;
-    if (page.built || page.counted)
+    if (page.built)
+        return stateOf(galleryId ? gallery->IsEmpty() : page.count < 1);
+    if (page.counted)
         return stateOf(galleryId ? galleryCount < 1 : page.count < 1);
 
     // A collection's count is its groups after the nested attachments are
