@@ -9,26 +9,8 @@
 #include "model/gedgallery.h"
 #include "model/geddocument.h"
 
-#include <QDirIterator>
 
 namespace {
-
-QStringList corpusFiles()
-{
-    QStringList files;
-    const QString shared = RmTest::sharedPath(QStringLiteral("gedcom"));
-    for (const QString &root : {shared, RmTest::dataPath(QString())}) {
-        if (root.isEmpty())
-            continue;
-        QDirIterator it(root, {QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files.append(it.next());
-    }
-    files.sort();
-    files.append(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"));
-    return files;
-}
 
 enum Settings { Factory, EveryTab, NoTabs, LinkedRecordsFollowed };
 
@@ -88,7 +70,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("settings");
-        const QStringList files = corpusFiles();
+        const QStringList files = RmTest::corpusAndFixtureFiles();
         QVERIFY2(files.size() > 20, "the fixtures were not found");
         for (const QString &path : files) {
             const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);

@@ -11,7 +11,6 @@
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 
-#include <QDirIterator>
 
 namespace {
 
@@ -53,23 +52,6 @@ int builtState(CGedDocument &document, const CMainMenuItem &item)
     return id == QLatin1String("GEDCOMINDEX") ? 2 : 0;
 }
 
-QStringList corpusFiles()
-{
-    QStringList files;
-    const QString shared = RmTest::sharedPath(QStringLiteral("gedcom"));
-    for (const QString &root : {shared, RmTest::dataPath(QString())}) {
-        if (root.isEmpty())
-            continue;
-        QDirIterator it(root, {QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files.append(it.next());
-    }
-    files.sort();
-    files.append(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"));
-    return files;
-}
-
 enum Tabs { FactoryTabs, EveryTab, NoTabs };
 
 } // namespace
@@ -82,7 +64,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("tabs");
-        const QStringList files = corpusFiles();
+        const QStringList files = RmTest::corpusAndFixtureFiles();
         QVERIFY2(files.size() > 20, "the fixtures were not found");
         for (const QString &path : files) {
             const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);

@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -35,6 +36,22 @@ QString sharedPath(const QString &relative)
         root = QDir::cleanPath(sourceDir() + QStringLiteral("/../shared/testdata"));
     const QString path = QDir(root).filePath(relative);
     return QFileInfo::exists(path) ? path : QString();
+}
+
+QStringList corpusAndFixtureFiles()
+{
+    QStringList files;
+    for (const QString &root : {sharedPath(QStringLiteral("gedcom")), dataPath(QString())}) {
+        if (root.isEmpty())
+            continue;
+        QDirIterator it(root, {QStringLiteral("*.ged"), QStringLiteral("*.GED")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.sort();
+    files.append(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"));
+    return files;
 }
 
 } // namespace RmTest

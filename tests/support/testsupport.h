@@ -27,6 +27,9 @@ QString dataPath(const QString &relative);
 // A file or folder under the shared test corpus (../shared/testdata/ beside the
 // source tree, or $ROOTMERE_SHARED_TESTDATA); empty when it is not there.
 QString sharedPath(const QString &relative);
+// Every GEDCOM file of the shared corpus (malformed/ too) and of tests/data/,
+// sorted, then the compiled-in sample.
+QStringList corpusAndFixtureFiles();
 
 } // namespace RmTest
 
