@@ -110,16 +110,22 @@ bool CGedDocument::IndexFigures(const CMainMenuItem &item, QString *title, CGedI
 int CGedDocument::IndexEntryState(const QString &id)
 {
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
+    // The home page's counts answer too, by the same entry rules.
+    const auto counted = indexCounts.constFind(id);
     const CIndexSlot<CGedDateIndex> date = dateSlot(this, id);
     if (date.slot) {
         if (*date.slot)
             return stateOf((*date.slot)->total < 1);
+        if (counted != indexCounts.constEnd())
+            return stateOf(counted->count.total < 1);
         return stateOf(!HasDateIndexEntries(date.kind, date.mask));
     }
     const CIndexSlot<CGedStringIndex> string = stringSlot(this, id);
     if (string.slot) {
         if (*string.slot)
             return stateOf((*string.slot)->total < 1);
+        if (counted != indexCounts.constEnd())
+            return stateOf(counted->count.total < 1);
         return stateOf(!HasStringIndexEntries(string.kind, string.mask));
     }
     return 0;
