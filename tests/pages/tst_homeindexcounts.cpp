@@ -9,6 +9,7 @@
 #include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
+#include "pages/gedpagedispatch.h"
 
 namespace {
 
