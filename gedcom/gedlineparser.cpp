@@ -191,7 +191,9 @@ void CGedLineParser::ParseLine(QStringView line)
             pending.clear();
         }
     }
-    auto *node = new CGedNode(m_tagTable.Intern(tag), xref.toString(), ValueText(value));
+    quint16 tagNumber = 0;
+    const QString tagText = m_tagTable.Intern(tag, &tagNumber);
+    auto *node = new CGedNode(tagText, tagNumber, xref.toString(), ValueText(value));
     if (level == 0)
         m_root->AddChild(node);
     else

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTextCodec>
 
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -17,9 +18,10 @@
 #endif
 
 // Everything a node needs only when it has an xref, CONT lines or CONC
-// pieces. The
-// join lists run parallel to the value lines (one per line, first line
-// included, empty for a line without CONC) whenever this block exists.
+// pieces, a raw first line that cannot be made from the decoded one, or a tag
+// beyond the table of tags. The join lists are empty while no line has a CONC
+// piece, else they run parallel to the value lines (one per line, first line
+// included, empty for a line without CONC).
 struct CGedNode::CExtra
 {
     QString xref;
@@ -28,6 +30,8 @@ struct CGedNode::CExtra
     QVector<QVector<int>> joins;
     QVector<QString> rawLines; // raw value lines from the second on
     QVector<QVector<int>> rawJoins;
+    QString rawFirst; // the raw first line when m_rawApart
+    QString tag;      // when the table of tags had no number left
 };
 
 // Reused across a whole DecodeValues walk so that lines are turned into bytes
@@ -44,13 +48,50 @@ struct CGedNode::CDecodeScratch
         QString raw;
         QString decoded;
         int replaced; // characters the codec could not read
+        quint8 rawCodec; // see SetDecodedFirstLine
     };
     QByteArray bytes;
     QHash<const QChar *, CDecoded> decoded;
     int replaced = 0;
+    quint8 rawCodec = 0; // the codec's number in the list of raw codecs, 0 if none
 };
 
 namespace {
+// The table of tags. Numbers are handed out under the lock; names are read
+// without it from chunks that, once made, never move. A thread reads only
+// numbers that reached it through a lock or a thread's start or end, which
+// also carry the name written before.
+const int kTagChunkBits = 8;
+const int kTagChunkSize = 1 << kTagChunkBits;
+std::atomic<const QString *> g_tagChunks[(kGedTagUnnumbered + kTagChunkSize) / kTagChunkSize];
+
+std::mutex &tagMutex()
+{
+    static std::mutex *const mutex = new std::mutex;
+    return *mutex;
+}
+
+// Codecs whose encoding gives raw lines back from decoded ones, numbered
+// from 1 so that a node keeps a byte instead of the line.
+const int kRawCodecs = 255;
+std::atomic<QTextCodec *> g_rawCodecs[kRawCodecs + 1];
+
+quint8 rawCodecNumber(QTextCodec *codec)
+{
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (int i = 1; i <= kRawCodecs; ++i) {
+        QTextCodec *known = g_rawCodecs[i].load(std::memory_order_acquire);
+        if (known == codec)
+            return quint8(i);
+        if (!known) {
+            g_rawCodecs[i].store(codec, std::memory_order_release);
+            return quint8(i);
+        }
+    }
+    return 0;
+}
+
 const QVector<int> &noJoins()
 {
     static const QVector<int> none;
@@ -384,19 +425,73 @@ void CGedNode::operator delete(void *pointer, std::size_t size) noexcept
     nodePool().Free(pointer, size);
 }
 
-CGedNode::CGedNode() = default;
+quint16 GedTagNumber(const QString &tag)
+{
+    if (tag.isEmpty())
+        return 0;
+    static QHash<QString, quint16> *const numbers = new QHash<QString, quint16>;
+    std::lock_guard<std::mutex> lock(tagMutex());
+    const auto found = numbers->constFind(tag);
+    if (found != numbers->constEnd())
+        return *found;
+    const int number = numbers->size() + 1;
+    if (number >= kGedTagUnnumbered)
+        return kGedTagUnnumbered;
+    std::atomic<const QString *> &chunk = g_tagChunks[number >> kTagChunkBits];
+    QString *names = const_cast<QString *>(chunk.load(std::memory_order_relaxed));
+    if (!names) {
+        names = new QString[kTagChunkSize];
+        chunk.store(names, std::memory_order_release);
+    }
+    names[number & (kTagChunkSize - 1)] = tag;
+    numbers->insert(tag, quint16(number));
+    return quint16(number);
+}
 
-CGedNode::CGedNode(const QString &tag)
-    : m_tag(tag)
+const QString &GedTagName(quint16 number)
+{
+    const QString *names = g_tagChunks[number >> kTagChunkBits].load(std::memory_order_acquire);
+    return names ? names[number & (kTagChunkSize - 1)] : noLine();
+}
+
+CGedNode::CGedNode()
+    : m_hasValue(false), m_hasRaw(false), m_rawApart(false), m_used(false), m_nonStandard(false),
+      m_valueNeedsTrim(false)
 {
 }
 
-CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value)
-    : m_tag(tag), m_value(value), m_hasValue(true)
+CGedNode::CGedNode(const QString &tag)
+    : CGedNode()
 {
+    SetTag(tag, GedTagNumber(tag));
+}
+
+CGedNode::CGedNode(const QString &tag, const QString &xref, const QString &value)
+    : CGedNode(tag, GedTagNumber(tag), xref, value)
+{
+}
+
+CGedNode::CGedNode(const QString &tag, quint16 tagNumber, const QString &xref, const QString &value)
+    : CGedNode()
+{
+    SetTag(tag, tagNumber);
+    m_value = value;
+    m_hasValue = true;
     NoteFirstLineChanged();
     if (!xref.isEmpty())
         Extra().xref = xref;
+}
+
+void CGedNode::SetTag(const QString &tag, quint16 number)
+{
+    m_tag = number;
+    if (number == kGedTagUnnumbered)
+        Extra().tag = tag;
+}
+
+const QString &CGedNode::UnnumberedTag() const
+{
+    return m_extra->tag;
 }
 
 const QString &CGedNode::Xref() const
@@ -416,11 +511,8 @@ CGedNode::~CGedNode()
 
 CGedNode::CExtra &CGedNode::Extra()
 {
-    if (!m_extra) {
+    if (!m_extra)
         m_extra.reset(new CExtra);
-        m_extra->joins.resize(ValueLineCount());
-        m_extra->rawJoins.resize(RawValueLineCount());
-    }
     return *m_extra;
 }
 
@@ -464,13 +556,44 @@ int CGedNode::RawValueLineCount() const
     return 1 + (m_extra ? m_extra->rawLines.size() : 0);
 }
 
-const QString &CGedNode::RawValueLine(int index) const
+QString CGedNode::RawValueLine(int index) const
 {
-    if (index == 0)
-        return m_hasRaw ? m_rawValue : noLine();
+    if (index == 0) {
+        if (!m_hasRaw)
+            return QString();
+        if (m_rawApart)
+            return m_extra->rawFirst;
+        if (m_rawCodec)
+            return QString::fromLatin1(g_rawCodecs[m_rawCodec].load(std::memory_order_acquire)->fromUnicode(m_value));
+        return m_value;
+    }
     if (m_extra && index > 0 && index <= m_extra->rawLines.size())
         return m_extra->rawLines.at(index - 1);
-    return noLine();
+    return QString();
+}
+
+void CGedNode::KeepRawFirstLine()
+{
+    if (!m_hasRaw || m_rawApart)
+        return;
+    QString raw = RawValueLine(0);
+    Extra().rawFirst = std::move(raw);
+    m_rawApart = true;
+    m_rawCodec = 0;
+}
+
+void CGedNode::SetDecodedFirstLine(const QString &decoded, quint8 rawCodec)
+{
+    if (m_hasRaw && !m_rawApart && !m_rawCodec) {
+        if (rawCodec)
+            m_rawCodec = rawCodec;
+        else
+            KeepRawFirstLine();
+    } else {
+        KeepRawFirstLine();
+    }
+    m_value = decoded;
+    NoteFirstLineChanged();
 }
 
 QStringList CGedNode::RawValueLines() const
@@ -497,24 +620,29 @@ void CGedNode::AddValue(const QString &text, bool join)
         // a CONC that arrives before the node has any value line.
         const QString &first = join ? noLine() : text;
         if (!m_hasValue) {
+            KeepRawFirstLine();
             m_value = first;
             m_hasValue = true;
             NoteFirstLineChanged();
-            if (m_extra)
-                m_extra->joins.append(QVector<int>());
         } else {
             CExtra &extra = Extra();
             extra.lines.append(first);
-            extra.joins.append(QVector<int>());
+            if (!extra.joins.isEmpty())
+                extra.joins.append(QVector<int>());
         }
         if (!join)
             return;
     }
     CExtra &extra = Extra();
-    QString &last = extra.lines.isEmpty() ? m_value : extra.lines.last();
+    if (extra.joins.isEmpty())
+        extra.joins.resize(ValueLineCount());
+    const bool firstLine = extra.lines.isEmpty();
+    if (firstLine)
+        KeepRawFirstLine();
+    QString &last = firstLine ? m_value : extra.lines.last();
     extra.joins.last().append(last.size());
     last += text;
-    if (extra.lines.isEmpty())
+    if (firstLine)
         NoteFirstLineChanged();
 }
 
@@ -560,17 +688,30 @@ void CGedNode::SetUsed(bool used, bool recursive)
 
 void CGedNode::MarkNonStandardTags(bool inherited)
 {
-    m_nonStandard = (!inherited && !m_tag.isEmpty()) ? !GedTag::IsStandard(m_tag) : inherited;
+    m_nonStandard = (!inherited && m_tag != 0) ? !GedTag::IsStandard(Tag()) : inherited;
     for (CGedNode *child : qAsConst(m_children))
         child->MarkNonStandardTags(m_nonStandard);
 }
 
 void CGedNode::KeepRawValues()
 {
-    // Plain copies: the strings are shared until decoding changes a line.
-    m_rawValue = m_value;
+    // The first raw line is the value line itself until decoding changes
+    // it; the rest are plain copies, shared until decoding changes a line.
     m_hasRaw = m_hasValue;
+    m_rawApart = false;
+    m_rawCodec = 0;
     if (m_extra) {
+        // A line joined from CONC pieces grew piece by piece and holds room
+        // it will not use again; a file's notes are a good share of it.
+        for (int i = 0; i < m_extra->joins.size(); ++i) {
+            if (m_extra->joins.at(i).isEmpty())
+                continue;
+            if (i == 0)
+                m_value.squeeze();
+            else
+                m_extra->lines[i - 1].squeeze();
+        }
+        m_extra->rawFirst.clear();
         m_extra->rawXref = m_extra->xref;
         m_extra->rawLines = m_extra->lines;
         m_extra->rawJoins = m_extra->joins;
@@ -584,6 +725,7 @@ int CGedNode::DecodeValues(QTextCodec *codec)
     if (!codec)
         return 0;
     CDecodeScratch scratch;
+    scratch.rawCodec = rawCodecNumber(codec);
     DecodeTree(codec, passesAsciiThrough(codec), scratch);
     return scratch.replaced;
 }
@@ -595,24 +737,41 @@ void CGedNode::DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScrat
     };
     if (m_extra && needsDecoding(m_extra->xref))
         m_extra->xref = decodeId(codec, m_extra->xref, scratch.bytes);
+    // The raw line can be made from the decoded one when encoding gives
+    // the bytes back exactly.
+    const auto rawCodecFor = [codec, &scratch](const QString &raw, const QString &decoded) {
+        return scratch.rawCodec && QString::fromLatin1(codec->fromUnicode(decoded)) == raw ? scratch.rawCodec
+                                                                                           : quint8(0);
+    };
     if (m_hasValue) {
-        if (m_extra) {
-            for (int i = 0; i < m_extra->joins.size(); ++i) {
-                QString &line = i == 0 ? m_value : m_extra->lines[i - 1];
-                if (needsDecoding(line))
-                    scratch.replaced += decodeLine(codec, line, &m_extra->joins[i], scratch.bytes);
+        if (m_extra && (!m_extra->lines.isEmpty() || !m_extra->joins.isEmpty())) {
+            const int count = ValueLineCount();
+            for (int i = 0; i < count; ++i) {
+                const QString &current = i == 0 ? m_value : qAsConst(m_extra->lines).at(i - 1);
+                if (!needsDecoding(current))
+                    continue;
+                QVector<int> *joins = m_extra->joins.isEmpty() ? nullptr : &m_extra->joins[i];
+                if (i > 0) {
+                    scratch.replaced += decodeLine(codec, m_extra->lines[i - 1], joins, scratch.bytes);
+                    continue;
+                }
+                QString line = m_value;
+                scratch.replaced += decodeLine(codec, line, joins, scratch.bytes);
+                if (!line.isSharedWith(m_value))
+                    SetDecodedFirstLine(line, rawCodecFor(m_value, line));
             }
-            NoteFirstLineChanged();
         } else if (needsDecoding(m_value)) {
             auto cached = scratch.decoded.find(m_value.constData());
             if (cached == scratch.decoded.end()) {
                 const QString raw = m_value;
-                const int replaced = decodeLine(codec, m_value, nullptr, scratch.bytes);
-                cached = scratch.decoded.insert(raw.constData(), CDecodeScratch::CDecoded{raw, m_value, replaced});
+                QString line = raw;
+                const int replaced = decodeLine(codec, line, nullptr, scratch.bytes);
+                cached = scratch.decoded.insert(
+                    raw.constData(), CDecodeScratch::CDecoded{raw, line, replaced, rawCodecFor(raw, line)});
             }
-            m_value = cached->decoded;
+            if (!cached->decoded.isSharedWith(m_value))
+                SetDecodedFirstLine(cached->decoded, cached->rawCodec);
             scratch.replaced += cached->replaced;
-            NoteFirstLineChanged();
         }
     }
     for (CGedNode *child : qAsConst(m_children))

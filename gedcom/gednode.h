@@ -11,6 +11,15 @@
 class QTextCodec;
 class CGedNode;
 
+// The process-wide table of tags: a number for each tag text read, so that a
+// node stores two bytes instead of a string. Numbers never change and never
+// go away; the table is safe to use from any thread. 0 is the empty tag.
+// Once the table is full, GedTagNumber gives kGedTagUnnumbered and the node
+// keeps such a tag's text itself.
+const quint16 kGedTagUnnumbered = 0xFFFF;
+quint16 GedTagNumber(const QString &tag);
+const QString &GedTagName(quint16 number);
+
 using CGedNodeList = QList<CGedNode *>;
 
 // A node holds the line's tag (upper case), its cross-reference id, its value
@@ -31,6 +40,8 @@ public:
     // A parsed line: the tag (already upper case), the xref and the value as
     // its one value line.
     CGedNode(const QString &tag, const QString &xref, const QString &value);
+    // The same with the tag's number already known (GedTagNumber(tag)).
+    CGedNode(const QString &tag, quint16 tagNumber, const QString &xref, const QString &value);
     ~CGedNode();
     CGedNode(const CGedNode &) = delete;
     CGedNode &operator=(const CGedNode &) = delete;
@@ -40,7 +51,7 @@ public:
     static void *operator new(std::size_t size);
     static void operator delete(void *pointer, std::size_t size) noexcept;
 
-    const QString &Tag() const { return m_tag; }
+    const QString &Tag() const { return m_tag != kGedTagUnnumbered ? GedTagName(m_tag) : UnnumberedTag(); }
     // The cross-reference id, decoded as the values are; RawXref as read
     // (empty until KeepRawValues).
     const QString &Xref() const;
@@ -55,7 +66,7 @@ public:
 
     // The same as read, before decoding (empty until KeepRawValues).
     int RawValueLineCount() const;
-    const QString &RawValueLine(int index) const;
+    QString RawValueLine(int index) const;
     QStringList RawValueLines() const;
     const QVector<int> &RawJoinPositions(int index) const;
 
@@ -97,23 +108,37 @@ private:
     struct CExtra;
     struct CDecodeScratch;
     CExtra &Extra();
+    void SetTag(const QString &tag, quint16 number);
+    const QString &UnnumberedTag() const;
     void DecodeTree(QTextCodec *codec, bool asciiTransparent, CDecodeScratch &scratch);
     // Called whenever the first value line changes.
     void NoteFirstLineChanged();
+    // Called before the first value line changes: a kept raw line that is
+    // still the value line itself gets a copy of its own.
+    void KeepRawFirstLine();
+    // Sets the decoded first line; rawCodec as m_rawCodec, or 0 when the
+    // raw line cannot be made from the decoded one.
+    void SetDecodedFirstLine(const QString &decoded, quint8 rawCodec);
 
-    QString m_tag;
-    QString m_value;    // first value line
-    QString m_rawValue; // first raw value line
+    // A file has millions of nodes, so every field counts: the raw first
+    // line is not stored while it equals the decoded one (nearly always),
+    // and the tag is a number in the process-wide table of tags.
+    QString m_value; // first value line
     std::unique_ptr<CExtra> m_extra;
     CGedNodeList m_children;
-    bool m_hasValue = false; // the first value line exists
-    bool m_hasRaw = false;   // the first raw value line exists
-    bool m_used = false;
-    bool m_nonStandard = false;
+    quint16 m_tag = 0;
+    // Nonzero: the raw first line is the value line encoded with this codec
+    // of the process-wide list (decoding gave the bytes back exactly).
+    quint8 m_rawCodec = 0;
+    bool m_hasValue : 1;   // the first value line exists
+    bool m_hasRaw : 1;     // the first raw value line exists
+    bool m_rawApart : 1;   // ... and is kept in m_extra
+    bool m_used : 1;
+    bool m_nonStandard : 1;
     // The first value line has white space at an end. Value() is read for
     // nearly every line while records are built; most lines need no
     // trimming, and then the stored line is handed out as it is.
-    bool m_valueNeedsTrim = false;
+    bool m_valueNeedsTrim : 1;
 };
 
 inline void CGedNode::NoteFirstLineChanged()

@@ -13,6 +13,7 @@ struct CGedStringPool::CSlot
 {
     QString text; // null when the slot is free
     uint hash = 0;
+    int number = -1;
 };
 
 namespace {
@@ -131,16 +132,22 @@ void CGedStringPool::Rehash(int capacity)
             at = (at + 1) & mask;
         m_slots[at].text = std::move(old[i].text);
         m_slots[at].hash = old[i].hash;
+        m_slots[at].number = old[i].number;
     }
     deleteSlots(old, oldCapacity);
 }
 
 QString CGedStringPool::Intern(QStringView text)
 {
-    return Intern(text, nullptr);
+    return Lookup(text, nullptr, nullptr);
 }
 
-QString CGedStringPool::Intern(QStringView text, const QString *existing)
+QString CGedStringPool::Intern(QStringView text, int **number)
+{
+    return Lookup(text, nullptr, number);
+}
+
+QString CGedStringPool::Lookup(QStringView text, const QString *existing, int **number)
 {
     const QChar *data = text.data();
     const int size = int(text.size());
@@ -153,8 +160,11 @@ QString CGedStringPool::Intern(QStringView text, const QString *existing)
     const uint mask = uint(m_capacity - 1);
     uint at = hash & mask;
     while (!m_slots[at].text.isNull()) {
-        if (m_slots[at].hash == hash && sameText(m_slots[at].text, data, size, m_upperCase))
+        if (m_slots[at].hash == hash && sameText(m_slots[at].text, data, size, m_upperCase)) {
+            if (number)
+                *number = &m_slots[at].number;
             return m_slots[at].text;
+        }
         at = (at + 1) & mask;
     }
     QString stored;
@@ -170,6 +180,8 @@ QString CGedStringPool::Intern(QStringView text, const QString *existing)
     }
     m_slots[at].text = stored;
     m_slots[at].hash = hash;
+    if (number)
+        *number = &m_slots[at].number;
     ++m_count;
     return stored;
 }

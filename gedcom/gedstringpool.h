@@ -19,8 +19,12 @@ public:
 
     // The shared string for text (null for empty text).
     QString Intern(QStringView text);
+    // The same, and *number points at a number kept with the string (-1
+    // until the caller sets it); valid until the pool next changes. Not for
+    // empty text.
+    QString Intern(QStringView text, int **number);
     // Adds an existing string so that Intern hands out this very string.
-    void Add(const QString &text) { Intern(QStringView(text), &text); }
+    void Add(const QString &text) { Lookup(QStringView(text), &text, nullptr); }
     // Makes room for count strings at once, so that filling the pool does
     // not rebuild the table again and again.
     void Reserve(int count);
@@ -30,7 +34,7 @@ public:
 
 private:
     struct CSlot;
-    QString Intern(QStringView text, const QString *existing);
+    QString Lookup(QStringView text, const QString *existing, int **number);
     void Grow();
     void Rehash(int capacity);
 

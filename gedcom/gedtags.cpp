@@ -1,5 +1,7 @@
 #include "gedcom/gedtags.h"
 
+#include "gedcom/gednode.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -223,14 +225,24 @@ void CGedTagTable::Clear()
 
 QString CGedTagTable::Intern(QStringView tag)
 {
+    quint16 number = 0;
+    return Intern(tag, &number);
+}
+
+QString CGedTagTable::Intern(QStringView tag, quint16 *number)
+{
     bool ascii = true;
     for (const QChar ch : tag)
         if (ch.unicode() >= 0x80)
             ascii = false;
-    if (ascii)
-        return m_pool.Intern(tag);
     // Rare: a tag in another script. Upper-case it the platform's way; the
     // result is then looked up as it is.
-    const QString converted = tag.toString().toUpper();
-    return m_pool.Intern(QStringView(converted));
+    const QString converted = ascii ? QString() : tag.toString().toUpper();
+    int *known = nullptr;
+    const QString text = m_pool.Intern(ascii ? tag : QStringView(converted), &known);
+    // The table of tags takes a lock; each parser asks it once per tag.
+    if (*known < 0)
+        *known = GedTagNumber(text);
+    *number = quint16(*known);
+    return text;
 }

@@ -185,6 +185,8 @@ public:
 
     // The upper-case form of a tag as read.
     QString Intern(QStringView tag);
+    // The same, and its number in the table of tags (GedTagNumber).
+    QString Intern(QStringView tag, quint16 *number);
     // Forgets the interned non-standard tags.
     void Clear();
 

@@ -171,6 +171,10 @@ private slots:
         row("ascii is latin-1", "ASCII", "Ren\xE9|e", {"Renée{4}"});
         row("windows-1252", "Windows-1252", "\x80 5", {"€ 5"});
         row("codec that does not pass ascii through", "UTF-16LE", "ab", {"\u6261"});
+        // Decoding that cannot be undone: the bytes as read must still be there.
+        row("utf-8 invalid byte", "UTF-8", "ab\xFF", {"ab\uFFFD"});
+        row("utf-8 invalid byte and a cont line", "UTF-8", "ab\xFF\nc\xC3\xA9", {"ab\uFFFD", "cé"});
+        row("utf-8 id that is no utf-8", "UTF-8", "@I\xE9@", {"@I\uFFFDE9@"});
     }
     void decodeValues()
     {
@@ -237,6 +241,64 @@ private slots:
             again.emplace_back(new CGedNode(GedTag::NOTE, QStringLiteral("@N1@"), QStringLiteral("y")));
             QCOMPARE(poisonedBytes(again.back().get()), 0);
         }
+    }
+
+    void rawLinesStayAsKept_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("not decoded") << QByteArray() << QStringLiteral("abc") << QStringLiteral("abcdef");
+        QTest::newRow("decoded, bytes made again from the text")
+            << QByteArray("UTF-8") << QString::fromLatin1("caf\xC3\xA9") << QStringLiteral("cafédef");
+        QTest::newRow("decoded with a loss") << QByteArray("UTF-8") << QString::fromLatin1("ab\xFF")
+                                             << QStringLiteral("ab\uFFFDdef");
+    }
+    // The raw first line is kept as it was when KeepRawValues ran, even if
+    // the value line changes afterwards.
+    void rawLinesStayAsKept()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, raw);
+        QFETCH(QString, joined);
+        CGedNode node(GedTag::NOTE, QString(), raw);
+        node.KeepRawValues();
+        if (!codec.isEmpty())
+            node.DecodeValues(CmnFindCodec(codec));
+        node.AddValue(QStringLiteral("def"), true);
+        QCOMPARE(node.ValueLine(0), joined);
+        QCOMPARE(node.RawValueLine(0), raw);
+        QCOMPARE(node.RawValueLineCount(), 1);
+        QVERIFY(node.RawJoinPositions(0).isEmpty());
+        node.KeepRawValues();
+        QCOMPARE(node.RawValueLine(0), joined);
+    }
+
+    // Tags are numbers in a table of fixed size; a tag read once the table is
+    // full is kept by its node and reads back the same.
+    void tagsBeyondTheTable()
+    {
+        CGedNode first(QStringLiteral("_FIRST"));
+        const quint16 number = GedTagNumber(QStringLiteral("_FIRST"));
+        QCOMPARE(GedTagNumber(QStringLiteral("_FIRST")), number);
+        QCOMPARE(GedTagName(number), QStringLiteral("_FIRST"));
+        QCOMPARE(GedTagNumber(QString()), quint16(0));
+        for (int i = 0; i < kGedTagUnnumbered; ++i)
+            GedTagNumber(QStringLiteral("_T%1").arg(i));
+        QCOMPARE(GedTagNumber(QStringLiteral("_LATE")), kGedTagUnnumbered);
+
+        CGedNode late(QStringLiteral("_LATE"), QStringLiteral("X1"), QStringLiteral("value"));
+        QCOMPARE(late.Tag(), QStringLiteral("_LATE"));
+        QCOMPARE(late.Xref(), QStringLiteral("X1"));
+        CGedTagTable table;
+        quint16 parsed = 0;
+        QCOMPARE(table.Intern(u"_later", &parsed), QStringLiteral("_LATER"));
+        QCOMPARE(parsed, kGedTagUnnumbered);
+        QCOMPARE(CGedNode(QStringLiteral("_LATER"), parsed, QString(), QString()).Tag(), QStringLiteral("_LATER"));
+        QCOMPARE(first.Tag(), QStringLiteral("_FIRST"));
+        QCOMPARE(CGedNode(GedTag::BIRT).Tag(), GedTag::BIRT);
+        const QString wanted = QStringLiteral("_T100");
+        QCOMPARE(GedTagName(GedTagNumber(wanted)), wanted);
     }
 
     void decodingLeavesUnchangedLinesShared()
