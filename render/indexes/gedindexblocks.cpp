@@ -188,7 +188,15 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document
     const CmnHtmlAttributes spanAttributes = colspan(span);
     const bool beneath = page.targetsBeneathEntries;
     const QString lineBreak = CmnHtmlBr();
+    // The fixed pieces of a row, made once: appending a text copies it,
+    // appending Latin-1 converts it again each time.
+    static const QString targetOpen = QStringLiteral("<span class='c-ic-mti'>");
+    static const QString spanClose = QStringLiteral("</span>");
+    static const QString rowOpen = QStringLiteral("<tr><td>");
+    static const QString entryToTargets = QStringLiteral("</td> <td>&nbsp;</td> <td>");
+    static const QString rowClose = QStringLiteral("</td> </tr> ");
     CIndexTargetCache cache;
+    cache.labelled.reserve(int(std::min<qint64>(total, 1 << 20)));
     // The rows are written piece by piece, as the element builders would
     // write them, so a long index makes no text per row.
     const auto appendTargets = [&](QString &text, const CGedIndexEntryCells &cell) {
@@ -197,10 +205,10 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document
             for (const CGedIndexEntry &entry : *cell.entries) {
                 if (!first)
                     text += lineBreak;
-                text += QLatin1String("<span class='c-ic-mti'>");
+                text += targetOpen;
                 if (entry.target)
                     entry.target->AppendHtml(text, document, entry.displayText, &cache);
-                text += QLatin1String("</span>");
+                text += spanClose;
                 first = false;
             }
             return;
@@ -227,11 +235,11 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document
                 appendTargets(rows, cell);
                 rows += QLatin1String("</td> </tr> ");
             } else {
-                rows += QLatin1String("<tr><td>");
+                rows += rowOpen;
                 rows += cell.entry;
-                rows += QLatin1String("</td> <td>&nbsp;</td> <td>");
+                rows += entryToTargets;
                 appendTargets(rows, cell);
-                rows += QLatin1String("</td> </tr> ");
+                rows += rowClose;
             }
         }
     });
