@@ -3,6 +3,8 @@
 // the anchors the in-page jumps lead to.
 #include "tests/render/indexpagesupport.h"
 
+#include "model/gedindexpage.h"
+
 using RmTest::CMarkupNode;
 
 namespace {
