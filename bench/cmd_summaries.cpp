@@ -1,9 +1,9 @@
 // rootmere-bench summaries FILE [--repeat N]: the home page and the
 // individuals summary pages. On a freshly loaded copy each: the nine summary
 // lists built alone (with each list's size); the parts the home page
-// builds, timed one by one (each index, the lists, the three collections);
-// the home page, first request (it builds every index, list and
-// collection it counts) and best of N;
+// counts, timed one by one (each index, the lists, the three collections);
+// the home page, first request (it counts every index, list and
+// collection it shows) and best of N;
 // the whole list's page in its default order and sorted by birth date
 // reversed, first and best of N. One JSON line per measure; peak memory is
 // the process's so far.
@@ -100,7 +100,7 @@ int runSummaries(const QStringList &args)
     print(lists, file);
 
     // Where the home page's first request spends its time: the pieces it
-    // builds, one after the other, on a fresh copy.
+    // counts, one after the other, on a fresh copy.
     document = load(file);
     if (!document)
         return 1;
@@ -113,16 +113,14 @@ int runSummaries(const QStringList &args)
         if (!item || !item->enabled)
             continue;
         const double indexStart = RmBench::nowSeconds();
-        if (item->id.startsWith(QLatin1String("DATE-")))
-            document->DateIndex(*item);
-        else if (item->id.startsWith(QLatin1String("STRING-")))
-            document->StringIndex(*item);
-        else
+        QString title;
+        CGedIndexCount count;
+        if (!document->IndexFigures(*item, &title, &count))
             continue;
         perIndex.insert(item->id, RmBench::nowSeconds() - indexStart);
     }
-    parts.insert(QStringLiteral("indexes_seconds"), RmBench::nowSeconds() - start);
-    parts.insert(QStringLiteral("index_seconds"), perIndex);
+    parts.insert(QStringLiteral("index_counts_seconds"), RmBench::nowSeconds() - start);
+    parts.insert(QStringLiteral("index_count_seconds"), perIndex);
     start = RmBench::nowSeconds();
     document->SummaryList(0);
     parts.insert(QStringLiteral("lists_seconds"), RmBench::nowSeconds() - start);

@@ -64,6 +64,7 @@ void CGedDocument::DeleteDerivedData()
     referenceList.reset();
     for (auto &list : summaryLists)
         list.reset();
+    indexCounts.clear();
     menuEntryStates.clear();
 }
 

@@ -147,6 +147,14 @@ struct CGedWebExportState
     QMap<QString, QString> preassignedPageNames;
 };
 
+// What an index would hold, counted without building it: its entries (the
+// index's total) and its distinct keys (its bucket count).
+struct CGedIndexCount
+{
+    int total = 0;
+    int distinct = 0;
+};
+
 // Values derived from the records and the settings, built on first use and
 // dropped together by ResetDerivedData.
 struct CGedDocumentCaches
@@ -171,6 +179,15 @@ struct CGedDocumentCaches
     std::unique_ptr<CGedStringIndex> birthPlaceIndex;
     std::unique_ptr<CGedStringIndex> marriagePlaceIndex;
     std::unique_ptr<CGedStringIndex> allPlacesIndex;
+    // The home page's counts of the indexes not built, by page id, with the
+    // title of the menu item that counted them; an index built later keeps
+    // its own figures.
+    struct CCountedIndex
+    {
+        QString title;
+        CGedIndexCount count;
+    };
+    QHash<QString, CCountedIndex> indexCounts;
     std::unique_ptr<CGedReferenceList> referenceList;
     CCollectionPage citationsPage;
     CCollectionPage multimediaPage;
@@ -283,6 +300,10 @@ public:
     // true at the first record that files one.
     bool HasDateIndexEntries(int kind, int mask);
     bool HasStringIndexEntries(int kind, int mask);
+    // What such an index, without a summary filter, would hold: the same
+    // walk and entry rules as the collectors, with nothing built.
+    CGedIndexCount CountDateIndex(int kind, int mask) const;
+    CGedIndexCount CountStringIndex(int kind, int mask) const;
 
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
@@ -386,6 +407,10 @@ public:
     // item it does not know.
     CGedDateIndex *DateIndex(const CMainMenuItem &item);
     CGedStringIndex *StringIndex(const CMainMenuItem &item);
+    // The title and figures the home page shows for such an item: those of
+    // its index when built, else counted (and kept) without building it.
+    // False for an item it does not know.
+    bool IndexFigures(const CMainMenuItem &item, QString *title, CGedIndexCount *count);
     // Whole pages, shell included.
     QString HtmlHomePage();
     QString HtmlIndiSummary(const CMainMenuItem &item);

@@ -7,6 +7,8 @@
 #include "model/gedindex.h"
 #include "model/gedindirec.h"
 
+#include <QSet>
+
 namespace {
 const CGedEventPhrases &phrasesOf(const CGedRec *record)
 {
@@ -24,14 +26,6 @@ int placeStyleOf(const CGedRec *record)
     return record->document ? record->document->miscStyles.placeNameCaseConversion : 0;
 }
 
-// The event's PLAC name in the document's place style; empty without PLAC.
-QString placeText(const CGedRec *record, const CGedEventDetail &event)
-{
-    if (!event.place)
-        return QString();
-    return ApplyCaseStyle(placeStyleOf(record), event.place->value.name);
-}
-
 // The lower-case phrase of the event that gave a key date, unless it is the
 // main event of that date ("birth" is understood in a birth index).
 QString datingPhrase(const CGedRec *record, const CGedEventDetail *event, const QString &mainTag)
@@ -41,48 +35,53 @@ QString datingPhrase(const CGedRec *record, const CGedEventDetail *event, const 
     return phrasesOf(record).LowerCase(event->tag);
 }
 
-// The place keys of a place text, the whole place first; empty keys are
-// left out.
-QStringList placeKeys(const CGedRec *record, const QString &place)
+// Where the entry walks below put what they find. Every sink is handed an
+// entry's key, a source of its display and sort texts and a maker of its
+// target; a sink that only counts asks for the texts (the entry rules need
+// to know whether they are empty) but never makes a target.
+//
+// The parallel lists of the records' own entry functions.
+struct CDateListSink
 {
-    QStringList keys = record->PlaceHierarchy(place);
-    keys.removeAll(QString());
-    return keys;
-}
-
-// Collects parallel entry lists for individuals and families.
-struct EntrySink
-{
+    QList<CGedDateValue> &dates;
     QStringList &displayTexts;
     QStringList &sortKeys;
     QList<CIndexTarget *> &targets;
 
-    void Add(const QString &display, const QString &sortKey, CIndexTarget *target)
-    {
-        displayTexts.append(display);
-        sortKeys.append(sortKey);
-        targets.append(target);
-    }
-};
-
-struct DateSink : EntrySink
-{
-    QList<CGedDateValue> &dates;
-    void Add(const CGedDateValue &date, const QString &display, const QString &sortKey, CIndexTarget *target)
+    template <class Texts, class Make>
+    void Add(const CGedDateValue &date, Texts &texts, Make make)
     {
         dates.append(date);
-        EntrySink::Add(display, sortKey, target);
+        displayTexts.append(texts.Display());
+        sortKeys.append(texts.Sort());
+        targets.append(make());
     }
 };
 
-struct StringSink : EntrySink
+struct CStringListSink
 {
     QStringList &keys;
-    void Add(const QString &key, const QString &display, const QString &sortKey, CIndexTarget *target)
+    QStringList &displayTexts;
+    QStringList &sortKeys;
+    QList<CIndexTarget *> &targets;
+
+    template <class Texts, class Make>
+    void Add(const QString &key, Texts &texts, Make make)
     {
         keys.append(key);
-        EntrySink::Add(display, sortKey, target);
+        displayTexts.append(texts.Display());
+        sortKeys.append(texts.Sort());
+        targets.append(make());
     }
+};
+
+// Texts that are already made, such as those of one name.
+struct CMadeTexts
+{
+    QString display;
+    QString sort;
+    const QString &Display() const { return display; }
+    const QString &Sort() const { return sort; }
 };
 
 // An individual's display and sort texts, made on first use and shared by
@@ -138,19 +137,22 @@ void addPartnerEntries(Sink &sink, const Key &key, CGedFamRec *family, CPartnerT
     const auto add = [&](CGedIndiRec *subject, CGedIndiRec *partner, CIndexTexts &subjectTexts) {
         if (!subject)
             return;
-        auto *target = new CRecordIndexTarget(subject, CGedFamRec::PartnerText(partner, partnerText, fallback));
-        target->secondRecord = partner;
-        target->extraText = extraText;
-        target->family = family;
-        sink.Add(key, subjectTexts.Display(), subjectTexts.Sort(), target);
+        sink.Add(key, subjectTexts, [&] {
+            auto *target = new CRecordIndexTarget(subject, CGedFamRec::PartnerText(partner, partnerText, fallback));
+            target->secondRecord = partner;
+            target->extraText = extraText;
+            target->family = family;
+            return target;
+        });
     };
     add(husband, wife, texts.husband);
     add(wife, husband, texts.wife);
 }
 
-// Which listed entries an index files; the rest are dropped. The collectors
-// and the emptiness tests below share these, so a menu entry greyed for an
-// empty index can never lead to a page with entries, nor the reverse.
+// Which listed entries an index files; the rest are dropped. The collectors,
+// the counters and the emptiness tests below share these, so a menu entry
+// greyed for an empty index can never lead to a page with entries, nor a
+// count on the home page differ from the page's.
 bool fileableDateEntry(const CGedDateValue &date, const QString &displayText, const QString &sortKey)
 {
     return !displayText.isEmpty() && !sortKey.isEmpty() && !date.first.IsEmpty();
@@ -159,6 +161,344 @@ bool fileableDateEntry(const CGedDateValue &date, const QString &displayText, co
 bool fileableStringEntry(const QString &displayText, const QString &sortKey)
 {
     return !displayText.isEmpty() && !sortKey.isEmpty();
+}
+
+// Files entries straight into an index, as the records' entry lists would
+// have them filed: a target is made only for an entry that is kept.
+struct CDateIndexSink
+{
+    CGedDateIndex *index;
+
+    template <class Texts, class Make>
+    void Add(const CGedDateValue &date, Texts &texts, Make make)
+    {
+        const QString &display = texts.Display();
+        const QString &sort = texts.Sort();
+        if (!fileableDateEntry(date, display, sort))
+            return;
+        CIndexTarget *target = make();
+        index->TakeTarget(target);
+        if (date.second.IsSet()) {
+            // A range or period is found under both of its dates.
+            index->AddEntry(date.first, 1, display, sort, target);
+            index->AddEntry(date.second, 2, display, sort, target);
+        } else {
+            index->AddEntry(date.first, 0, display, sort, target);
+        }
+    }
+};
+
+struct CStringIndexSink
+{
+    CGedStringIndex *index;
+
+    template <class Texts, class Make>
+    void Add(const QString &key, Texts &texts, Make make)
+    {
+        const QString &display = texts.Display();
+        const QString &sort = texts.Sort();
+        if (!fileableStringEntry(display, sort))
+            return;
+        CIndexTarget *target = make();
+        index->TakeTarget(target);
+        index->AddEntry(key.trimmed(), 0, display, sort, target);
+    }
+};
+
+// What those sinks would file, counted: the entries filed and the distinct
+// keys their buckets would have, keyed as CGedDateIndex::AddEntry and
+// CGedStringIndex::AddEntry key them.
+struct CDateCountSink
+{
+    int total = 0;
+    QSet<quint64> keys;
+
+    template <class Texts, class Make>
+    void Add(const CGedDateValue &date, Texts &texts, Make)
+    {
+        if (!fileableDateEntry(date, texts.Display(), texts.Sort()))
+            return;
+        Count(date.first);
+        if (date.second.IsSet())
+            Count(date.second);
+    }
+    void Count(const CCmnDate &date)
+    {
+        ++total;
+        keys.insert(quint64(date.FirstDay()) << 32 | date.LastDay());
+    }
+};
+
+struct CStringCountSink
+{
+    int total = 0;
+    QSet<QString> keys;
+
+    template <class Texts, class Make>
+    void Add(const QString &key, Texts &texts, Make)
+    {
+        if (!fileableStringEntry(texts.Display(), texts.Sort()))
+            return;
+        ++total;
+        keys.insert(key.trimmed());
+    }
+};
+
+// The place keys of place texts, worked out once per distinct text of a
+// walk: a large file names a few thousand places in a million events. The
+// settings they depend on do not change during a walk.
+class CPlaceKeys
+{
+public:
+    // The event's PLAC name in the document's place style; empty without PLAC.
+    const QString &PlaceText(const CGedRec *record, const CGedEventDetail &event)
+    {
+        if (!event.place)
+            return m_none;
+        const QString &name = event.place->value.name;
+        auto it = m_styled.constFind(name);
+        if (it == m_styled.constEnd())
+            it = m_styled.insert(name, ApplyCaseStyle(placeStyleOf(record), name));
+        return it.value();
+    }
+    // The keys of a place text, the whole place first; empty keys are left
+    // out.
+    const QStringList &KeysOf(const CGedRec *record, const QString &place)
+    {
+        auto it = m_keys.constFind(place);
+        if (it == m_keys.constEnd()) {
+            QStringList keys = record->PlaceHierarchy(place);
+            keys.removeAll(QString());
+            it = m_keys.insert(place, keys);
+        }
+        return it.value();
+    }
+
+private:
+    const QString m_none;
+    QHash<QString, QString> m_styled;
+    QHash<QString, QStringList> m_keys;
+};
+
+// ---- The entries of individuals and families, by index kind -----------------
+
+template <class Sink>
+void indiDateEntries(CGedIndiRec *record, int kind, Sink &sink)
+{
+    const CGedEventPhrases &phrases = phrasesOf(record);
+    CIndexTexts texts(record);
+    const auto add = [&](const CGedDateValue &date, const QString &text) {
+        sink.Add(date, texts, [&] { return new CRecordIndexTarget(record, text); });
+    };
+    // Events and attributes with a comparable DATE and a phrase for their tag.
+    const auto addDated = [&](const auto &facts) {
+        for (const CGedEventDetail *fact : facts) {
+            if (!fact->date || !fact->date->value.IsComparable())
+                continue;
+            const QString phrase = phrases.LowerCase(fact->tag);
+            if (!phrase.isEmpty())
+                add(fact->date->value, phrase);
+        }
+    };
+
+    switch (kind) {
+    case GedIndexKind::Births: {
+        const CGedEventDetail *event = nullptr;
+        const CGedDateValue date = record->LifeStartDate(false, &event);
+        if (date.IsComparable())
+            add(date, datingPhrase(record, event, GedTag::BIRT));
+        break;
+    }
+    case GedIndexKind::Deaths: {
+        const CGedEventDetail *event = nullptr;
+        const CGedDateValue date = record->LifeEndDate(false, &event);
+        if (date.IsComparable())
+            add(date, datingPhrase(record, event, GedTag::DEAT));
+        break;
+    }
+    case GedIndexKind::AllDates:
+        addDated(record->SortedEvents());
+        addDated(record->SortedAttributes());
+        if (ldsDataOn(record)) {
+            for (const CGedLdsOrdinance *ordinance : record->SortedLdsOrdinances()) {
+                if (ordinance->date && ordinance->date->value.IsComparable())
+                    add(ordinance->date->value, phrases.LowerCase(ordinance->tag));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Sink>
+void indiStringEntries(CGedIndiRec *record, int kind, Sink &sink, CPlaceKeys &places)
+{
+    const CGedEventPhrases &phrases = phrasesOf(record);
+    CIndexTexts texts(record);
+    const auto addPlace = [&](const QString &place, const QString &text) {
+        for (const QString &key : places.KeysOf(record, place))
+            sink.Add(key, texts, [&] { return new CRecordIndexTarget(record, text); });
+    };
+    const auto addPlaced = [&](const auto &facts) {
+        for (const CGedEventDetail *fact : facts) {
+            const QString &place = places.PlaceText(record, *fact);
+            if (place.isEmpty())
+                continue;
+            const QString phrase = phrases.LowerCase(fact->tag);
+            if (!phrase.isEmpty())
+                addPlace(place, phrase);
+        }
+    };
+
+    switch (kind) {
+    case GedIndexKind::Names: {
+        const CGedDocument *document = record->document;
+        const int forenameStyle = document ? document->miscStyles.forenameCaseConversion : 0;
+        const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
+        for (const CGedPersonalName &name : record->names) {
+            QStringList surnames;
+            QStringList givenNames;
+            QStringList nameSortKeys;
+            name.AppendNameIndexTexts(surnames, givenNames, nameSortKeys, forenameStyle, surnameStyle);
+            CMadeTexts nameTexts{record->NameWithLifeSpan(givenNames.value(0)),
+                                 record->NameWithLifeSpan(nameSortKeys.value(0))};
+            sink.Add(surnames.value(0), nameTexts, [&] { return new CRecordIndexTarget(record, QString()); });
+        }
+        break;
+    }
+    case GedIndexKind::BirthPlaces: {
+        const CGedEventDetail *event = nullptr;
+        const QString place = record->LifeStartPlace(placeStyleOf(record), false, &event);
+        if (!place.isEmpty())
+            addPlace(place, datingPhrase(record, event, GedTag::BIRT));
+        break;
+    }
+    case GedIndexKind::AllPlaces:
+        addPlaced(record->SortedEvents());
+        addPlaced(record->SortedAttributes());
+        if (ldsDataOn(record)) {
+            for (const CGedLdsOrdinance *ordinance : record->SortedLdsOrdinances()) {
+                const QString &place = places.PlaceText(record, *ordinance);
+                if (!place.isEmpty())
+                    addPlace(place, phrases.LowerCase(ordinance->tag));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Sink>
+void famDateEntries(CGedFamRec *record, int kind, Sink &sink)
+{
+    const CGedEventPhrases &phrases = phrasesOf(record);
+    CPartnerTexts texts(record);
+
+    switch (kind) {
+    case GedIndexKind::AllDates:
+        // Undated and phrase-only dates are dropped when filed.
+        for (const CGedFamEventDetail *event : record->SortedEvents()) {
+            if (!event->date)
+                continue;
+            const QString phrase = phrases.LowerCase(event->tag);
+            if (!phrase.isEmpty())
+                addPartnerEntries(sink, event->date->value, record, texts, phrases.Partnered(event->tag), phrase,
+                                  QString());
+        }
+        if (ldsDataOn(record)) {
+            for (const CGedLdsOrdinance *sealing : record->SortedLdsSealings()) {
+                if (sealing->date)
+                    addPartnerEntries(sink, sealing->date->value, record, texts, phrases.Partnered(sealing->tag),
+                                      phrases.LowerCase(sealing->tag), QString());
+            }
+        }
+        break;
+    case GedIndexKind::Marriages: {
+        const CGedEventDetail *event = nullptr;
+        const CGedDateValue date = record->FamilyStartDate(false, &event);
+        if (date.IsComparable())
+            addPartnerEntries(sink, date, record, texts, QStringLiteral("spouse"), QString(),
+                              datingPhrase(record, event, GedTag::MARR));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+template <class Sink>
+void famStringEntries(CGedFamRec *record, int kind, Sink &sink, CPlaceKeys &places)
+{
+    const CGedEventPhrases &phrases = phrasesOf(record);
+    CPartnerTexts texts(record);
+
+    switch (kind) {
+    case GedIndexKind::MarriagePlaces: {
+        const CGedEventDetail *event = nullptr;
+        const QString place = record->FamilyStartPlace(placeStyleOf(record), false, &event);
+        if (place.isEmpty())
+            break;
+        const QString extra = datingPhrase(record, event, GedTag::MARR);
+        for (const QString &key : places.KeysOf(record, place))
+            addPartnerEntries(sink, key, record, texts, QStringLiteral("spouse"), QString(), extra);
+        break;
+    }
+    case GedIndexKind::AllPlaces:
+        for (const CGedFamEventDetail *event : record->SortedEvents()) {
+            const QString &place = places.PlaceText(record, *event);
+            if (place.isEmpty())
+                continue;
+            const QString phrase = phrases.LowerCase(event->tag);
+            if (phrase.isEmpty())
+                continue;
+            for (const QString &key : places.KeysOf(record, place))
+                addPartnerEntries(sink, key, record, texts, phrases.Partnered(event->tag), phrase, QString());
+        }
+        if (ldsDataOn(record)) {
+            for (const CGedLdsOrdinance *sealing : record->SortedLdsSealings()) {
+                const QString &place = places.PlaceText(record, *sealing);
+                if (place.isEmpty())
+                    continue;
+                for (const QString &key : places.KeysOf(record, place))
+                    addPartnerEntries(sink, key, record, texts, phrases.Partnered(sealing->tag),
+                                      phrases.LowerCase(sealing->tag), QString());
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Every record of the mask passing the summary filter, in table order, hands
+// its entries of an index kind to the sink.
+template <class Sink>
+void walkDateEntries(const CGedDocument *document, int kind, int filter, int mask, Sink &sink)
+{
+    for (CGedRec *record : document->Records()) {
+        if (!(record->Type() & mask) || !record->MatchesSummaryFilter(filter))
+            continue;
+        if (record->Type() == GedRecType::Indi)
+            indiDateEntries(static_cast<CGedIndiRec *>(record), kind, sink);
+        else if (record->Type() == GedRecType::Fam)
+            famDateEntries(static_cast<CGedFamRec *>(record), kind, sink);
+    }
+}
+
+template <class Sink>
+void walkStringEntries(const CGedDocument *document, int kind, int filter, int mask, Sink &sink)
+{
+    CPlaceKeys places;
+    for (CGedRec *record : document->Records()) {
+        if (!(record->Type() & mask) || !record->MatchesSummaryFilter(filter))
+            continue;
+        if (record->Type() == GedRecType::Indi)
+            indiStringEntries(static_cast<CGedIndiRec *>(record), kind, sink, places);
+        else if (record->Type() == GedRecType::Fam)
+            famStringEntries(static_cast<CGedFamRec *>(record), kind, sink, places);
+    }
 }
 } // namespace
 
@@ -179,20 +519,17 @@ void CGedRec::AddDateIndexEntries(int kind, CGedDateIndex *index)
     QStringList sortKeys;
     QList<CIndexTarget *> targets;
     DateIndexEntries(kind, dates, displayTexts, sortKeys, targets);
+    CDateIndexSink sink{index};
     for (int i = 0; i < targets.size(); ++i) {
-        const CGedDateValue &date = dates.at(i);
-        if (!fileableDateEntry(date, displayTexts.at(i), sortKeys.at(i))) {
-            delete targets.at(i);
-            continue;
-        }
-        index->TakeTarget(targets.at(i));
-        if (date.second.IsSet()) {
-            // A range or period is found under both of its dates.
-            index->AddEntry(date.first, 1, displayTexts.at(i), sortKeys.at(i), targets.at(i));
-            index->AddEntry(date.second, 2, displayTexts.at(i), sortKeys.at(i), targets.at(i));
-        } else {
-            index->AddEntry(date.first, 0, displayTexts.at(i), sortKeys.at(i), targets.at(i));
-        }
+        CMadeTexts texts{displayTexts.at(i), sortKeys.at(i)};
+        CIndexTarget *target = targets.at(i);
+        bool taken = false;
+        sink.Add(dates.at(i), texts, [&] {
+            taken = true;
+            return target;
+        });
+        if (!taken)
+            delete target;
     }
 }
 
@@ -203,32 +540,46 @@ void CGedRec::AddStringIndexEntries(int kind, CGedStringIndex *index)
     QStringList sortKeys;
     QList<CIndexTarget *> targets;
     StringIndexEntries(kind, keys, displayTexts, sortKeys, targets);
+    CStringIndexSink sink{index};
     for (int i = 0; i < targets.size(); ++i) {
-        if (!fileableStringEntry(displayTexts.at(i), sortKeys.at(i))) {
-            delete targets.at(i);
-            continue;
-        }
-        index->TakeTarget(targets.at(i));
-        index->AddEntry(keys.at(i).trimmed(), 0, displayTexts.at(i), sortKeys.at(i), targets.at(i));
+        CMadeTexts texts{displayTexts.at(i), sortKeys.at(i)};
+        CIndexTarget *target = targets.at(i);
+        bool taken = false;
+        sink.Add(keys.at(i), texts, [&] {
+            taken = true;
+            return target;
+        });
+        if (!taken)
+            delete target;
     }
 }
 
 void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask)
 {
-    for (CGedRec *record : Records()) {
-        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
-            record->AddDateIndexEntries(kind, index);
-    }
+    CDateIndexSink sink{index};
+    walkDateEntries(this, kind, filter, mask, sink);
     index->Finalise();
 }
 
 void CGedDocument::CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask)
 {
-    for (CGedRec *record : Records()) {
-        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
-            record->AddStringIndexEntries(kind, index);
-    }
+    CStringIndexSink sink{index};
+    walkStringEntries(this, kind, filter, mask, sink);
     index->Finalise();
+}
+
+CGedIndexCount CGedDocument::CountDateIndex(int kind, int mask) const
+{
+    CDateCountSink sink;
+    walkDateEntries(this, kind, 0, mask, sink);
+    return CGedIndexCount{sink.total, int(sink.keys.size())};
+}
+
+CGedIndexCount CGedDocument::CountStringIndex(int kind, int mask) const
+{
+    CStringCountSink sink;
+    walkStringEntries(this, kind, 0, mask, sink);
+    return CGedIndexCount{sink.total, int(sink.keys.size())};
 }
 
 bool CGedDocument::HasDateIndexEntries(int kind, int mask)
@@ -288,105 +639,16 @@ QString CGedIndiRec::IndexText() const
 void CGedIndiRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStringList &displayTexts,
                                    QStringList &sortKeys, QList<CIndexTarget *> &targets)
 {
-    DateSink sink{{displayTexts, sortKeys, targets}, dates};
-    const CGedEventPhrases &phrases = phrasesOf(this);
-    CIndexTexts texts(this);
-    const auto add = [&](const CGedDateValue &date, const QString &text) {
-        sink.Add(date, texts.Display(), texts.Sort(), new CRecordIndexTarget(this, text));
-    };
-    // Events and attributes with a comparable DATE and a phrase for their tag.
-    const auto addDated = [&](const auto &facts) {
-        for (const CGedEventDetail *fact : facts) {
-            const QString phrase = phrases.LowerCase(fact->tag);
-            if (fact->date && !phrase.isEmpty() && fact->date->value.IsComparable())
-                add(fact->date->value, phrase);
-        }
-    };
-
-    switch (kind) {
-    case GedIndexKind::Births: {
-        const CGedEventDetail *event = nullptr;
-        const CGedDateValue date = LifeStartDate(false, &event);
-        if (date.IsComparable())
-            add(date, datingPhrase(this, event, GedTag::BIRT));
-        break;
-    }
-    case GedIndexKind::Deaths: {
-        const CGedEventDetail *event = nullptr;
-        const CGedDateValue date = LifeEndDate(false, &event);
-        if (date.IsComparable())
-            add(date, datingPhrase(this, event, GedTag::DEAT));
-        break;
-    }
-    case GedIndexKind::AllDates:
-        addDated(SortedEvents());
-        addDated(SortedAttributes());
-        if (ldsDataOn(this)) {
-            for (const CGedLdsOrdinance *ordinance : SortedLdsOrdinances()) {
-                if (ordinance->date && ordinance->date->value.IsComparable())
-                    add(ordinance->date->value, phrases.LowerCase(ordinance->tag));
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    CDateListSink sink{dates, displayTexts, sortKeys, targets};
+    indiDateEntries(this, kind, sink);
 }
 
 void CGedIndiRec::StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
                                      QList<CIndexTarget *> &targets)
 {
-    StringSink sink{{displayTexts, sortKeys, targets}, keys};
-    const CGedEventPhrases &phrases = phrasesOf(this);
-    CIndexTexts texts(this);
-    const auto addPlace = [&](const QString &place, const QString &text) {
-        for (const QString &key : placeKeys(this, place))
-            sink.Add(key, texts.Display(), texts.Sort(), new CRecordIndexTarget(this, text));
-    };
-    const auto addPlaced = [&](const auto &facts) {
-        for (const CGedEventDetail *fact : facts) {
-            const QString phrase = phrases.LowerCase(fact->tag);
-            const QString place = placeText(this, *fact);
-            if (!place.isEmpty() && !phrase.isEmpty())
-                addPlace(place, phrase);
-        }
-    };
-
-    switch (kind) {
-    case GedIndexKind::Names: {
-        const int forenameStyle = document ? document->miscStyles.forenameCaseConversion : 0;
-        const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
-        for (const CGedPersonalName &name : names) {
-            QStringList surnames;
-            QStringList givenNames;
-            QStringList nameSortKeys;
-            name.AppendNameIndexTexts(surnames, givenNames, nameSortKeys, forenameStyle, surnameStyle);
-            sink.Add(surnames.value(0), NameWithLifeSpan(givenNames.value(0)),
-                     NameWithLifeSpan(nameSortKeys.value(0)), new CRecordIndexTarget(this, QString()));
-        }
-        break;
-    }
-    case GedIndexKind::BirthPlaces: {
-        const CGedEventDetail *event = nullptr;
-        const QString place = LifeStartPlace(placeStyleOf(this), false, &event);
-        if (!place.isEmpty())
-            addPlace(place, datingPhrase(this, event, GedTag::BIRT));
-        break;
-    }
-    case GedIndexKind::AllPlaces:
-        addPlaced(SortedEvents());
-        addPlaced(SortedAttributes());
-        if (ldsDataOn(this)) {
-            for (const CGedLdsOrdinance *ordinance : SortedLdsOrdinances()) {
-                const QString place = placeText(this, *ordinance);
-                if (!place.isEmpty())
-                    addPlace(place, phrases.LowerCase(ordinance->tag));
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    CStringListSink sink{keys, displayTexts, sortKeys, targets};
+    CPlaceKeys places;
+    indiStringEntries(this, kind, sink, places);
 }
 
 // ---- Families ---------------------------------------------------------------
@@ -394,79 +656,14 @@ void CGedIndiRec::StringIndexEntries(int kind, QStringList &keys, QStringList &d
 void CGedFamRec::DateIndexEntries(int kind, QList<CGedDateValue> &dates, QStringList &displayTexts,
                                   QStringList &sortKeys, QList<CIndexTarget *> &targets)
 {
-    DateSink sink{{displayTexts, sortKeys, targets}, dates};
-    const CGedEventPhrases &phrases = phrasesOf(this);
-    CPartnerTexts texts(this);
-
-    switch (kind) {
-    case GedIndexKind::AllDates:
-        // Undated and phrase-only dates are dropped when filed.
-        for (const CGedFamEventDetail *event : SortedEvents()) {
-            const QString phrase = phrases.LowerCase(event->tag);
-            if (event->date && !phrase.isEmpty())
-                addPartnerEntries(sink, event->date->value, this, texts, phrases.Partnered(event->tag), phrase,
-                                  QString());
-        }
-        if (ldsDataOn(this)) {
-            for (const CGedLdsOrdinance *sealing : SortedLdsSealings()) {
-                if (sealing->date)
-                    addPartnerEntries(sink, sealing->date->value, this, texts, phrases.Partnered(sealing->tag),
-                                      phrases.LowerCase(sealing->tag), QString());
-            }
-        }
-        break;
-    case GedIndexKind::Marriages: {
-        const CGedEventDetail *event = nullptr;
-        const CGedDateValue date = FamilyStartDate(false, &event);
-        if (date.IsComparable())
-            addPartnerEntries(sink, date, this, texts, QStringLiteral("spouse"), QString(),
-                              datingPhrase(this, event, GedTag::MARR));
-        break;
-    }
-    default:
-        break;
-    }
+    CDateListSink sink{dates, displayTexts, sortKeys, targets};
+    famDateEntries(this, kind, sink);
 }
 
 void CGedFamRec::StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
                                     QList<CIndexTarget *> &targets)
 {
-    StringSink sink{{displayTexts, sortKeys, targets}, keys};
-    const CGedEventPhrases &phrases = phrasesOf(this);
-    CPartnerTexts texts(this);
-
-    switch (kind) {
-    case GedIndexKind::MarriagePlaces: {
-        const CGedEventDetail *event = nullptr;
-        const QString place = FamilyStartPlace(placeStyleOf(this), false, &event);
-        if (place.isEmpty())
-            break;
-        const QString extra = datingPhrase(this, event, GedTag::MARR);
-        for (const QString &key : placeKeys(this, place))
-            addPartnerEntries(sink, key, this, texts, QStringLiteral("spouse"), QString(), extra);
-        break;
-    }
-    case GedIndexKind::AllPlaces:
-        for (const CGedFamEventDetail *event : SortedEvents()) {
-            const QString phrase = phrases.LowerCase(event->tag);
-            const QString place = placeText(this, *event);
-            if (place.isEmpty() || phrase.isEmpty())
-                continue;
-            for (const QString &key : placeKeys(this, place))
-                addPartnerEntries(sink, key, this, texts, phrases.Partnered(event->tag), phrase, QString());
-        }
-        if (ldsDataOn(this)) {
-            for (const CGedLdsOrdinance *sealing : SortedLdsSealings()) {
-                const QString place = placeText(this, *sealing);
-                if (place.isEmpty())
-                    continue;
-                for (const QString &key : placeKeys(this, place))
-                    addPartnerEntries(sink, key, this, texts, phrases.Partnered(sealing->tag),
-                                      phrases.LowerCase(sealing->tag), QString());
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    CStringListSink sink{keys, displayTexts, sortKeys, targets};
+    CPlaceKeys places;
+    famStringEntries(this, kind, sink, places);
 }

@@ -127,16 +127,13 @@ QString CGedDocument::HtmlHomePage()
             continue;
         const QString &id = item->id;
         const CIndexOptions &options = item->indexOptions;
-        if (id.startsWith(QLatin1String("STRING-"))) {
-            if (const CGedStringIndex *index = StringIndex(*item))
-                rows += RenderHomeIndexItem(this, id, index->title, index->total, index->BucketCount(),
-                                            options.targetSingular, options.targetPlural, options.entrySingular,
-                                            options.entryPlural);
-        } else if (id.startsWith(QLatin1String("DATE-"))) {
-            if (const CGedDateIndex *index = DateIndex(*item))
-                rows += RenderHomeIndexItem(this, id, index->title, index->total, index->BucketCount(),
-                                            options.targetSingular, options.targetPlural, options.entrySingular,
-                                            options.entryPlural);
+        if (id.startsWith(QLatin1String("STRING-")) || id.startsWith(QLatin1String("DATE-"))) {
+            // The counts alone: an index is built when its own page asks.
+            QString title;
+            CGedIndexCount count;
+            if (IndexFigures(*item, &title, &count))
+                rows += RenderHomeIndexItem(this, id, title, count.total, count.distinct, options.targetSingular,
+                                            options.targetPlural, options.entrySingular, options.entryPlural);
         } else if (id.startsWith(QLatin1String("INDISUMMARY-"))) {
             rows += RenderHomeSummaryItem(this, *item);
         } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {

@@ -82,19 +82,50 @@ CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
     return found.slot->get();
 }
 
+bool CGedDocument::IndexFigures(const CMainMenuItem &item, QString *title, CGedIndexCount *count)
+{
+    const CIndexSlot<CGedDateIndex> date = dateSlot(this, item.id);
+    const CIndexSlot<CGedStringIndex> string = stringSlot(this, item.id);
+    const CGedIndex *built = date.slot ? static_cast<const CGedIndex *>(date.slot->get())
+                                       : string.slot ? string.slot->get() : nullptr;
+    if (!date.slot && !string.slot)
+        return false;
+    if (built) {
+        *title = built->title;
+        *count = CGedIndexCount{built->total, built->BucketCount()};
+        return true;
+    }
+    auto it = indexCounts.constFind(item.id);
+    if (it == indexCounts.constEnd()) {
+        // The title as the index would hold it, had this item built it.
+        const CGedIndexCount counted = date.slot ? CountDateIndex(date.kind, date.mask)
+                                                 : CountStringIndex(string.kind, string.mask);
+        it = indexCounts.insert(item.id, CCountedIndex{item.title, counted});
+    }
+    *title = it->title;
+    *count = it->count;
+    return true;
+}
+
 int CGedDocument::IndexEntryState(const QString &id)
 {
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
+    // The home page's counts answer too, by the same entry rules.
+    const auto counted = indexCounts.constFind(id);
     const CIndexSlot<CGedDateIndex> date = dateSlot(this, id);
     if (date.slot) {
         if (*date.slot)
             return stateOf((*date.slot)->total < 1);
+        if (counted != indexCounts.constEnd())
+            return stateOf(counted->count.total < 1);
         return stateOf(!HasDateIndexEntries(date.kind, date.mask));
     }
     const CIndexSlot<CGedStringIndex> string = stringSlot(this, id);
     if (string.slot) {
         if (*string.slot)
             return stateOf((*string.slot)->total < 1);
+        if (counted != indexCounts.constEnd())
+            return stateOf(counted->count.total < 1);
         return stateOf(!HasStringIndexEntries(string.kind, string.mask));
     }
     return 0;
