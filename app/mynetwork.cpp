@@ -6,6 +6,7 @@
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "pages/gedpagereply.h"
 #include "pages/gedpagelinks.h"
 
 #include <QNetworkCookieJar>
@@ -91,21 +92,12 @@ CMyNetworkReply::CMyNetworkReply(QObject *parent, const QNetworkRequest &request
     : CMyMemoryReply(parent, request, operation)
 {
     const QUrl address = request.url();
-    QString text;
     if (document && address.host() == QLatin1String("myp")) {
         // Still encoded: the page string keeps its encoded form throughout.
-        const QString path = address.path(QUrl::FullyEncoded);
-        if (document->ParsePagePath(path)) {
-            // Put before the page in place: a large page is not copied.
-            text = document->RenderPage();
-            text.prepend(HtmlStrictDocumentType());
-        } else {
-            text = document->StyleSheetForPath(path);
-        }
+        m_content = PageReplyBytes(document, address.path(QUrl::FullyEncoded));
     } else {
-        text = HtmlStrictDocumentType() + CmnHtmlHtml(CmnHtmlBody(welcomePageHtml));
+        m_content = (HtmlStrictDocumentType() + CmnHtmlHtml(CmnHtmlBody(welcomePageHtml))).toUtf8();
     }
-    m_content = text.toUtf8();
     setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=UTF-8"));
     setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
     Announce();

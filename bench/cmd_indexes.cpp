@@ -1,6 +1,7 @@
 // rootmere-bench indexes FILE [--repeat N] [--only ID]: the eight indexes of the factory
 // main-menu items, each on a freshly loaded copy of the file: the seconds
-// to build the index alone, then its page as the page reply builds it,
+// to build the index alone, then its page as the page reply builds it
+// (the UTF-8 bytes the web view receives),
 // first (the screen menu's entry states worked out too) and best of N
 // requests. The name index's first stem page is
 // measured too. One JSON line per page; peak memory is the process's, so
@@ -11,6 +12,7 @@
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
+#include "pages/gedpagereply.h"
 
 #include <QJsonObject>
 
@@ -30,16 +32,17 @@ const CMainMenuItem *factoryItem(const CCmnStackEltList &items, const QString &i
     return nullptr;
 }
 
-// Renders path, best of repeat; the first request's seconds too.
+// The whole reply of path (page and UTF-8 bytes), best of repeat; the
+// first request's seconds too.
 void timePage(CGedDocument &document, const QString &path, int repeat, QJsonObject &result)
 {
     double first = -1;
     double best = -1;
-    QString page;
+    QByteArray bytes;
     for (int run = 0; run < repeat; ++run) {
+        bytes.clear();
         const double start = RmBench::nowSeconds();
-        document.ParsePagePath(path);
-        page = document.RenderPage();
+        bytes = PageReplyBytes(&document, path);
         const double seconds = RmBench::nowSeconds() - start;
         if (first < 0)
             first = seconds;
@@ -49,7 +52,7 @@ void timePage(CGedDocument &document, const QString &path, int repeat, QJsonObje
     result.insert(QStringLiteral("path"), path);
     result.insert(QStringLiteral("first_seconds"), first);
     result.insert(QStringLiteral("seconds"), best);
-    result.insert(QStringLiteral("bytes"), double(page.toUtf8().size()));
+    result.insert(QStringLiteral("bytes"), double(bytes.size()));
 }
 
 int runIndexes(const QStringList &args)

@@ -1,7 +1,9 @@
 // rootmere-bench render FILE PAGEPATH [--export] [--every-tab] [--repeat N]
 // [--out HTMLFILE]:
 // one page as the page reply builds it: the address path parsed into the
-// page request, then the page (or the style sheet for /CSS) rendered. The
+// page request, then the page (or the style sheet for /CSS) rendered and
+// turned into the UTF-8 bytes the web view receives; the time is the whole
+// reply's. The
 // file is loaded once; the best of N renderings is reported, so with N = 1
 // the figure includes building the whole-file caches on first use. A path
 // starting with ":/" is a compiled-in file. --every-tab offers every record
@@ -10,6 +12,7 @@
 
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "pages/gedpagereply.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -87,23 +90,16 @@ int runRender(const QStringList &args)
     }
 
     bool answered = false;
-    QString page;
+    QByteArray bytes;
     double best = -1;
     for (int run = 0; run < repeat; ++run) {
+        bytes.clear();
         const double start = RmBench::nowSeconds();
-        if (document.ParsePagePath(path)) {
-            page = document.RenderPage();
-            page.prepend(HtmlStrictDocumentType());
-            answered = true;
-        } else {
-            page = document.StyleSheetForPath(path);
-            answered = path == QLatin1String("/CSS");
-        }
+        bytes = PageReplyBytes(&document, path, &answered);
         const double seconds = RmBench::nowSeconds() - start;
         if (best < 0 || seconds < best)
             best = seconds;
     }
-    const QByteArray bytes = page.toUtf8();
     result.insert(QStringLiteral("ok"), answered);
     result.insert(QStringLiteral("bytes"), double(bytes.size()));
     result.insert(QStringLiteral("seconds"), best);

@@ -2,6 +2,7 @@
 
 #include "foundation/cmndate.h"
 
+#include <algorithm>
 #include <limits>
 
 const char *const CmnBeforeChristMarker = "B.C.";
@@ -91,80 +92,144 @@ QString CmnYearText(int year, int digits, bool dual)
     return number.rightJustified(4, QLatin1Char('0')).right(digits);
 }
 
+namespace {
+
+// What the codes of one pattern expand from.
+struct CDisplayFields
+{
+    int year;
+    int month;
+    int day;
+    bool dual;
+    bool monthKnown;
+    bool dayKnown;
+    const QString &shortName;
+    const QString &longName;
+};
+
+// The letters of a code all one letter in either case: "mmm", "MmM".
+bool codeIsRunOf(const QChar *code, int size, char lower)
+{
+    const ushort upper = ushort(lower - 'a' + 'A');
+    for (int i = 0; i < size; ++i) {
+        const ushort u = code[i].unicode();
+        if (u != ushort(lower) && u != upper)
+            return false;
+    }
+    return true;
+}
+
+void appendTwoDigits(QString &out, int value)
+{
+    if (value >= 0 && value <= 99) {
+        out += QLatin1Char(char('0' + value / 10));
+        out += QLatin1Char(char('0' + value % 10));
+        return;
+    }
+    out += twoDigits(value);
+}
+
+// The text of one code written onto the end of out. Dates are formatted by
+// the hundred thousand for the date indexes, so a code is read where it
+// stands in the pattern instead of being copied out.
+void appendCode(QString &out, const QChar *code, int size, const CDisplayFields &f)
+{
+    // Day codes are case-sensitive: "DD" is not a day.
+    if (size == 2 && code[0] == QLatin1Char('d') && code[1] == QLatin1Char('d')) {
+        if (f.dayKnown)
+            appendTwoDigits(out, f.day);
+        return;
+    }
+    if (size == 1 && code[0] == QLatin1Char('d')) {
+        if (f.dayKnown)
+            out += QString::number(f.day);
+        return;
+    }
+    // Only "m" and "M" lower-case to "m", only "y" and "Y" to "y".
+    if (size >= 1 && size <= 4 && codeIsRunOf(code, size, 'm')) {
+        if (!f.monthKnown)
+            return;
+        if (size == 2) {
+            appendTwoDigits(out, f.month);
+        } else if (size == 1) {
+            out += QString::number(f.month);
+        } else {
+            const bool allLower = std::all_of(code, code + size, [](QChar c) { return c == QLatin1Char('m'); });
+            const QString &name = size == 3 ? f.shortName : f.longName;
+            out += allLower ? name : name.toUpper();
+        }
+        return;
+    }
+    if ((size == 2 || size == 4) && codeIsRunOf(code, size, 'y'))
+        out += CmnYearText(f.year, size, f.dual);
+}
+
+// Expands pattern[0, size) onto the end of out.
+void appendExpanded(QString &out, const QChar *pattern, int size, const CDisplayFields &f, bool inGroup)
+{
+    // The code being read and the group being read are runs of the
+    // pattern: a code ends at the first non-letter, a group at its
+    // matching "]".
+    int pendingStart = 0;
+    int pendingSize = 0;
+    int groupStart = 0;
+    int depth = 0;
+    bool suppress = false;
+    // Inside a group, the separators after a first code with no text go too.
+    bool armed = inGroup;
+    for (int i = 0; i < size; ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('[')) {
+            if (depth == 0) {
+                appendCode(out, pattern + pendingStart, pendingSize, f);
+                pendingSize = 0;
+                groupStart = i + 1;
+            }
+            ++depth;
+        } else if (depth > 0) {
+            if (c == QLatin1Char(']') && --depth == 0)
+                appendExpanded(out, pattern + groupStart, i - groupStart, f, true);
+        } else if (c.isLetter()) {
+            if (pendingSize == 0)
+                pendingStart = i;
+            ++pendingSize;
+            suppress = false;
+        } else if (pendingSize == 0) {
+            if (!suppress)
+                out += c;
+        } else {
+            const int before = out.size();
+            appendCode(out, pattern + pendingStart, pendingSize, f);
+            pendingSize = 0;
+            suppress = out.size() == before && armed;
+            armed = false;
+            if (!suppress)
+                out += c;
+        }
+    }
+    if (pendingSize > 0)
+        appendCode(out, pattern + pendingStart, pendingSize, f);
+}
+
+} // namespace
+
 QString CmnExpandDisplayCode(const QString &code, int year, int month, int day, bool dual, bool monthKnown,
                              bool dayKnown, const QString &shortName, const QString &longName)
 {
-    // Day codes are case-sensitive: "DD" is not a day.
-    if (code == QLatin1String("dd"))
-        return dayKnown ? twoDigits(day) : QString();
-    if (code == QLatin1String("d"))
-        return dayKnown ? QString::number(day) : QString();
-    const QString lower = code.toLower();
-    const bool allLower = lower == code;
-    if (lower == QLatin1String("mm"))
-        return monthKnown ? twoDigits(month) : QString();
-    if (lower == QLatin1String("m"))
-        return monthKnown ? QString::number(month) : QString();
-    if (lower == QLatin1String("mmm"))
-        return monthKnown ? (allLower ? shortName : shortName.toUpper()) : QString();
-    if (lower == QLatin1String("mmmm"))
-        return monthKnown ? (allLower ? longName : longName.toUpper()) : QString();
-    if (lower == QLatin1String("yy"))
-        return CmnYearText(year, 2, dual);
-    if (lower == QLatin1String("yyyy"))
-        return CmnYearText(year, 4, dual);
-    return QString();
+    QString out;
+    appendCode(out, code.constData(), code.size(),
+               CDisplayFields{year, month, day, dual, monthKnown, dayKnown, shortName, longName});
+    return out;
 }
 
 QString CmnExpandDisplayPattern(const QString &pattern, int year, int month, int day, bool dual,
                                 bool monthKnown, bool dayKnown, const QString &shortName,
                                 const QString &longName, bool inGroup)
 {
-    const auto expandCode = [&](const QString &code) {
-        return CmnExpandDisplayCode(code, year, month, day, dual, monthKnown, dayKnown, shortName, longName);
-    };
     QString out;
-    QString group;
-    QString pending;
-    int depth = 0;
-    bool suppress = false;
-    // Inside a group, the separators after a first code with no text go too.
-    bool armed = inGroup;
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('[')) {
-            if (depth == 0) {
-                out += expandCode(pending);
-                pending.clear();
-            } else {
-                group += c;
-            }
-            ++depth;
-        } else if (depth > 0) {
-            if (c == QLatin1Char(']') && --depth == 0) {
-                out += CmnExpandDisplayPattern(group, year, month, day, dual, monthKnown, dayKnown, shortName,
-                                               longName, true);
-                group.clear();
-            } else {
-                group += c;
-            }
-        } else if (c.isLetter()) {
-            pending += c;
-            suppress = false;
-        } else if (pending.isEmpty()) {
-            if (!suppress)
-                out += c;
-        } else {
-            const QString text = expandCode(pending);
-            pending.clear();
-            out += text;
-            suppress = text.isEmpty() && armed;
-            armed = false;
-            if (!suppress)
-                out += c;
-        }
-    }
-    if (!pending.isEmpty())
-        out += expandCode(pending);
+    out.reserve(pattern.size() + 16);
+    appendExpanded(out, pattern.constData(), pattern.size(),
+                   CDisplayFields{year, month, day, dual, monthKnown, dayKnown, shortName, longName}, inGroup);
     return out;
 }
 

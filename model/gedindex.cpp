@@ -18,14 +18,54 @@ QString recordReference(const CGedRec *record, int style, quint32 flags, const Q
                   : QString();
 }
 
-// Adds a part after a blank, without a blank at the very start.
-void appendPart(QString &html, const QString &part)
+// A record's link around an escaped label. With a cache the link is built
+// once per record and the label put between its two halves: the label is
+// only ever placed inside the link, never read, so any label gives the
+// same text as a link built for it. The halves are found by building the
+// link around a mark that nothing else in a link holds; a mark found more
+// than once (it came from the record) leaves the record uncached.
+void appendLabelledReference(QString &out, const CGedRec *record, const QString &label, CIndexTargetCache *cache)
 {
-    if (part.isEmpty())
+    if (!record)
         return;
-    if (!html.isEmpty())
-        html += QLatin1Char(' ');
-    html += part;
+    // An empty label means the record's own title: no split to keep.
+    if (!cache || label.isEmpty()) {
+        out += recordReference(record, 2, 1, label);
+        return;
+    }
+    static const QString mark = QStringLiteral("\x01\x02\x01");
+    auto found = cache->labelled.constFind(record);
+    if (found == cache->labelled.constEnd()) {
+        CIndexTargetCache::CLabelled split;
+        split.link = recordReference(record, 2, 1, mark);
+        const int at = split.link.indexOf(mark);
+        if (at >= 0 && split.link.indexOf(mark, at + 1) < 0)
+            split.at = at;
+        found = cache->labelled.insert(record, split);
+    }
+    const CIndexTargetCache::CLabelled &split = found.value();
+    if (split.at < 0) {
+        out += recordReference(record, 2, 1, label);
+        return;
+    }
+    const int afterMark = split.at + mark.size();
+    out.append(split.link.constData(), split.at);
+    out += label;
+    out.append(split.link.constData() + afterMark, split.link.size() - afterMark);
+}
+
+// A record's reference without a label, once per page build with a cache.
+QString plainReference(const CGedRec *record, int style, int flags, CIndexTargetCache *cache)
+{
+    if (!record)
+        return QString();
+    if (!cache || style < 0 || style > 0x7fff || flags < 0 || flags > 0xffff)
+        return recordReference(record, style, quint32(flags), QString());
+    const QPair<const CGedRec *, int> key(record, (style << 16) | flags);
+    auto found = cache->plain.constFind(key);
+    if (found == cache->plain.constEnd())
+        found = cache->plain.insert(key, recordReference(record, style, quint32(flags), QString()));
+    return found.value();
 }
 
 // Orders a bucket's entries by sort key as CmnCompareFolded does, keeping
@@ -60,22 +100,42 @@ void sortEntriesBySortKey(QVector<CGedIndexEntry> &entries)
 
 CIndexTarget::~CIndexTarget() = default;
 
+void CIndexTarget::AppendHtml(QString &out, CGedDocument *document, const QString &displayText,
+                              CIndexTargetCache *) const
+{
+    out += RenderHtml(document, displayText);
+}
+
 CRecordIndexTarget::CRecordIndexTarget(CGedRec *theRecord, const QString &theText) : record(theRecord), text(theText)
 {
 }
 
-QString CRecordIndexTarget::RenderHtml(CGedDocument *, const QString &displayText) const
+QString CRecordIndexTarget::RenderHtml(CGedDocument *document, const QString &displayText) const
 {
-    QString html = recordReference(record, 2, 1, CmnHtmlEscape(displayText));
-    if (!text.isEmpty() || secondRecord)
-        html += QLatin1Char(',');
-    appendPart(html, CmnHtmlEscape(text));
-    if (secondRecord)
-        appendPart(html, recordReference(secondRecord, secondReferenceForm, secondReferenceStyle, QString()));
-    appendPart(html, CmnHtmlEscape(extraText));
-    if (family)
-        appendPart(html, recordReference(family, familyReferenceForm, familyReferenceStyle, QString()));
+    QString html;
+    AppendHtml(html, document, displayText, nullptr);
     return html;
+}
+
+void CRecordIndexTarget::AppendHtml(QString &out, CGedDocument *, const QString &displayText,
+                                    CIndexTargetCache *cache) const
+{
+    const int start = out.size();
+    // Adds a part after a blank, without a blank at the very start.
+    const auto appendPart = [&out, start](const QString &part) {
+        if (part.isEmpty())
+            return;
+        if (out.size() > start)
+            out += QLatin1Char(' ');
+        out += part;
+    };
+    appendLabelledReference(out, record, CmnHtmlEscape(displayText), cache);
+    if (!text.isEmpty() || secondRecord)
+        out += QLatin1Char(',');
+    appendPart(CmnHtmlEscape(text));
+    appendPart(plainReference(secondRecord, secondReferenceForm, secondReferenceStyle, cache));
+    appendPart(CmnHtmlEscape(extraText));
+    appendPart(plainReference(family, familyReferenceForm, familyReferenceStyle, cache));
 }
 
 void CGedIndexBucket::AddEntry(const QString &displayText, CIndexTarget *target, const QString &sortKey)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -33,6 +34,27 @@ constexpr int MarriagePlaces = 6; // "STRING-MARRIAGEPLACE"
 constexpr int AllPlaces = 7;     // "STRING-ALLPLACES"
 } // namespace GedIndexKind
 
+// What the targets of one page build have in common: a record's link
+// around the entry's text, and its plain references. A record stands in an
+// index once per event, so a long page would otherwise build the same link
+// many times over. Good for one page build only: the settings and the page
+// mode do not change inside one.
+class CIndexTargetCache
+{
+public:
+    // The link of a record built around a mark, and where the mark stands
+    // in it; at -1 when the split cannot be trusted and each link is built
+    // whole.
+    struct CLabelled
+    {
+        QString link;
+        int at = -1;
+    };
+    QHash<const CGedRec *, CLabelled> labelled;
+    // By record, reference form and reference style.
+    QHash<QPair<const CGedRec *, int>, QString> plain;
+};
+
 // What an index entry points at; renders the link shown for the entry.
 class CIndexTarget
 {
@@ -42,6 +64,10 @@ public:
     CIndexTarget &operator=(const CIndexTarget &) = delete;
     virtual ~CIndexTarget();
     virtual QString RenderHtml(CGedDocument *document, const QString &displayText) const = 0;
+    // RenderHtml written onto the end of out; the cache, when given, keeps
+    // what the targets of one page build repeat.
+    virtual void AppendHtml(QString &out, CGedDocument *document, const QString &displayText,
+                            CIndexTargetCache *cache) const;
 };
 
 // A record, optionally followed by words, a partner, more words and a
@@ -52,6 +78,8 @@ class CRecordIndexTarget : public CIndexTarget
 public:
     CRecordIndexTarget(CGedRec *record, const QString &text);
     QString RenderHtml(CGedDocument *document, const QString &displayText) const override;
+    void AppendHtml(QString &out, CGedDocument *document, const QString &displayText,
+                    CIndexTargetCache *cache) const override;
 
     CGedRec *record;
     QString text;

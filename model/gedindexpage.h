@@ -99,7 +99,8 @@ public:
     QString HtmlDateIndex(CGedDocument *document) const;
     // Entry lines of entries [firstEntry, endEntry): each date in an id span
     // idPrefix + "e" + position; the first line also takes on every pending
-    // anchor id, and the pending list is emptied.
+    // anchor id, and the pending list is emptied. The lines name their
+    // buckets' entries; the column layout renders the targets.
     QList<CGedIndexEntryCells> BuildDateEntries(CGedDocument *document, int firstEntry, int endEntry,
                                                 const QString &idPrefix, QStringList *pendingAnchors) const;
 
@@ -185,7 +186,8 @@ public:
     // Style 7: one stem's entries as links.
     QString RenderEntryLinkColumns(CGedDocument *document, CGedStringIndexNav &nav, int stem) const;
     QString RenderEntryPage(CGedDocument *document, CGedStringIndexNav &nav, const CGedIndexBucket *entry) const;
-    // Entry lines with ids idPrefix + "e" + position in the list.
+    // Entry lines with ids idPrefix + "e" + position in the list, naming
+    // their buckets' entries as the date lines do.
     QList<CGedIndexEntryCells> BuildStringEntries(CGedDocument *document, const QVector<CGedIndexBucket *> &entries,
                                                   const QString &idPrefix) const;
     // Entries as links to their pages, "nav" navPrefix + "e" + position.

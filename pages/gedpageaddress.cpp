@@ -16,6 +16,15 @@ const QLatin1String kFragmentKey("frag");
 
 QString encodePiece(const QString &text)
 {
+    // A plain id or word is left as it is: percent-encoding keeps exactly
+    // these characters, and a link is made for every record a page names.
+    const auto unreserved = [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+            || u == '_' || u == '~';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), unreserved))
+        return text;
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
@@ -117,8 +126,10 @@ void DecodePageParams(CmnHtmlAttributes &out, const QString &text)
 
 QString EncodePageParams(const CmnHtmlAttributes &params)
 {
+    // Most links carry one pair, already in order.
     CmnHtmlAttributes sorted = params;
-    std::stable_sort(sorted.begin(), sorted.end());
+    if (sorted.size() > 1)
+        std::stable_sort(sorted.begin(), sorted.end());
     // Percent-encoding leaves "_" as it is, so the choice of form can be made
     // on the plain texts.
     bool lengthPrefixed = false;
@@ -136,18 +147,28 @@ QString EncodePageParams(const CmnHtmlAttributes &params)
             fragment = QLatin1Char('#') + encodePiece(pair.second);
             continue;
         }
-        if (text.isEmpty())
-            text = lengthPrefixed ? QStringLiteral("_a") : QStringLiteral("_b");
         const QString key = encodePiece(pair.first);
         const QString value = encodePiece(pair.second);
+        if (text.isEmpty()) {
+            text.reserve(key.size() + value.size() + 24);
+            text += lengthPrefixed ? QLatin1String("_a") : QLatin1String("_b");
+        }
         if (lengthPrefixed) {
-            text += QString::number(key.size()) + QLatin1Char('_') + key + QString::number(value.size())
-                + QLatin1Char('_') + value;
+            text += QString::number(key.size());
+            text += QLatin1Char('_');
+            text += key;
+            text += QString::number(value.size());
+            text += QLatin1Char('_');
+            text += value;
         } else {
-            text += key + QLatin1Char('_') + value + QLatin1Char('_');
+            text += key;
+            text += QLatin1Char('_');
+            text += value;
+            text += QLatin1Char('_');
         }
     }
-    return text + fragment;
+    text += fragment;
+    return text;
 }
 
 QString ScreenPageUrl(const QString &pageString)

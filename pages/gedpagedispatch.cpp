@@ -1,6 +1,7 @@
 // The page dispatcher: page id to builder, and the html, head and body
 // around what the builder returns.
 #include "pages/gedpagedispatch.h"
+#include "pages/gedpagereply.h"
 
 #include "app/mainmenuitem.h"
 #include "app/report.h"
@@ -13,6 +14,10 @@
 #include "pages/gedrenderservices.h"
 
 #include <QRegularExpression>
+#include <QStringView>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -42,6 +47,52 @@ QString HtmlStrictDocumentType()
     return QStringLiteral("<!DOCTYPE HTML PUBLIC\n"
                           "  \"-//W3C//DTD HTML 4.01//EN\"\n"
                           "  \"http://www.w3.org/TR/html4/strict.dtd\">\n");
+}
+
+void AppendUtf8(QByteArray &out, const QString &text)
+{
+    // Converted in slices that end before a character below U+0080, so no
+    // surrogate pair is cut; each slice's bytes are those of the whole
+    // text's conversion. A small slice keeps its scratch bytes in cache.
+    constexpr int kSlice = 16384;
+    const QChar *data = text.constData();
+    const int size = text.size();
+    // At most three bytes for a character from U+0080 on (a surrogate pair
+    // gives four for two): room for all of it, so the bytes never move.
+    qint64 room = size;
+    for (int i = 0; i < size; ++i) {
+        if (data[i].unicode() >= 0x80)
+            room += 2;
+    }
+    out.reserve(int(std::min<qint64>(out.size() + room + 1, INT_MAX - 64)));
+    int start = 0;
+    while (start < size) {
+        int end = std::min(size, start + kSlice);
+        while (end < size && data[end].unicode() >= 0x80)
+            ++end;
+        out += QStringView(data + start, end - start).toUtf8();
+        start = end;
+    }
+}
+
+QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *answered)
+{
+    QByteArray bytes;
+    bool known = false;
+    if (document->ParsePagePath(path)) {
+        const QString page = document->RenderPage();
+        // Written before the page rather than put in front of it: a long
+        // page is not moved again.
+        AppendUtf8(bytes, HtmlStrictDocumentType());
+        AppendUtf8(bytes, page);
+        known = true;
+    } else {
+        AppendUtf8(bytes, document->StyleSheetForPath(path));
+        known = path == QLatin1String("/CSS");
+    }
+    if (answered)
+        *answered = known;
+    return bytes;
 }
 
 bool IsStringIndexPage(const QString &pageId)

@@ -30,11 +30,12 @@ QString groupToken(QChar letter, int position)
 // The main list of a page: every entry line in the columns of the page,
 // written onto the end of the body. The lines are let go at once: the page
 // shell still has the body to copy.
-void appendMainDiv(QString &body, const CGedDateIndexPage &page, QList<CGedIndexEntryCells> &cells)
+void appendMainDiv(QString &body, const CGedDateIndexPage &page, CGedDocument *document,
+                   QList<CGedIndexEntryCells> &cells)
 {
     body += CmnHtmlOpenTag(CmnHtmlAttributes{{QStringLiteral("id"), QStringLiteral("i-ix-main")}},
                            QStringLiteral("div"));
-    AppendColumnsWithDividers(page, body, cells);
+    AppendColumnsWithDividers(page, document, body, cells);
     body += QLatin1String("</div> ");
     cells.clear();
 }
@@ -57,18 +58,33 @@ QList<CGedIndexEntryCells> CGedDateIndexPage::BuildDateEntries(CGedDocument *doc
 {
     QList<CGedIndexEntryCells> cells;
     const QString &pattern = document->miscStyles.dateFormat;
+    const QString prefix = CmnHtmlEscapeAttribute(idPrefix + QLatin1Char('e'));
     for (int a = firstEntry; a < endEntry; ++a) {
         const CGedIndexBucket *bucket = entries.at(a);
-        QString text = CmnHtmlEscape(bucket->date.Format(pattern, calendar));
-        if (pendingAnchors) {
-            // The first added innermost.
-            for (const QString &anchor : qAsConst(*pendingAnchors))
-                text = HtmlIdSpan(anchor, text);
-            pendingAnchors->clear();
+        // The date inside its id spans, the first pending anchor innermost,
+        // inside the entry's class span: written in one go, outside in.
+        const int anchors = pendingAnchors ? pendingAnchors->size() : 0;
+        const QString date = CmnHtmlEscape(bucket->date.Format(pattern, calendar));
+        QString line;
+        line.reserve(64 + prefix.size() + date.size() + 30 * anchors);
+        line += QLatin1String("<span class='c-ic-mei'><span id='");
+        line += prefix;
+        line += QString::number(a);
+        line += QLatin1String("'>");
+        for (int k = anchors - 1; k >= 0; --k) {
+            line += QLatin1String("<span id='");
+            line += CmnHtmlEscapeAttribute(pendingAnchors->at(k));
+            line += QLatin1String("'>");
         }
-        text = HtmlIdSpan(idPrefix + QLatin1Char('e') + QString::number(a), text);
-        cells.append(CGedIndexEntryCells{HtmlClassSpan(QStringLiteral("c-ic-mei"), text),
-                                         RenderTargetItems(document, bucket->entries)});
+        line += date;
+        for (int k = 0; k < anchors + 2; ++k)
+            line += QLatin1String("</span>");
+        if (pendingAnchors)
+            pendingAnchors->clear();
+        CGedIndexEntryCells cell;
+        cell.entry = std::move(line);
+        cell.entries = &bucket->entries;
+        cells.append(std::move(cell));
     }
     return cells;
 }
@@ -127,14 +143,14 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
                 if (c == centuryRange.last)
                     break;
             }
-            appendMainDiv(body, *this, cells);
+            appendMainDiv(body, *this, document, cells);
         }
     } else if (style <= 25) {
         const int y = navGroup(navValue, QLatin1Char('y'), years.size());
         if (y >= 0) {
             nav.bar.Add(HtmlYearCell(years.at(y).key), QString());
             cells = BuildDateEntries(document, years.at(y).firstEntry, years.at(y).endEntry, QString(), nullptr);
-            appendMainDiv(body, *this, cells);
+            appendMainDiv(body, *this, document, cells);
         } else if (style <= 21) {
             body = RenderCenturyYearJumpTableAll(document, nav, false);
         } else if (style <= 23) {
@@ -149,7 +165,7 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
             if (style == 28 || style == 29 || style == 32 || style == 33)
                 body = RenderYearJumpList(document, nav, true, YearRangeOfDecade(down, d));
             addYears(YearRangeOfDecade(down, d));
-            appendMainDiv(body, *this, cells);
+            appendMainDiv(body, *this, document, cells);
         } else if (style <= 29) {
             body = RenderDecadeJumpListAll(document, nav, false);
         } else {
@@ -168,7 +184,7 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
             default: break;
             }
             addCentury(c);
-            appendMainDiv(body, *this, cells);
+            appendMainDiv(body, *this, document, cells);
         } else {
             body = RenderCenturyJumpListAll(document, nav, false);
         }

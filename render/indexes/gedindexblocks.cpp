@@ -127,14 +127,27 @@ int CGedIndexPage::ColumnCount(int lines) const
     return columns;
 }
 
-QString CGedIndexPage::RenderColumnsWithDividers(CGedDocument *, const QList<CGedIndexEntryCells> &cells) const
+QString CGedIndexPage::RenderColumnsWithDividers(CGedDocument *document, const QList<CGedIndexEntryCells> &cells) const
 {
     QString out;
-    AppendColumnsWithDividers(*this, out, cells);
+    AppendColumnsWithDividers(*this, document, out, cells);
     return out;
 }
 
-void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QList<CGedIndexEntryCells> &cells)
+namespace {
+// Lines a cell takes below its entry: its targets. Each named entry gives
+// a target span, never an empty text.
+int targetLines(const CGedIndexEntryCells &cell)
+{
+    if (cell.entries)
+        return cell.entries->size();
+    return int(std::count_if(cell.targets.cbegin(), cell.targets.cend(),
+                             [](const QString &target) { return !target.isEmpty(); }));
+}
+} // namespace
+
+void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document, QString &out,
+                               const QList<CGedIndexEntryCells> &cells)
 {
     if (cells.isEmpty())
         return;
@@ -143,17 +156,22 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QL
     QVector<CBlock> blocks;
     int pending = 0;
     qint64 total = 0;
-    int sizeHint = 0;
+    qint64 sizeHint = 0;
     for (int i = 0; i < cells.size(); ++i) {
         const CGedIndexEntryCells &cell = cells.at(i);
         sizeHint += cell.entry.size() + 120;
-        for (const QString &target : cell.targets)
-            sizeHint += target.size() + 5;
-        if (cell.targets.isEmpty()) {
+        if (cell.entries) {
+            // About what a target with its link and life span takes.
+            sizeHint += qint64(cell.entries->size()) * 170;
+        } else {
+            for (const QString &target : cell.targets)
+                sizeHint += target.size() + 5;
+        }
+        if (cell.entries ? cell.entries->isEmpty() : cell.targets.isEmpty()) {
             ++pending;
             continue;
         }
-        blocks.append(CBlock{i + 1, int(cell.targets.size()) + pending});
+        blocks.append(CBlock{i + 1, int(cell.entries ? cell.entries->size() : cell.targets.size()) + pending});
         total += blocks.last().weight;
         pending = 0;
     }
@@ -169,38 +187,59 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QL
     const QString span = page.targetsBeneathEntries ? QStringLiteral("2") : QStringLiteral("3");
     const CmnHtmlAttributes spanAttributes = colspan(span);
     const bool beneath = page.targetsBeneathEntries;
+    const QString lineBreak = CmnHtmlBr();
+    // The fixed pieces of a row, made once: appending a text copies it,
+    // appending Latin-1 converts it again each time.
+    static const QString targetOpen = QStringLiteral("<span class='c-ic-mti'>");
+    static const QString spanClose = QStringLiteral("</span>");
+    static const QString rowOpen = QStringLiteral("<tr><td>");
+    static const QString entryToTargets = QStringLiteral("</td> <td>&nbsp;</td> <td>");
+    static const QString rowClose = QStringLiteral("</td> </tr> ");
+    CIndexTargetCache cache;
+    cache.labelled.reserve(int(std::min<qint64>(total, 1 << 20)));
     // The rows are written piece by piece, as the element builders would
     // write them, so a long index makes no text per row.
-    const auto appendTargets = [](QString &text, const QStringList &targets) {
+    const auto appendTargets = [&](QString &text, const CGedIndexEntryCells &cell) {
         bool first = true;
-        for (const QString &target : targets) {
+        if (cell.entries) {
+            for (const CGedIndexEntry &entry : *cell.entries) {
+                if (!first)
+                    text += lineBreak;
+                text += targetOpen;
+                if (entry.target)
+                    entry.target->AppendHtml(text, document, entry.displayText, &cache);
+                text += spanClose;
+                first = false;
+            }
+            return;
+        }
+        for (const QString &target : cell.targets) {
             if (target.isEmpty())
                 continue;
             if (!first)
-                text += CmnHtmlBr();
+                text += lineBreak;
             text += target;
             first = false;
         }
     };
-    appendOuterTable(out, starts, cells.size(), sizeHint, [&](QString &rows, int first, int end) {
+    const int hint = int(std::min<qint64>(sizeHint, INT_MAX / 4));
+    appendOuterTable(out, starts, cells.size(), hint, [&](QString &rows, int first, int end) {
         for (int i = first; i < end; ++i) {
             const CGedIndexEntryCells &cell = cells.at(i);
-            const bool hasTargets = std::any_of(cell.targets.cbegin(), cell.targets.cend(),
-                                                [](const QString &target) { return !target.isEmpty(); });
-            if (!hasTargets) {
+            if (targetLines(cell) == 0) {
                 appendHeadingRows(rows, i == first, spanAttributes, cell.entry);
             } else if (beneath) {
                 rows += QLatin1String("<tr><td colspan='2'>");
                 rows += cell.entry;
                 rows += QLatin1String("</td> </tr> <tr><td>&nbsp;</td> <td>");
-                appendTargets(rows, cell.targets);
+                appendTargets(rows, cell);
                 rows += QLatin1String("</td> </tr> ");
             } else {
-                rows += QLatin1String("<tr><td>");
+                rows += rowOpen;
                 rows += cell.entry;
-                rows += QLatin1String("</td> <td>&nbsp;</td> <td>");
-                appendTargets(rows, cell.targets);
-                rows += QLatin1String("</td> </tr> ");
+                rows += entryToTargets;
+                appendTargets(rows, cell);
+                rows += rowClose;
             }
         }
     });

@@ -12,11 +12,15 @@
 #include <QStringList>
 #include <QVector>
 
-// One entry line and its targets' HTML (possibly none: a heading).
+// One entry line and its targets' HTML (possibly none: a heading). A long
+// list names its bucket's entries instead, and the layout renders them as
+// it writes them: a page of a hundred thousand targets then keeps no text
+// per target.
 struct CGedIndexEntryCells
 {
     QString entry;
     QStringList targets;
+    const QVector<CGedIndexEntry> *entries = nullptr;
 };
 
 // One line of a list; a heading stays in the column of the line after it.
@@ -87,7 +91,8 @@ QString HtmlYearCell(int firstYear);
 
 // CGedIndexPage::RenderColumnsWithDividers written onto the end of out, so
 // the main list of a long index is not copied once more.
-void AppendColumnsWithDividers(const CGedIndexPage &page, QString &out, const QList<CGedIndexEntryCells> &cells);
+void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document, QString &out,
+                               const QList<CGedIndexEntryCells> &cells);
 
 // The whole index page: the bar as its heading, then the body.
 QString RenderIndexPage(CGedDocument *document, const CGedIndexNavBar &bar, QString body);

@@ -143,7 +143,7 @@ private:
 };
 } // namespace
 
-QList<CGedIndexEntryCells> CGedStringIndexPage::BuildStringEntries(CGedDocument *document,
+QList<CGedIndexEntryCells> CGedStringIndexPage::BuildStringEntries(CGedDocument *,
                                                                    const QVector<CGedIndexBucket *> &buckets,
                                                                    const QString &idPrefix) const
 {
@@ -151,8 +151,10 @@ QList<CGedIndexEntryCells> CGedStringIndexPage::BuildStringEntries(CGedDocument 
     for (int k = 0; k < buckets.size(); ++k) {
         const CGedIndexBucket *bucket = buckets.at(k);
         const QString line = HtmlIdSpan(idPrefix + QLatin1Char('e') + QString::number(k), CmnHtmlEscape(bucket->key));
-        cells.append(CGedIndexEntryCells{HtmlClassSpan(QStringLiteral("c-ic-mei"), line),
-                                         RenderTargetItems(document, bucket->entries)});
+        CGedIndexEntryCells cell;
+        cell.entry = HtmlClassSpan(QStringLiteral("c-ic-mei"), line);
+        cell.entries = &bucket->entries;
+        cells.append(std::move(cell));
     }
     return cells;
 }
@@ -276,8 +278,10 @@ QString CGedStringIndexPage::RenderSingleLevelWithJumps(CGedDocument *document, 
     }
     if (noValueEntry) {
         cells.append(CGedIndexEntryCells{jumps.NoValueHeading(), QStringList()});
-        cells.append(CGedIndexEntryCells{HtmlClassSpan(QStringLiteral("c-ic-mei"), CmnHtmlEscape(noValueCaption)),
-                                         RenderTargetItems(document, noValueEntry->entries)});
+        CGedIndexEntryCells cell;
+        cell.entry = HtmlClassSpan(QStringLiteral("c-ic-mei"), CmnHtmlEscape(noValueCaption));
+        cell.entries = &noValueEntry->entries;
+        cells.append(std::move(cell));
     }
     body += mainDiv(RenderColumnsWithDividers(document, cells));
     return RenderIndexPage(document, nav.bar, std::move(body));

@@ -3,6 +3,8 @@
 // the anchors the in-page jumps lead to.
 #include "tests/render/indexpagesupport.h"
 
+#include "model/gedindexpage.h"
+
 using RmTest::CMarkupNode;
 
 namespace {
@@ -247,6 +249,42 @@ private slots:
             QVERIFY2(targets->Text().contains(QStringLiteral("BETWEEN, Eve")), qPrintable(targets->Text()));
         }
         QCOMPARE(m_document->birthDateIndex->total, 15); // 14 births, one of them twice
+    }
+
+    void eachTargetAsItRendersAlone()
+    {
+        // Ann stands under three dates; her link is built once for the
+        // page, and each line must still show what her target of that line
+        // gives rendered alone (the marriage line names Bob and the family
+        // too).
+        auto document = RmTest::DocumentOfRecords(QStringLiteral(
+            "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 1 JAN 1850\n1 DEAT\n2 DATE 2 FEB 1900\n1 FAMS @F1@\n"
+            "0 @I2@ INDI\n1 NAME Bob & Co /Ray/\n1 BIRT\n2 DATE 1860\n1 FAMS @F1@\n"
+            "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1880"));
+        QVERIFY(document);
+        const CMainMenuItem item = RmTest::IndexItem(QStringLiteral("DATE-ALL"), RmTest::StyleName(8));
+        const QString page = RmTest::RenderIndex(*document, item);
+        const CGedDateIndex *index = document->allDatesIndex.get();
+        QVERIFY(index && index->page);
+        QStringList texts;
+        int annLines = 0;
+        int from = 0;
+        for (const CGedIndexBucket *bucket : index->page->entries) {
+            for (const CGedIndexEntry &entry : bucket->entries) {
+                const QString alone = QStringLiteral("<span class='c-ic-mti'>")
+                                      + entry.target->RenderHtml(document.get(), entry.displayText)
+                                      + QStringLiteral("</span>");
+                const int at = page.indexOf(alone, from);
+                QVERIFY2(at >= 0, qPrintable(alone));
+                from = at + alone.size();
+                texts << entry.displayText;
+                const auto *target = dynamic_cast<const CRecordIndexTarget *>(entry.target);
+                if (target && target->record == document->FindRecord(QStringLiteral("I1"), 0))
+                    ++annLines;
+            }
+        }
+        QCOMPARE(index->total, texts.size());
+        QVERIFY2(annLines >= 3, qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     void emptyIndexShowsTheHeadingOnly()
