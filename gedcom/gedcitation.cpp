@@ -11,18 +11,21 @@ CGedSourceCitation &CGedSourceCitation::SetFromNode(CGedNode *node)
 
     if (!xref.IsEmpty()) {
         GedClaim(page, unparsed, GedTag::PAGE);
-        if (CGedNode *eventNode = GedClaim(event, unparsed, GedTag::EVEN)) {
-            eventUnparsed = GedNodeChildren(eventNode);
-            GedClaim(role, eventUnparsed, GedTag::ROLE);
+        if (CGedNode *eventNode = GedClaimRare(rare, &CGedCitationRareParts::event, unparsed, GedTag::EVEN)) {
+            CGedCitationRareParts &parts = rare.Edit();
+            parts.eventUnparsed = GedNodeChildren(eventNode);
+            GedClaim(parts.role, parts.eventUnparsed, GedTag::ROLE);
         }
-        if (CGedNode *dataNode = GedClaim(data, unparsed, GedTag::DATA)) {
-            dataUnparsed = GedNodeChildren(dataNode);
-            GedClaim(dataDate, dataUnparsed, GedTag::DATE);
-            GedClaim(dataText, dataUnparsed, GedTag::TEXT);
+        if (CGedNode *dataNode = GedClaimRare(rare, &CGedCitationRareParts::data, unparsed, GedTag::DATA)) {
+            CGedCitationRareParts &parts = rare.Edit();
+            parts.dataUnparsed = GedNodeChildren(dataNode);
+            GedClaim(parts.dataDate, parts.dataUnparsed, GedTag::DATE);
+            GedClaim(parts.dataText, parts.dataUnparsed, GedTag::TEXT);
         }
     } else {
-        description.reset(new QStringList(GedNodeTidiedLines(node)));
-        GedClaim(text, unparsed, GedTag::TEXT);
+        CGedCitationRareParts &parts = rare.Edit();
+        parts.description.reset(new QStringList(GedNodeTidiedLines(node)));
+        GedClaim(parts.text, unparsed, GedTag::TEXT);
     }
 
     multimediaLinks.ReadMultimediaLinks(unparsed);
@@ -39,16 +42,17 @@ QString CGedSourceCitation::Signature() const
     auto lines = [](const QStringList *value) {
         return GedSignatureField(value ? GedSignatureLines(*value) : QString());
     };
+    const CGedCitationRareParts &parts = rare.Get();
     QString signature;
     signature += GedSignatureField(xref.id);
     signature += field(page);
-    signature += field(event);
-    signature += field(role);
+    signature += field(parts.event);
+    signature += field(parts.role);
     // Dates compare by their fixed Gregorian text, whatever the display pattern.
-    signature += GedSignatureField(dataDate ? dataDate->value.ToText(1) : QString());
-    signature += lines(dataText ? &dataText->value : nullptr);
-    signature += lines(description.data());
-    signature += lines(text ? &text->value : nullptr);
+    signature += GedSignatureField(parts.dataDate ? parts.dataDate->value.ToText(1) : QString());
+    signature += lines(parts.dataText ? &parts.dataText->value : nullptr);
+    signature += lines(parts.description.data());
+    signature += lines(parts.text ? &parts.text->value : nullptr);
     signature += field(quality);
     // Each list starts with its length, so the links end where the notes begin.
     signature += GedSignatureField(QString::number(multimediaLinks.count()));

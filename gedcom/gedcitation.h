@@ -1,6 +1,22 @@
 #pragma once
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gednotes.h"
+#include "gedcom/gedrareparts.h"
+
+// The parts of a citation that few citations have.
+struct CGedCitationRareParts
+{
+    TGedOwnedPtr<CGedValue> event;
+    QList<CGedNode *> eventUnparsed;
+    TGedOwnedPtr<CGedValue> role;
+    TGedOwnedPtr<CGedValue> data;
+    QList<CGedNode *> dataUnparsed;
+    TGedOwnedPtr<CGedDateField> dataDate;
+    TGedOwnedPtr<CGedLinesValue> dataText;
+    // An inline citation's description and TEXT.
+    TGedOwnedPtr<QStringList> description;
+    TGedOwnedPtr<CGedLinesValue> text;
+};
 
 // A SOUR citation: a pointer to a source record with its page, event and data
 // details, or an inline description whose text is the citation itself.
@@ -29,18 +45,11 @@ public:
     QList<CGedNode *> unparsed;
     CGedXref xref;
     TGedOwnedPtr<CGedValue> page;
-    TGedOwnedPtr<CGedValue> event;
-    QList<CGedNode *> eventUnparsed;
-    TGedOwnedPtr<CGedValue> role;
-    TGedOwnedPtr<CGedValue> data;
-    QList<CGedNode *> dataUnparsed;
-    TGedOwnedPtr<CGedDateField> dataDate;
-    TGedOwnedPtr<CGedLinesValue> dataText;
-    TGedOwnedPtr<QStringList> description;
-    TGedOwnedPtr<CGedLinesValue> text;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedPtr<CGedValue> quality;
+    // The event, its role, the data and an inline citation's texts.
+    TGedRareParts<CGedCitationRareParts> rare;
 };
 
 // One EVEN entry under a source record's DATA: the events recorded, their

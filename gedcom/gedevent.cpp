@@ -13,15 +13,17 @@ CGedEventDetail &CGedEventDetail::SetFromNode(CGedNode *node)
     // Contact lines without an ADDR are no address of the event: they stay
     // unread rather than make up an empty address.
     if (GedNodeChild(node, GedTag::ADDR))
-        address.reset(new CGedAddress(unparsed));
-    GedClaim(agency, unparsed, GedTag::AGNC);
-    GedClaim(religion, unparsed, GedTag::RELI);
-    GedClaim(cause, unparsed, GedTag::CAUS);
-    GedClaim(restriction, unparsed, GedTag::RESN);
-    familyNode = GedClaimLink(familyLink, unparsed, GedTag::FAMC, GedRecType::Fam);
-    if (familyNode) {
-        familyUnparsed = GedNodeChildren(familyNode);
-        GedClaim(adoptedBy, familyUnparsed, GedTag::ADOP);
+        rare.Edit().address.reset(new CGedAddress(unparsed));
+    GedClaimRare(rare, &CGedEventRareParts::agency, unparsed, GedTag::AGNC);
+    GedClaimRare(rare, &CGedEventRareParts::religion, unparsed, GedTag::RELI);
+    GedClaimRare(rare, &CGedEventRareParts::cause, unparsed, GedTag::CAUS);
+    GedClaimRare(rare, &CGedEventRareParts::restriction, unparsed, GedTag::RESN);
+    if (CGedNode *familyNode = GedTakeFirst(unparsed, GedTag::FAMC)) {
+        CGedEventRareParts &parts = rare.Edit();
+        parts.familyNode = familyNode;
+        parts.familyLink.reset(new CGedRecordLink(familyNode, GedRecType::Fam));
+        parts.familyUnparsed = GedNodeChildren(familyNode);
+        GedClaim(parts.adoptedBy, parts.familyUnparsed, GedTag::ADOP);
     }
     notes.ReadNoteStructures(unparsed);
     citations.ReadSourceCitations(unparsed);

@@ -8,7 +8,24 @@
 #include "gedcom/gedmultimedia.h"
 #include "gedcom/gednotes.h"
 #include "gedcom/gedplace.h"
+#include "gedcom/gedrareparts.h"
 #include "gedcom/gedvalues.h"
+
+// The parts of an event that few events have.
+struct CGedEventRareParts
+{
+    // The FAMC under the event (the family of a birth or an adoption), with
+    // the ADOP line read from below it.
+    TGedOwnedPtr<CGedRecordLink> familyLink;
+    CGedNode *familyNode = nullptr;
+    QList<CGedNode *> familyUnparsed;
+    TGedOwnedPtr<CGedValue> adoptedBy;
+    TGedOwnedPtr<CGedAddress> address;
+    TGedOwnedPtr<CGedValue> agency;
+    TGedOwnedPtr<CGedValue> religion;
+    TGedOwnedPtr<CGedValue> cause;
+    TGedOwnedPtr<CGedValue> restriction;
+};
 
 class CGedEventDetail
 {
@@ -31,23 +48,14 @@ public:
     QList<CGedNode *> unparsed;
     // BIRT Y gives "Y"; an EVEN line gives its descriptor.
     QString value;
-    // The FAMC under the event (the family of a birth or an adoption), with
-    // the ADOP line read from below it.
-    TGedOwnedPtr<CGedRecordLink> familyLink;
-    CGedNode *familyNode = nullptr;
-    QList<CGedNode *> familyUnparsed;
-    TGedOwnedPtr<CGedValue> adoptedBy;
     TGedOwnedPtr<CGedValue> type;
     TGedOwnedPtr<CGedDateField> date;
     TGedOwnedPtr<CGedPlaceField> place;
-    TGedOwnedPtr<CGedAddress> address;
-    TGedOwnedPtr<CGedValue> agency;
-    TGedOwnedPtr<CGedValue> religion;
-    TGedOwnedPtr<CGedValue> cause;
-    TGedOwnedPtr<CGedValue> restriction;
     TGedOwnedList<CGedNoteStructure> notes;
     TGedOwnedList<CGedSourceCitation> citations;
     TGedOwnedList<CGedMultimediaLink> multimediaLinks;
+    // The family link, address, agency, religion, cause and restriction.
+    TGedRareParts<CGedEventRareParts> rare;
     // Set by the list that reads the element, and for the sex flags by the
     // individual record from its SEX line once its events are read.
     bool isFamilyEvent = false;

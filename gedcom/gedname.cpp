@@ -25,17 +25,21 @@ namespace {
 
 // Reads a FONE or ROMN variant of a name: its value, its TYPE and its own
 // pieces, which the main pieces never see.
-CGedNode *ReadVariant(QList<CGedNode *> &unparsed, const QString &tag, TGedOwnedPtr<CGedValue> &value,
-                      QList<CGedNode *> &variantUnparsed, TGedOwnedPtr<CGedValue> &type,
-                      TGedOwnedPtr<CGedPersonalNamePieces> &pieces)
+void ReadVariant(QList<CGedNode *> &unparsed, const QString &tag, TGedRareParts<CGedNameRareParts> &rare,
+                 CGedNode *CGedNameRareParts::*variantNode, TGedOwnedPtr<CGedValue> CGedNameRareParts::*value,
+                 QList<CGedNode *> CGedNameRareParts::*variantUnparsed,
+                 TGedOwnedPtr<CGedValue> CGedNameRareParts::*type,
+                 TGedOwnedPtr<CGedPersonalNamePieces> CGedNameRareParts::*pieces)
 {
-    CGedNode *node = GedClaim(value, unparsed, tag);
-    if (node) {
-        variantUnparsed = GedNodeChildren(node);
-        GedClaim(type, variantUnparsed, GedTag::TYPE);
-        pieces.reset(new CGedPersonalNamePieces(variantUnparsed));
-    }
-    return node;
+    CGedNode *node = GedTakeFirst(unparsed, tag);
+    if (!node)
+        return;
+    CGedNameRareParts &parts = rare.Edit();
+    parts.*variantNode = node;
+    (parts.*value).reset(new CGedValue(node));
+    parts.*variantUnparsed = GedNodeChildren(node);
+    GedClaim(parts.*type, parts.*variantUnparsed, GedTag::TYPE);
+    (parts.*pieces).reset(new CGedPersonalNamePieces(parts.*variantUnparsed));
 }
 
 } // namespace
@@ -47,9 +51,12 @@ CGedPersonalName &CGedPersonalName::SetFromNode(CGedNode *node)
     value = GedNodeValue(node);
     GedClaim(type, unparsed, GedTag::TYPE);
     pieces.SetFromNodes(unparsed);
-    phoneticNode = ReadVariant(unparsed, GedTag::FONE, phonetic, phoneticUnparsed, phoneticType, phoneticPieces);
-    romanizedNode =
-        ReadVariant(unparsed, GedTag::ROMN, romanized, romanizedUnparsed, romanizedType, romanizedPieces);
+    ReadVariant(unparsed, GedTag::FONE, rare, &CGedNameRareParts::phoneticNode, &CGedNameRareParts::phonetic,
+                &CGedNameRareParts::phoneticUnparsed, &CGedNameRareParts::phoneticType,
+                &CGedNameRareParts::phoneticPieces);
+    ReadVariant(unparsed, GedTag::ROMN, rare, &CGedNameRareParts::romanizedNode, &CGedNameRareParts::romanized,
+                &CGedNameRareParts::romanizedUnparsed, &CGedNameRareParts::romanizedType,
+                &CGedNameRareParts::romanizedPieces);
     ClearCache();
     return *this;
 }
@@ -63,12 +70,12 @@ void CGedPersonalName::SetGivenAndSurname(const QString &given, const QString &s
 
 void CGedPersonalName::ClearCache() const
 {
-    cachedSortKey.clear();
-    for (CCacheSlot *slot : {&cachedFullName, &cachedIndexName, &cachedForenames, &cachedSurname,
-                             &cachedFirstForename})
-        *slot = CCacheSlot();
-    cachedIndexSurnameText.clear();
-    cachedIndexGivenText.clear();
-    cachedIndexGivenStyle = 0;
-    cachedIndexSurnameStyle = 0;
+    m_cache.reset();
+}
+
+CGedPersonalName::CCache &CGedPersonalName::Cache() const
+{
+    if (!m_cache)
+        m_cache.reset(new CCache());
+    return *m_cache;
 }

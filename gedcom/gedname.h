@@ -1,6 +1,7 @@
 #pragma once
 #include "gedcom/gedcitation.h"
 #include "gedcom/gednotes.h"
+#include "gedcom/gedrareparts.h"
 #include "gedcom/gedvalues.h"
 
 // PERSONAL_NAME_PIECES: read from the list of the line they stand under (a
@@ -33,6 +34,24 @@ public:
     TGedOwnedList<CGedNoteStructure> notes;
 };
 
+// The parts of a name that few names have: its phonetic (FONE) and
+// romanised (ROMN) variants.
+struct CGedNameRareParts
+{
+    CGedNode *phoneticNode = nullptr;
+    TGedOwnedPtr<CGedValue> phonetic;
+    QList<CGedNode *> phoneticUnparsed;
+    TGedOwnedPtr<CGedValue> phoneticType;
+    // Present only when the name has a FONE line.
+    TGedOwnedPtr<CGedPersonalNamePieces> phoneticPieces;
+
+    CGedNode *romanizedNode = nullptr;
+    TGedOwnedPtr<CGedValue> romanized;
+    QList<CGedNode *> romanizedUnparsed;
+    TGedOwnedPtr<CGedValue> romanizedType;
+    TGedOwnedPtr<CGedPersonalNamePieces> romanizedPieces;
+};
+
 // A NAME with its pieces and its phonetic (FONE) and romanised (ROMN)
 // variants, and the display texts the name display derives from it.
 class CGedPersonalName
@@ -44,6 +63,21 @@ public:
         QString text;
         int style = 0;
         int surnameStyle = 0;
+    };
+    // Filled on first use by the name display.
+    struct CCache
+    {
+        QString sortKey;
+        CCacheSlot fullName;
+        CCacheSlot indexName;
+        CCacheSlot forenames;
+        CCacheSlot surname;
+        CCacheSlot firstForename;
+        // The name index's surname and given texts share one pair of styles.
+        QString indexSurnameText;
+        QString indexGivenText;
+        int indexGivenStyle = 0;
+        int indexSurnameStyle = 0;
     };
 
     CGedPersonalName() = default;
@@ -84,29 +118,15 @@ public:
     TGedOwnedPtr<CGedValue> type;
     CGedPersonalNamePieces pieces;
 
-    CGedNode *phoneticNode = nullptr;
-    TGedOwnedPtr<CGedValue> phonetic;
-    QList<CGedNode *> phoneticUnparsed;
-    TGedOwnedPtr<CGedValue> phoneticType;
-    // Present only when the name has a FONE line.
-    TGedOwnedPtr<CGedPersonalNamePieces> phoneticPieces;
+    // The phonetic and romanised variants.
+    TGedRareParts<CGedNameRareParts> rare;
 
-    CGedNode *romanizedNode = nullptr;
-    TGedOwnedPtr<CGedValue> romanized;
-    QList<CGedNode *> romanizedUnparsed;
-    TGedOwnedPtr<CGedValue> romanizedType;
-    TGedOwnedPtr<CGedPersonalNamePieces> romanizedPieces;
+    // The display texts, made with the first of them; copies keep them.
+    // Most names of a large file are never displayed, and then this costs
+    // one pointer.
+    CCache &Cache() const;
+    bool HasCache() const { return !m_cache.isNull(); }
 
-    // Filled on first use by the name display; copies keep them.
-    mutable QString cachedSortKey;
-    mutable CCacheSlot cachedFullName;
-    mutable CCacheSlot cachedIndexName;
-    mutable CCacheSlot cachedForenames;
-    mutable CCacheSlot cachedSurname;
-    mutable CCacheSlot cachedFirstForename;
-    // The name index's surname and given texts share one pair of styles.
-    mutable QString cachedIndexSurnameText;
-    mutable QString cachedIndexGivenText;
-    mutable int cachedIndexGivenStyle = 0;
-    mutable int cachedIndexSurnameStyle = 0;
+private:
+    mutable TGedOwnedPtr<CCache> m_cache;
 };

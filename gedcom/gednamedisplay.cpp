@@ -101,8 +101,8 @@ bool slotValid(const CGedPersonalName::CCacheSlot &slot, int style, int surnameS
 
 QString CGedPersonalName::SortKey() const
 {
-    if (!cachedSortKey.isEmpty())
-        return cachedSortKey;
+    if (!Cache().sortKey.isEmpty())
+        return Cache().sortKey;
     const NameParts parts(value);
     QString given;
     if (present(pieces.prefix) || present(pieces.given)) {
@@ -123,14 +123,14 @@ QString CGedPersonalName::SortKey() const
     QString key = surname.isEmpty() ? QStringLiteral("~?") : surname;
     if (!given.isEmpty())
         key += QLatin1Char(',') + given;
-    cachedSortKey = ApplyCaseStyle(GedCaseStyle::Upper, key);
-    return cachedSortKey;
+    Cache().sortKey = ApplyCaseStyle(GedCaseStyle::Upper, key);
+    return Cache().sortKey;
 }
 
 QString CGedPersonalName::FullName(int givenStyle, int surnameStyle) const
 {
-    if (slotValid(cachedFullName, givenStyle, surnameStyle))
-        return cachedFullName.text;
+    if (slotValid(Cache().fullName, givenStyle, surnameStyle))
+        return Cache().fullName.text;
     const NameParts parts(value);
     QString given = parts.given;
     if (present(pieces.prefix) || present(pieces.given)) {
@@ -152,14 +152,14 @@ QString CGedPersonalName::FullName(int givenStyle, int surnameStyle) const
         appendSpaced(surname, parts.suffix);
     }
     appendSpaced(given, surname.trimmed());
-    cachedFullName = {given, givenStyle, surnameStyle};
+    Cache().fullName = {given, givenStyle, surnameStyle};
     return given;
 }
 
 QString CGedPersonalName::IndexName(int givenStyle, int surnameStyle) const
 {
-    if (slotValid(cachedIndexName, givenStyle, surnameStyle))
-        return cachedIndexName.text;
+    if (slotValid(Cache().indexName, givenStyle, surnameStyle))
+        return Cache().indexName.text;
     const NameParts parts(value);
     QString given;
     if (present(pieces.prefix) || present(pieces.given) || present(pieces.nickname)) {
@@ -177,14 +177,14 @@ QString CGedPersonalName::IndexName(int givenStyle, int surnameStyle) const
     QString text = surname.isEmpty() ? QStringLiteral("?") : surname;
     if (!given.isEmpty())
         text += QLatin1String(", ") + given;
-    cachedIndexName = {text, givenStyle, surnameStyle};
+    Cache().indexName = {text, givenStyle, surnameStyle};
     return text;
 }
 
 QString CGedPersonalName::Forenames(int style) const
 {
-    if (slotValid(cachedForenames, style, 0))
-        return cachedForenames.text;
+    if (slotValid(Cache().forenames, style, 0))
+        return Cache().forenames.text;
     QString given;
     if (present(pieces.given) || present(pieces.nickname)) {
         if (present(pieces.prefix))
@@ -197,14 +197,14 @@ QString CGedPersonalName::Forenames(int style) const
         given = NameParts(value).given;
     }
     const QString text = ApplyCaseStyle(style, given.trimmed());
-    cachedForenames = {text, style, 0};
+    Cache().forenames = {text, style, 0};
     return text;
 }
 
 QString CGedPersonalName::FirstForename(int style) const
 {
-    if (slotValid(cachedFirstForename, style, 0))
-        return cachedFirstForename.text;
+    if (slotValid(Cache().firstForename, style, 0))
+        return Cache().firstForename.text;
     QString candidate;
     if (present(pieces.nickname)) {
         candidate = pieces.nickname->value;
@@ -221,14 +221,14 @@ QString CGedPersonalName::FirstForename(int style) const
             candidate.truncate(cut);
     }
     const QString text = candidate.size() >= 2 ? ApplyCaseStyle(style, candidate.trimmed()) : QString();
-    cachedFirstForename = {text, style, 0};
+    Cache().firstForename = {text, style, 0};
     return text;
 }
 
 QString CGedPersonalName::Surname(int style) const
 {
-    if (slotValid(cachedSurname, style, 0))
-        return cachedSurname.text;
+    if (slotValid(Cache().surname, style, 0))
+        return Cache().surname.text;
     QString text;
     if (present(pieces.surname)) {
         text = surnameFromPieces(pieces, style, true);
@@ -238,15 +238,15 @@ QString CGedPersonalName::Surname(int style) const
         appendSpaced(text, parts.suffix);
     }
     text = text.trimmed();
-    cachedSurname = {text, style, 0};
+    Cache().surname = {text, style, 0};
     return text;
 }
 
 void CGedPersonalName::AppendNameIndexTexts(QStringList &surnames, QStringList &givenNames, QStringList &sortKeys,
                                             int givenStyle, int surnameStyle) const
 {
-    const bool cached = (!cachedIndexSurnameText.isEmpty() || !cachedIndexGivenText.isEmpty())
-        && cachedIndexGivenStyle == givenStyle && cachedIndexSurnameStyle == surnameStyle;
+    const bool cached = (!Cache().indexSurnameText.isEmpty() || !Cache().indexGivenText.isEmpty())
+        && Cache().indexGivenStyle == givenStyle && Cache().indexSurnameStyle == surnameStyle;
     if (!cached) {
         const NameParts parts(value);
         QString given;
@@ -259,12 +259,12 @@ void CGedPersonalName::AppendNameIndexTexts(QStringList &surnames, QStringList &
             given = ApplyCaseStyle(givenStyle, parts.given);
         }
         const QString surname = present(pieces.surname) ? pieces.surname->value : parts.surname;
-        cachedIndexGivenText = given.trimmed();
-        cachedIndexSurnameText = ApplyCaseStyle(surnameStyle, surname.trimmed());
-        cachedIndexGivenStyle = givenStyle;
-        cachedIndexSurnameStyle = surnameStyle;
+        Cache().indexGivenText = given.trimmed();
+        Cache().indexSurnameText = ApplyCaseStyle(surnameStyle, surname.trimmed());
+        Cache().indexGivenStyle = givenStyle;
+        Cache().indexSurnameStyle = surnameStyle;
     }
-    surnames.append(cachedIndexSurnameText);
-    givenNames.append(cachedIndexGivenText);
+    surnames.append(Cache().indexSurnameText);
+    givenNames.append(Cache().indexGivenText);
     sortKeys.append(SortKey());
 }

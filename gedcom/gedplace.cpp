@@ -4,10 +4,17 @@
 
 namespace {
 
-void TakeVariants(QList<CGedNode *> &unparsed, const QString &tag, QList<CGedNode *> &nodes, QStringList &values,
-                  QStringList &types)
+void TakeVariants(QList<CGedNode *> &unparsed, const QString &tag, TGedRareParts<CGedPlaceRareParts> &rare,
+                  QList<CGedNode *> CGedPlaceRareParts::*nodeList, QStringList CGedPlaceRareParts::*valueList,
+                  QStringList CGedPlaceRareParts::*typeList)
 {
     const QList<CGedNode *> found = GedTakeAll(unparsed, tag);
+    if (found.isEmpty())
+        return;
+    CGedPlaceRareParts &parts = rare.Edit();
+    QList<CGedNode *> &nodes = parts.*nodeList;
+    QStringList &values = parts.*valueList;
+    QStringList &types = parts.*typeList;
     for (CGedNode *node : found) {
         nodes.append(node);
         values.append(GedNodeValue(node));
@@ -23,14 +30,17 @@ CGedPlace &CGedPlace::SetFromNode(CGedNode *node)
     tag = GedNodeTag(node);
     unparsed = GedNodeChildren(node);
     name = GedNodeValue(node);
-    GedClaim(form, unparsed, GedTag::FORM);
-    TakeVariants(unparsed, GedTag::FONE, phoneticNodes, phoneticValues, phoneticTypes);
-    TakeVariants(unparsed, GedTag::ROMN, romanizedNodes, romanizedValues, romanizedTypes);
-    mapNode = GedTakeFirst(unparsed, GedTag::MAP);
-    if (mapNode) {
-        mapUnparsed = GedNodeChildren(mapNode);
-        GedClaim(latitude, mapUnparsed, GedTag::LATI);
-        GedClaim(longitude, mapUnparsed, GedTag::LONG);
+    GedClaimRare(rare, &CGedPlaceRareParts::form, unparsed, GedTag::FORM);
+    TakeVariants(unparsed, GedTag::FONE, rare, &CGedPlaceRareParts::phoneticNodes,
+                 &CGedPlaceRareParts::phoneticValues, &CGedPlaceRareParts::phoneticTypes);
+    TakeVariants(unparsed, GedTag::ROMN, rare, &CGedPlaceRareParts::romanizedNodes,
+                 &CGedPlaceRareParts::romanizedValues, &CGedPlaceRareParts::romanizedTypes);
+    if (CGedNode *mapNode = GedTakeFirst(unparsed, GedTag::MAP)) {
+        CGedPlaceRareParts &parts = rare.Edit();
+        parts.mapNode = mapNode;
+        parts.mapUnparsed = GedNodeChildren(mapNode);
+        GedClaim(parts.latitude, parts.mapUnparsed, GedTag::LATI);
+        GedClaim(parts.longitude, parts.mapUnparsed, GedTag::LONG);
     }
     notes.ReadNoteStructures(unparsed);
     return *this;

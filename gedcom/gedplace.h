@@ -1,6 +1,25 @@
 #pragma once
 #include "gedcom/gednotes.h"
+#include "gedcom/gedrareparts.h"
 #include "gedcom/gedvalues.h"
+
+// The parts of a place that few places have.
+struct CGedPlaceRareParts
+{
+    TGedOwnedPtr<CGedValue> form;
+    // One entry per FONE line in file order; the three lists run in parallel
+    // (a variant without TYPE has the empty type).
+    QList<CGedNode *> phoneticNodes;
+    QStringList phoneticValues;
+    QStringList phoneticTypes;
+    QList<CGedNode *> romanizedNodes;
+    QStringList romanizedValues;
+    QStringList romanizedTypes;
+    CGedNode *mapNode = nullptr;
+    QList<CGedNode *> mapUnparsed;
+    TGedOwnedPtr<CGedValue> latitude;
+    TGedOwnedPtr<CGedValue> longitude;
+};
 
 // A PLACE_STRUCTURE: the place name with its jurisdiction FORM, any number
 // of phonetic (FONE) and romanised (ROMN) variants, and a MAP position.
@@ -25,20 +44,9 @@ public:
     QString tag;
     QList<CGedNode *> unparsed;
     QString name;
-    TGedOwnedPtr<CGedValue> form;
-    // One entry per FONE line in file order; the three lists run in parallel
-    // (a variant without TYPE has the empty type).
-    QList<CGedNode *> phoneticNodes;
-    QStringList phoneticValues;
-    QStringList phoneticTypes;
-    QList<CGedNode *> romanizedNodes;
-    QStringList romanizedValues;
-    QStringList romanizedTypes;
-    CGedNode *mapNode = nullptr;
-    QList<CGedNode *> mapUnparsed;
-    TGedOwnedPtr<CGedValue> latitude;
-    TGedOwnedPtr<CGedValue> longitude;
     TGedOwnedList<CGedNoteStructure> notes;
+    // The form, the variants and the map position.
+    TGedRareParts<CGedPlaceRareParts> rare;
 };
 
 // An event's PLAC: the place and the PLAC line.

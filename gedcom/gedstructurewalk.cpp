@@ -139,16 +139,16 @@ void GedAcceptVisitor(const CGedEventDetail &detail, int level, CGedNodeVisitor 
     GedVisitTree(detail.date, level, visitor);
     if (detail.place)
         GedAcceptVisitor(*detail.place, level, visitor);
-    if (detail.address)
-        GedAcceptVisitor(*detail.address, level, visitor);
-    GedVisitTree(detail.agency, level, visitor);
-    GedVisitTree(detail.religion, level, visitor);
-    GedVisitTree(detail.cause, level, visitor);
-    GedVisitTree(detail.restriction, level, visitor);
-    if (detail.familyNode) {
-        visitor->VisitNode(level, detail.familyNode);
-        GedVisitTree(detail.adoptedBy, level + 1, visitor);
-        visitor->VisitUnparsedNodes(level + 1, detail.familyUnparsed);
+    if (detail.rare->address)
+        GedAcceptVisitor(*detail.rare->address, level, visitor);
+    GedVisitTree(detail.rare->agency, level, visitor);
+    GedVisitTree(detail.rare->religion, level, visitor);
+    GedVisitTree(detail.rare->cause, level, visitor);
+    GedVisitTree(detail.rare->restriction, level, visitor);
+    if (detail.rare->familyNode) {
+        visitor->VisitNode(level, detail.rare->familyNode);
+        GedVisitTree(detail.rare->adoptedBy, level + 1, visitor);
+        visitor->VisitUnparsedNodes(level + 1, detail.rare->familyUnparsed);
         visitor->EndStructure(level);
     }
     WriteNodeList(detail.notes, level, visitor);
@@ -191,11 +191,11 @@ void GedAcceptVisitor(const CGedPlaceField &field, int level, CGedNodeVisitor *v
     const CGedPlace &place = field.value;
     CGedNodeList rest = node->Children();
     visitor->VisitNode(level, node, visitor->PlaceText(node->Value()));
-    if (place.form && place.form->node) {
-        visitor->VisitNodeTree(level + 1, place.form->node);
-        takeFrom(rest, {place.form->node});
+    if (place.rare->form && place.rare->form->node) {
+        visitor->VisitNodeTree(level + 1, place.rare->form->node);
+        takeFrom(rest, {place.rare->form->node});
     }
-    for (const CGedNodeList *variants : {&place.phoneticNodes, &place.romanizedNodes}) {
+    for (const CGedNodeList *variants : {&place.rare->phoneticNodes, &place.rare->romanizedNodes}) {
         for (CGedNode *variant : *variants) {
             visitor->VisitNode(level + 1, variant);
             CGedNodeList variantRest = variant->Children();
@@ -207,13 +207,13 @@ void GedAcceptVisitor(const CGedPlaceField &field, int level, CGedNodeVisitor *v
         }
         takeFrom(rest, *variants);
     }
-    if (place.mapNode) {
-        visitor->VisitNode(level + 1, place.mapNode);
-        GedVisitTree(place.latitude, level + 2, visitor);
-        GedVisitTree(place.longitude, level + 2, visitor);
-        visitor->VisitUnparsedNodes(level + 2, place.mapUnparsed);
+    if (place.rare->mapNode) {
+        visitor->VisitNode(level + 1, place.rare->mapNode);
+        GedVisitTree(place.rare->latitude, level + 2, visitor);
+        GedVisitTree(place.rare->longitude, level + 2, visitor);
+        visitor->VisitUnparsedNodes(level + 2, place.rare->mapUnparsed);
         visitor->EndStructure(level + 1);
-        takeFrom(rest, {place.mapNode});
+        takeFrom(rest, {place.rare->mapNode});
     }
     WriteNodeList(place.notes, level + 1, visitor);
     for (const auto &pair : place.notes.pairs())
@@ -357,10 +357,11 @@ void WritePersonalNames(const TGedOwnedList<CGedPersonalName> &list, int level, 
         visitor->VisitNode(level, node, visitor->NameText(node->Value()));
         GedVisitTree(name.type, level + 1, visitor);
         GedAcceptVisitor(name.pieces, level + 1, visitor);
-        visitNameVariant(name.phoneticNode, name.phoneticType, name.phoneticPieces, name.phoneticUnparsed,
-                         level + 1, visitor);
-        visitNameVariant(name.romanizedNode, name.romanizedType, name.romanizedPieces, name.romanizedUnparsed,
-                         level + 1, visitor);
+        const CGedNameRareParts &variants = name.rare.Get();
+        visitNameVariant(variants.phoneticNode, variants.phoneticType, variants.phoneticPieces,
+                         variants.phoneticUnparsed, level + 1, visitor);
+        visitNameVariant(variants.romanizedNode, variants.romanizedType, variants.romanizedPieces,
+                         variants.romanizedUnparsed, level + 1, visitor);
         visitor->VisitUnparsedNodes(level + 1, name.unparsed);
         visitor->EndStructure(level);
     }
@@ -399,21 +400,21 @@ void WriteSourceCitations(const TGedOwnedList<CGedSourceCitation> &list, int lev
     writeEach(list, level, visitor, [&](const CGedSourceCitation &citation) {
         if (!citation.IsInline()) {
             GedVisitTree(citation.page, level + 1, visitor);
-            if (citation.event && citation.event->node) {
-                visitor->VisitNode(level + 1, citation.event->node);
-                GedVisitTree(citation.role, level + 2, visitor);
-                visitor->VisitUnparsedNodes(level + 2, citation.eventUnparsed);
+            if (citation.rare->event && citation.rare->event->node) {
+                visitor->VisitNode(level + 1, citation.rare->event->node);
+                GedVisitTree(citation.rare->role, level + 2, visitor);
+                visitor->VisitUnparsedNodes(level + 2, citation.rare->eventUnparsed);
                 visitor->EndStructure(level + 1);
             }
-            if (citation.data && citation.data->node) {
-                visitor->VisitNode(level + 1, citation.data->node);
-                GedVisitTree(citation.dataDate, level + 2, visitor);
-                GedVisitTree(citation.dataText, level + 2, visitor);
-                visitor->VisitUnparsedNodes(level + 2, citation.dataUnparsed);
+            if (citation.rare->data && citation.rare->data->node) {
+                visitor->VisitNode(level + 1, citation.rare->data->node);
+                GedVisitTree(citation.rare->dataDate, level + 2, visitor);
+                GedVisitTree(citation.rare->dataText, level + 2, visitor);
+                visitor->VisitUnparsedNodes(level + 2, citation.rare->dataUnparsed);
                 visitor->EndStructure(level + 1);
             }
         } else {
-            GedVisitTree(citation.text, level + 1, visitor);
+            GedVisitTree(citation.rare->text, level + 1, visitor);
         }
         WriteMultimediaLinks(citation.multimediaLinks, level + 1, visitor);
         WriteNodeList(citation.notes, level + 1, visitor);

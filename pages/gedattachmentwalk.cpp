@@ -102,8 +102,8 @@ void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &pat
 {
     if (place)
         place->value.WalkStructures(document, ExtendPath(path, QStringLiteral("Place")), set);
-    if (familyLink)
-        WalkRecordLink(familyLink->value, "Family Link", path, set);
+    if (rare->familyLink)
+        WalkRecordLink(rare->familyLink->value, "Family Link", path, set);
     WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
     WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
     WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
@@ -149,10 +149,10 @@ void CGedPersonalNamePieces::WalkStructures(CGedDocument *document, const CGedPa
 void CGedPersonalName::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
     pieces.WalkStructures(document, path, set);
-    if (phoneticPieces)
-        phoneticPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Phonetic")), set);
-    if (romanizedPieces)
-        romanizedPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Romanized")), set);
+    if (rare->phoneticPieces)
+        rare->phoneticPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Phonetic")), set);
+    if (rare->romanizedPieces)
+        rare->romanizedPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Romanized")), set);
 }
 
 // ---- Records ---------------------------------------------------------------

@@ -99,7 +99,7 @@ QString pastForm(const FactPhrase &phrase, const CGedEventDetail &fact)
     if (past.contains(QLatin1String("%1")))
         past = past.arg(value);
     if (tag == QLatin1String("DEAT")) {
-        const QString cause = fact.cause ? fact.cause->value : QString();
+        const QString cause = fact.rare->cause ? fact.rare->cause->value : QString();
         if (!cause.isEmpty())
             past += QStringLiteral(" (") + cause + QLatin1Char(')');
     } else if (tag == QLatin1String("IDNO") || tag == QLatin1String("FACT")) {
@@ -122,15 +122,16 @@ bool toldElsewhere(const QString &tag, quint32 narrativeFlags)
 QString adoptionText(quint32 narrativeFlags, const CGedRenderContext &context, const CGedEventDetail &fact)
 {
     QString extra;
-    if (fact.familyLink) {
-        const auto *family = dynamic_cast<const CGedFamRec *>(GedResolveXref(fact.familyLink->value, context.document));
+    if (fact.rare->familyLink) {
+        const auto *family =
+            dynamic_cast<const CGedFamRec *>(GedResolveXref(fact.rare->familyLink->value, context.document));
         if (family && (family->Husband() || family->Wife())) {
             extra = QStringLiteral("by");
             AppendWithSpace(extra, BuildParentsClause(narrativeFlags, context, family->Husband(), family->Wife()));
         }
     }
-    if (fact.adoptedBy && !fact.adoptedBy->value.isEmpty())
-        AppendWithSpace(extra, QLatin1Char('(') + CmnHtmlEscape(fact.adoptedBy->value) + QLatin1Char(')'));
+    if (fact.rare->adoptedBy && !fact.rare->adoptedBy->value.isEmpty())
+        AppendWithSpace(extra, QLatin1Char('(') + CmnHtmlEscape(fact.rare->adoptedBy->value) + QLatin1Char(')'));
     return extra;
 }
 
@@ -154,7 +155,7 @@ QString BuildFactSentences(quint32 narrativeFlags, const CGedRenderContext &cont
                                                                  : QString();
         QString sentence;
         QString rows;
-        if (fact->date || fact->place || fact->address) {
+        if (fact->date || fact->place || fact->rare->address) {
             QString lead = verbFirst ? subject.PickSubject() : subject.PickInnerSubject();
             AppendWithSpace(lead, CmnHtmlEscape(pastForm(*phrase, *fact)));
             sentence = verbFirst ? NarrativeEventClause(narrativeFlags, context, lead, *fact, &rows)

@@ -150,7 +150,7 @@ QStringList &CGedFamRec::BuildNarrative(QStringList &result, quint32 narrativeFl
             const QString subjectPick = phrase->possessive ? couple.PickPossessive() : couple.PickSubject();
             QString sentence;
             QString rows;
-            if (fact->date || fact->place || fact->address) {
+            if (fact->date || fact->place || fact->rare->address) {
                 QString lead = subjectPick;
                 AppendWithSpace(lead, CmnHtmlEscape(past));
                 sentence = NarrativeEventClause(flags, ctx, lead, *fact, &rows);

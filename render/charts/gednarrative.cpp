@@ -256,7 +256,7 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
         if (deathEvent) {
             deathClause = NarrativeEventClause(flags, ctx, QStringLiteral("died"), *deathEvent, &deathRows);
             AppendWithSpace(deathClause, CmnHtmlEscape(agePhrase(birthDate, deathDate)));
-            const QString cause = deathEvent->cause ? deathEvent->cause->value : QString();
+            const QString cause = deathEvent->rare->cause ? deathEvent->rare->cause->value : QString();
             if (!cause.isEmpty())
                 deathClause += QStringLiteral(". Cause of death - ") + CmnHtmlEscape(cause);
             if (burial) {

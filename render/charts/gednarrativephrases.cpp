@@ -160,17 +160,17 @@ QString NarrativeDatePhrase(quint32 narrativeFlags, const CGedRenderContext &con
 QString NarrativeAddressPhrase(quint32 narrativeFlags, const CGedRenderContext &context,
                                const CGedEventDetail &event, QString *rows)
 {
-    if (!event.address)
+    if (!event.rare->address)
         return QString();
     QString phrase;
-    const QString line = NarrativeAddressLine(*event.address);
+    const QString line = NarrativeAddressLine(*event.rare->address);
     if (!line.isEmpty()) {
         if (!(narrativeFlags & Compact))
             phrase = QStringLiteral("at");
         AppendWithSpace(phrase, CmnHtmlEscape(line));
     }
     if (rows)
-        AppendWithSpace(*rows, NarrativeRows(context, *event.address));
+        AppendWithSpace(*rows, NarrativeRows(context, *event.rare->address));
     return phrase;
 }
 

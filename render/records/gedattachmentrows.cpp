@@ -238,29 +238,30 @@ CGedFieldRows CGedMultimediaFile::BuildFieldRows(CGedRenderContext context, cons
 
 CGedFieldRows CGedSourceCitation::BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const
 {
+    const CGedCitationRareParts &parts = rare.Get();
     CGedFieldRows rows;
     CGedRowWriter writer(context, rows, marks);
     const QString &pattern = context.document->miscStyles.dateFormat;
     const QStringList noLines;
     if (writer.TagForm()) {
         if (IsInline()) {
-            writer.TagRow(QString(), context.JoinValueLines(description ? *description : noLines, false));
-            if (text)
-                writer.TagRow(QStringLiteral("TEXT"), context.JoinValueLines(text->value, false));
+            writer.TagRow(QString(), context.JoinValueLines(parts.description ? *parts.description : noLines, false));
+            if (parts.text)
+                writer.TagRow(QStringLiteral("TEXT"), context.JoinValueLines(parts.text->value, false));
         } else {
             writer.TagRow(QString(), xref.id, GedXrefHtml(context, xref, 0, 4));
             if (page)
                 writer.TagRow(QStringLiteral("PAGE"), page->value);
-            if (event)
-                writer.TagRow(QStringLiteral("EVEN"), event->value);
-            if (role)
-                writer.TagRow(QStringLiteral("EVEN.ROLE"), role->value);
-            if (dataDate) {
-                writer.TagRow(QStringLiteral("DATA.DATE"), dataDate->value.Format(pattern, kCalendar),
-                              dataDate->value.ToHtml(pattern, kCalendar));
+            if (parts.event)
+                writer.TagRow(QStringLiteral("EVEN"), parts.event->value);
+            if (parts.role)
+                writer.TagRow(QStringLiteral("EVEN.ROLE"), parts.role->value);
+            if (parts.dataDate) {
+                writer.TagRow(QStringLiteral("DATA.DATE"), parts.dataDate->value.Format(pattern, kCalendar),
+                              parts.dataDate->value.ToHtml(pattern, kCalendar));
             }
-            if (dataText)
-                writer.TagRow(QStringLiteral("DATA.TEXT"), context.JoinValueLines(dataText->value, false));
+            if (parts.dataText)
+                writer.TagRow(QStringLiteral("DATA.TEXT"), context.JoinValueLines(parts.dataText->value, false));
         }
         writer.Multimedia(multimediaLinks);
         writer.Notes(notes);
@@ -272,9 +273,10 @@ CGedFieldRows CGedSourceCitation::BuildFieldRows(CGedRenderContext context, cons
 
     if (IsInline()) {
         if (writer.OwnRows()) {
-            writer.DisplayRow(QString(), context.FormatMultiLineValue(description ? *description : noLines, false));
-            if (text)
-                writer.DisplayRow(QStringLiteral("Text"), context.FormatMultiLineValue(text->value, false));
+            writer.DisplayRow(QString(),
+                              context.FormatMultiLineValue(parts.description ? *parts.description : noLines, false));
+            if (parts.text)
+                writer.DisplayRow(QStringLiteral("Text"), context.FormatMultiLineValue(parts.text->value, false));
         }
     } else {
         const auto *source = dynamic_cast<const CGedSourRec *>(GedResolveXref(xref, context.document));
@@ -288,19 +290,19 @@ CGedFieldRows CGedSourceCitation::BuildFieldRows(CGedRenderContext context, cons
         if (writer.OwnRows()) {
             if (page)
                 writer.DisplayRow(QStringLiteral("Page"), page->value);
-            if (event) {
-                const QString title = context.document->phrases.Title(event->value);
+            if (parts.event) {
+                const QString title = context.document->phrases.Title(parts.event->value);
                 writer.DisplayRow(QStringLiteral("Event"),
-                                  title.isEmpty() ? QStringLiteral("Unknown ('%1')").arg(event->value) : title);
+                                  title.isEmpty() ? QStringLiteral("Unknown ('%1')").arg(parts.event->value) : title);
             }
-            if (role)
-                writer.DisplayRow(QStringLiteral("Role"), RoleInEventText(role->value));
-            if (dataDate) {
-                writer.DisplayRow(QStringLiteral("Entry Date"), dataDate->value.Format(pattern, kCalendar),
-                                  dataDate->value.ToHtml(pattern, kCalendar));
+            if (parts.role)
+                writer.DisplayRow(QStringLiteral("Role"), RoleInEventText(parts.role->value));
+            if (parts.dataDate) {
+                writer.DisplayRow(QStringLiteral("Entry Date"), parts.dataDate->value.Format(pattern, kCalendar),
+                                  parts.dataDate->value.ToHtml(pattern, kCalendar));
             }
-            if (dataText)
-                writer.DisplayRow(QStringLiteral("Text"), context.FormatMultiLineValue(dataText->value, false));
+            if (parts.dataText)
+                writer.DisplayRow(QStringLiteral("Text"), context.FormatMultiLineValue(parts.dataText->value, false));
             if (context.refFlags & CitationRecordLinks)
                 linkRow(writer, xref);
         }

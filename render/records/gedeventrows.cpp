@@ -88,22 +88,22 @@ void tagFormEventRows(CGedRowWriter &writer, const CGedEventDetail &event, const
     }
     if (event.place)
         context.BuildPlaceRows(writer.rows, event.place->value, QStringLiteral("PLAC"), QStringLiteral("Place"));
-    if (event.address)
-        context.BuildAddressRows(writer.rows, *event.address, QString(), QStringLiteral("Address"));
-    if (event.agency)
-        writer.TagRow(QStringLiteral("AGNC"), event.agency->value);
-    if (event.religion)
-        writer.TagRow(QStringLiteral("RELI"), event.religion->value);
-    if (event.cause)
-        writer.TagRow(QStringLiteral("CAUS"), event.cause->value);
-    if (event.restriction)
-        writer.TagRow(QStringLiteral("RESN"), event.restriction->value);
-    if (event.familyLink) {
-        writer.TagRow(QStringLiteral("FAMC"), event.familyLink->value.id,
-                      GedXrefHtml(context, event.familyLink->value, 0, 4));
+    if (event.rare->address)
+        context.BuildAddressRows(writer.rows, *event.rare->address, QString(), QStringLiteral("Address"));
+    if (event.rare->agency)
+        writer.TagRow(QStringLiteral("AGNC"), event.rare->agency->value);
+    if (event.rare->religion)
+        writer.TagRow(QStringLiteral("RELI"), event.rare->religion->value);
+    if (event.rare->cause)
+        writer.TagRow(QStringLiteral("CAUS"), event.rare->cause->value);
+    if (event.rare->restriction)
+        writer.TagRow(QStringLiteral("RESN"), event.rare->restriction->value);
+    if (event.rare->familyLink) {
+        writer.TagRow(QStringLiteral("FAMC"), event.rare->familyLink->value.id,
+                      GedXrefHtml(context, event.rare->familyLink->value, 0, 4));
     }
-    if (event.adoptedBy)
-        writer.TagRow(QStringLiteral("FAMC.ADOP"), event.adoptedBy->value);
+    if (event.rare->adoptedBy)
+        writer.TagRow(QStringLiteral("FAMC.ADOP"), event.rare->adoptedBy->value);
     writer.Notes(event.notes);
     writer.Citations(event.citations);
     writer.Multimedia(event.multimediaLinks);
@@ -128,9 +128,9 @@ void displayEventRows(CGedRowWriter &writer, const CGedEventDetail &event, const
             } else {
                 // "Y" says only that it happened; details, a date aside,
                 // speak for themselves.
-                const bool details = typeShown || event.place || event.address || event.agency
-                    || event.religion || event.cause || event.restriction || event.familyLink
-                    || event.adoptedBy;
+                const CGedEventRareParts &rare = event.rare.Get();
+                const bool details = typeShown || event.place || rare.address || rare.agency || rare.religion
+                    || rare.cause || rare.restriction || rare.familyLink || rare.adoptedBy;
                 if (!details)
                     phrase = knownPhrase(context, event);
             }
@@ -143,24 +143,25 @@ void displayEventRows(CGedRowWriter &writer, const CGedEventDetail &event, const
             writer.DisplayRow(QStringLiteral("Type"), event.type->value);
         if (event.place)
             context.BuildPlaceRows(writer.rows, event.place->value, QStringLiteral("Place"), QStringLiteral("Place"));
-        if (event.address)
-            context.BuildAddressRows(writer.rows, *event.address, QStringLiteral("Address"),
+        if (event.rare->address)
+            context.BuildAddressRows(writer.rows, *event.rare->address, QStringLiteral("Address"),
                                      QStringLiteral("Address"));
-        if (event.agency)
-            writer.DisplayRow(QStringLiteral("Agency"), event.agency->value);
-        if (event.religion)
-            writer.DisplayRow(QStringLiteral("Religion"), event.religion->value);
-        if (event.cause)
-            writer.DisplayRow(QStringLiteral("Cause"), event.cause->value);
-        if (event.restriction)
-            writer.DisplayRow(QStringLiteral("Restriction Notice"), event.restriction->value);
-        if (event.familyLink) {
+        if (event.rare->agency)
+            writer.DisplayRow(QStringLiteral("Agency"), event.rare->agency->value);
+        if (event.rare->religion)
+            writer.DisplayRow(QStringLiteral("Religion"), event.rare->religion->value);
+        if (event.rare->cause)
+            writer.DisplayRow(QStringLiteral("Cause"), event.rare->cause->value);
+        if (event.rare->restriction)
+            writer.DisplayRow(QStringLiteral("Restriction Notice"), event.rare->restriction->value);
+        if (event.rare->familyLink) {
             writer.DisplayRow(event.tag == QLatin1String("ADOP") ? QStringLiteral("Adoptive Parents")
                                                                  : QStringLiteral("Parents"),
-                              event.familyLink->value.id, GedXrefHtml(context, event.familyLink->value, 0, 4));
+                              event.rare->familyLink->value.id,
+                              GedXrefHtml(context, event.rare->familyLink->value, 0, 4));
         }
-        if (event.adoptedBy)
-            writer.DisplayRow(QStringLiteral("Adopted By"), adoptedByText(event.adoptedBy->value));
+        if (event.rare->adoptedBy)
+            writer.DisplayRow(QStringLiteral("Adopted By"), adoptedByText(event.rare->adoptedBy->value));
     }
     writer.Notes(event.notes);
     writer.Citations(event.citations);

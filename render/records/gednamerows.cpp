@@ -30,8 +30,10 @@ bool hasPieces(const TGedOwnedPtr<CGedPersonalNamePieces> &pieces)
 // labelled "Full Name" among the rows of the rest.
 bool holdsMoreThanValue(const CGedPersonalName &name)
 {
-    return name.type || name.pieces.HasAnyPiece() || name.phonetic || name.phoneticType
-        || hasPieces(name.phoneticPieces) || name.romanized || name.romanizedType || hasPieces(name.romanizedPieces);
+    const CGedNameRareParts &variants = name.rare.Get();
+    return name.type || name.pieces.HasAnyPiece() || variants.phonetic || variants.phoneticType
+        || hasPieces(variants.phoneticPieces) || variants.romanized || variants.romanizedType
+        || hasPieces(variants.romanizedPieces);
 }
 
 struct CVariant
@@ -120,15 +122,18 @@ CGedFieldRows CGedPersonalName::BuildFieldRows(CGedRenderContext context, const 
     CGedRowWriter writer(context, rows, marks);
     const int given = forenameStyle(context);
     const int family = surnameStyle(context);
+    const CGedNameRareParts &variants = rare.Get();
     if (writer.TagForm()) {
         writer.TagRow(QString(), value);
         if (type)
             writer.TagRow(QStringLiteral("TYPE"), type->value);
         writer.Append(pieces.BuildFieldRows(context, CGedMarkerList()));
-        variantBlock(writer, {phonetic, phoneticType, phoneticPieces, QStringLiteral("FONE"), QStringLiteral("FONE"),
-                              QStringLiteral("Phonetic Name"), QStringLiteral("TYPE")});
-        variantBlock(writer, {romanized, romanizedType, romanizedPieces, QStringLiteral("ROMN"),
-                              QStringLiteral("ROMN"), QStringLiteral("Romanized Name"), QStringLiteral("TYPE")});
+        variantBlock(writer, {variants.phonetic, variants.phoneticType, variants.phoneticPieces,
+                              QStringLiteral("FONE"), QStringLiteral("FONE"), QStringLiteral("Phonetic Name"),
+                              QStringLiteral("TYPE")});
+        variantBlock(writer, {variants.romanized, variants.romanizedType, variants.romanizedPieces,
+                              QStringLiteral("ROMN"), QStringLiteral("ROMN"), QStringLiteral("Romanized Name"),
+                              QStringLiteral("TYPE")});
     } else if (context.document->miscSettings.displayFullPersonalNameStructures) {
         if (writer.OwnRows()) {
             writer.DisplayRow(holdsMoreThanValue(*this) ? QStringLiteral("Full Name") : QString(),
@@ -142,10 +147,10 @@ CGedFieldRows CGedPersonalName::BuildFieldRows(CGedRenderContext context, const 
         if (writer.OwnRows()) {
             const QString phoneticLabel = QStringLiteral("Phonetic Name");
             const QString romanizedLabel = QStringLiteral("Romanized Name");
-            variantBlock(writer, {phonetic, phoneticType, phoneticPieces, phoneticLabel, phoneticLabel, phoneticLabel,
-                                  QStringLiteral("Name Type")});
-            variantBlock(writer, {romanized, romanizedType, romanizedPieces, romanizedLabel, romanizedLabel,
-                                  romanizedLabel, QStringLiteral("Name Type")});
+            variantBlock(writer, {variants.phonetic, variants.phoneticType, variants.phoneticPieces, phoneticLabel,
+                                  phoneticLabel, phoneticLabel, QStringLiteral("Name Type")});
+            variantBlock(writer, {variants.romanized, variants.romanizedType, variants.romanizedPieces,
+                                  romanizedLabel, romanizedLabel, romanizedLabel, QStringLiteral("Name Type")});
         }
     } else if (writer.OwnRows()) {
         writer.DisplayRow(QString(), FullName(given, family));
@@ -156,43 +161,45 @@ CGedFieldRows CGedPersonalName::BuildFieldRows(CGedRenderContext context, const 
 
 CGedFieldRows CGedPlace::BuildFieldRows(CGedRenderContext context, const CGedMarkerList &marks) const
 {
+    const CGedPlaceRareParts &parts = rare.Get();
     CGedFieldRows rows;
     CGedRowWriter writer(context, rows, marks);
     if (writer.TagForm()) {
         writer.TagRow(QString(), name);
-        if (form)
-            writer.TagRow(QStringLiteral("FORM"), form->value);
+        if (parts.form)
+            writer.TagRow(QStringLiteral("FORM"), parts.form->value);
         // A variant's TYPE row comes even when it has none, so the two rows
         // of each variant stay paired.
-        for (int i = 0; i < phoneticValues.size(); ++i) {
-            writer.TagRow(QStringLiteral("FONE"), phoneticValues.at(i));
-            writer.TagRow(QStringLiteral("FONE.TYPE"), phoneticTypes.value(i));
+        for (int i = 0; i < parts.phoneticValues.size(); ++i) {
+            writer.TagRow(QStringLiteral("FONE"), parts.phoneticValues.at(i));
+            writer.TagRow(QStringLiteral("FONE.TYPE"), parts.phoneticTypes.value(i));
         }
-        for (int i = 0; i < romanizedValues.size(); ++i) {
-            writer.TagRow(QStringLiteral("ROMN"), romanizedValues.at(i));
-            writer.TagRow(QStringLiteral("ROMN.TYPE"), romanizedTypes.value(i));
+        for (int i = 0; i < parts.romanizedValues.size(); ++i) {
+            writer.TagRow(QStringLiteral("ROMN"), parts.romanizedValues.at(i));
+            writer.TagRow(QStringLiteral("ROMN.TYPE"), parts.romanizedTypes.value(i));
         }
-        if (latitude)
-            writer.TagRow(QStringLiteral("MAP.LATI"), latitude->value);
-        if (longitude)
-            writer.TagRow(QStringLiteral("MAP.LONG"), longitude->value);
+        if (parts.latitude)
+            writer.TagRow(QStringLiteral("MAP.LATI"), parts.latitude->value);
+        if (parts.longitude)
+            writer.TagRow(QStringLiteral("MAP.LONG"), parts.longitude->value);
     } else if (writer.OwnRows()) {
         writer.DisplayRow(context.path.isEmpty() ? QStringLiteral("Place") : QString(),
                           ApplyCaseStyle(context.document->miscStyles.placeNameCaseConversion, name));
-        if (form)
-            writer.DisplayRow(QStringLiteral("Form"), form->value);
+        if (parts.form)
+            writer.DisplayRow(QStringLiteral("Form"), parts.form->value);
         const auto variantText = [](const QString &text, const QString &type) {
             return type.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, type);
         };
-        for (int i = 0; i < phoneticValues.size(); ++i)
-            writer.DisplayRow(QStringLiteral("Phonetic"), variantText(phoneticValues.at(i), phoneticTypes.value(i)));
-        for (int i = 0; i < romanizedValues.size(); ++i)
+        for (int i = 0; i < parts.phoneticValues.size(); ++i)
+            writer.DisplayRow(QStringLiteral("Phonetic"),
+                              variantText(parts.phoneticValues.at(i), parts.phoneticTypes.value(i)));
+        for (int i = 0; i < parts.romanizedValues.size(); ++i)
             writer.DisplayRow(QStringLiteral("Romanized"),
-                              variantText(romanizedValues.at(i), romanizedTypes.value(i)));
-        if (latitude)
-            writer.DisplayRow(QStringLiteral("Latitude"), latitude->value);
-        if (longitude)
-            writer.DisplayRow(QStringLiteral("Longitude"), longitude->value);
+                              variantText(parts.romanizedValues.at(i), parts.romanizedTypes.value(i)));
+        if (parts.latitude)
+            writer.DisplayRow(QStringLiteral("Latitude"), parts.latitude->value);
+        if (parts.longitude)
+            writer.DisplayRow(QStringLiteral("Longitude"), parts.longitude->value);
     }
     writer.Notes(notes);
     writer.Finish();

@@ -25,19 +25,19 @@ QString Describe(const CGedEventDetail &e)
     parts << e.tag << QStringLiteral("value=") + e.value << QStringLiteral("type=") + Text(e.type);
     parts << QStringLiteral("date=") + (e.date ? e.date->value.ToText(0) : QStringLiteral("-"));
     parts << QStringLiteral("plac=") + (e.place ? e.place->value.name : QStringLiteral("-"));
-    if (e.address) {
+    if (const CGedAddress *address = e.rare->address.data()) {
         parts << QStringLiteral("addr=") +
-                     (e.address->addr ? e.address->addr->value.join(QLatin1Char('|')) : QStringLiteral("-")) +
-                     QStringLiteral("/phon=") + e.address->phoneValues.join(QLatin1Char(','));
+                     (address->addr ? address->addr->value.join(QLatin1Char('|')) : QStringLiteral("-")) +
+                     QStringLiteral("/phon=") + address->phoneValues.join(QLatin1Char(','));
     }
-    if (e.familyNode) {
+    if (e.rare->familyNode) {
         parts << QStringLiteral("famc=%1:%2 adop=%3 famcRest=%4")
-                     .arg(e.familyLink->value.id)
-                     .arg(e.familyLink->value.mask)
-                     .arg(Text(e.adoptedBy), TagsOf(e.familyUnparsed));
+                     .arg(e.rare->familyLink->value.id)
+                     .arg(e.rare->familyLink->value.mask)
+                     .arg(Text(e.rare->adoptedBy), TagsOf(e.rare->familyUnparsed));
     }
-    parts << QStringLiteral("agnc=") + Text(e.agency) << QStringLiteral("reli=") + Text(e.religion)
-          << QStringLiteral("caus=") + Text(e.cause) << QStringLiteral("resn=") + Text(e.restriction);
+    parts << QStringLiteral("agnc=") + Text(e.rare->agency) << QStringLiteral("reli=") + Text(e.rare->religion)
+          << QStringLiteral("caus=") + Text(e.rare->cause) << QStringLiteral("resn=") + Text(e.rare->restriction);
     parts << QStringLiteral("notes=%1 cit=%2 obje=%3")
                  .arg(e.notes.count())
                  .arg(e.citations.count())
@@ -242,14 +242,14 @@ private slots:
         for (const CGedFamEventDetail *event : {static_cast<const CGedFamEventDetail *>(&copy), &assigned.at(0)}) {
             QCOMPARE(Describe(*event) + Flags(*event) + AgeText(event->husbandAge), before);
             QCOMPARE(event->place->node, node->FindChild(QStringLiteral("PLAC")));
-            QCOMPARE(Text(event->place->value.latitude), QStringLiteral("N53"));
+            QCOMPARE(Text(event->place->value.rare->latitude), QStringLiteral("N53"));
             QCOMPARE(event->husbandNode, node->FindChild(QStringLiteral("HUSB")));
         }
         QCOMPARE(assigned.nodeAt(0), node.get());
         copy.place->value.name = QStringLiteral("York");
-        copy.address->phoneValues.clear();
+        copy.rare.Edit().address->phoneValues.clear();
         QCOMPARE(assigned.at(0).place->value.name, QStringLiteral("Leeds"));
-        QCOMPARE(assigned.at(0).address->phoneValues, QStringList{QStringLiteral("5")});
+        QCOMPARE(assigned.at(0).rare->address->phoneValues, QStringList{QStringLiteral("5")});
     }
 };
 

@@ -39,23 +39,25 @@ QString Describe(const CGedPersonalName &n)
 {
     return QStringLiteral("%1 value=%2 type=%3 pieces=%4 fone=%5 romn=%6 rest=%7")
         .arg(n.tag, n.value, Text(n.type), Describe(n.pieces),
-             DescribeVariant(n.phoneticNode, n.phonetic, n.phoneticType, n.phoneticPieces, n.phoneticUnparsed),
-             DescribeVariant(n.romanizedNode, n.romanized, n.romanizedType, n.romanizedPieces, n.romanizedUnparsed),
+             DescribeVariant(n.rare->phoneticNode, n.rare->phonetic, n.rare->phoneticType, n.rare->phoneticPieces,
+                             n.rare->phoneticUnparsed),
+             DescribeVariant(n.rare->romanizedNode, n.rare->romanized, n.rare->romanizedType,
+                             n.rare->romanizedPieces, n.rare->romanizedUnparsed),
              TagsOf(n.unparsed));
 }
 
 QString Describe(const CGedPlace &p)
 {
     QStringList fone;
-    for (int i = 0; i < p.phoneticValues.size(); ++i)
-        fone << p.phoneticValues.at(i) + QLatin1Char(':') + p.phoneticTypes.value(i, QStringLiteral("?"));
+    for (int i = 0; i < p.rare->phoneticValues.size(); ++i)
+        fone << p.rare->phoneticValues.at(i) + QLatin1Char(':') + p.rare->phoneticTypes.value(i, QStringLiteral("?"));
     QStringList romn;
-    for (int i = 0; i < p.romanizedValues.size(); ++i)
-        romn << p.romanizedValues.at(i) + QLatin1Char(':') + p.romanizedTypes.value(i, QStringLiteral("?"));
+    for (int i = 0; i < p.rare->romanizedValues.size(); ++i)
+        romn << p.rare->romanizedValues.at(i) + QLatin1Char(':') + p.rare->romanizedTypes.value(i, QStringLiteral("?"));
     return QStringLiteral("%1 name=%2 form=%3 fone=%4 romn=%5 map=%6 lati=%7 long=%8 notes=%9 rest=%10")
-        .arg(p.tag, p.name, Text(p.form), fone.join(QLatin1Char(',')), romn.join(QLatin1Char(',')),
-             p.mapNode ? QStringLiteral("[%1]").arg(TagsOf(p.mapUnparsed)) : QStringLiteral("-"),
-             Text(p.latitude), Text(p.longitude))
+        .arg(p.tag, p.name, Text(p.rare->form), fone.join(QLatin1Char(',')), romn.join(QLatin1Char(',')),
+             p.rare->mapNode ? QStringLiteral("[%1]").arg(TagsOf(p.rare->mapUnparsed)) : QStringLiteral("-"),
+             Text(p.rare->latitude), Text(p.rare->longitude))
         .arg(p.notes.count())
         .arg(TagsOf(p.unparsed));
 }
@@ -118,10 +120,10 @@ private slots:
         const auto node = StructureTree(QStringLiteral("0 NAME Jo /Doe/\n1 TYPE aka\n1 GIVN Jo\n1 NICK J\n"
                                                        "1 SURN Doe\n1 FONE jo\n2 GIVN jo"));
         CGedPersonalName name(node.get());
-        name.cachedSortKey = QStringLiteral("DOE JO");
-        name.cachedFullName.text = QStringLiteral("Jo Doe");
-        name.cachedFullName.style = 2;
-        name.cachedIndexGivenText = QStringLiteral("Jo");
+        name.Cache().sortKey = QStringLiteral("DOE JO");
+        name.Cache().fullName.text = QStringLiteral("Jo Doe");
+        name.Cache().fullName.style = 2;
+        name.Cache().indexGivenText = QStringLiteral("Jo");
 
         name.SetGivenAndSurname(given, surname);
         QTEST(name.value, "value");
@@ -132,18 +134,18 @@ private slots:
         QCOMPARE(name.pieces.surname->value, surname);
         QCOMPARE(Text(name.pieces.nickname), QStringLiteral("J"));
         QCOMPARE(Text(name.type), QStringLiteral("aka"));
-        QCOMPARE(Text(name.phoneticPieces->given), QStringLiteral("jo"));
-        QVERIFY(name.cachedSortKey.isEmpty());
-        QVERIFY(name.cachedFullName.text.isEmpty());
-        QCOMPARE(name.cachedFullName.style, 0);
-        QVERIFY(name.cachedIndexGivenText.isEmpty());
+        QCOMPARE(Text(name.rare->phoneticPieces->given), QStringLiteral("jo"));
+        QVERIFY(name.Cache().sortKey.isEmpty());
+        QVERIFY(name.Cache().fullName.text.isEmpty());
+        QCOMPARE(name.Cache().fullName.style, 0);
+        QVERIFY(name.Cache().indexGivenText.isEmpty());
     }
 
     void copiedNameOutlivesOriginal()
     {
         const auto node = StructureTree(QStringLiteral("0 NAME A /B/\n1 GIVN A\n1 SOUR @S1@\n1 FONE a\n2 SURN b"));
         auto original = std::make_unique<CGedPersonalName>(node.get());
-        original->cachedSortKey = QStringLiteral("B A");
+        original->Cache().sortKey = QStringLiteral("B A");
         CGedPersonalName copy(*original);
         CGedPersonalName assigned;
         assigned = *original;
@@ -151,11 +153,11 @@ private slots:
         original.reset();
         for (const CGedPersonalName *name : {&copy, &assigned}) {
             QCOMPARE(Describe(*name), before);
-            QCOMPARE(name->cachedSortKey, QStringLiteral("B A"));
-            QCOMPARE(name->phoneticNode, node->FindChild(QStringLiteral("FONE")));
+            QCOMPARE(name->Cache().sortKey, QStringLiteral("B A"));
+            QCOMPARE(name->rare->phoneticNode, node->FindChild(QStringLiteral("FONE")));
         }
-        copy.phoneticPieces->SetGivenAndSurname(QStringLiteral("x"), QStringLiteral("y"));
-        QCOMPARE(Text(assigned.phoneticPieces->surname), QStringLiteral("b"));
+        copy.rare.Edit().phoneticPieces->SetGivenAndSurname(QStringLiteral("x"), QStringLiteral("y"));
+        QCOMPARE(Text(assigned.rare->phoneticPieces->surname), QStringLiteral("b"));
     }
 
     void place_data()
@@ -186,8 +188,8 @@ private slots:
         const auto node = StructureTree(gedcom);
         const CGedPlace place(node.get());
         QTEST(Describe(place), "expected");
-        QCOMPARE(place.phoneticNodes, node->ChildrenWithTag(QStringLiteral("FONE")));
-        QCOMPARE(place.romanizedNodes, node->ChildrenWithTag(QStringLiteral("ROMN")));
+        QCOMPARE(place.rare->phoneticNodes, node->ChildrenWithTag(QStringLiteral("FONE")));
+        QCOMPARE(place.rare->romanizedNodes, node->ChildrenWithTag(QStringLiteral("ROMN")));
     }
 };
 

@@ -102,9 +102,9 @@ void ReadRecord(CGedNode *record, CTotals &totals)
         totals.familyEvents += events.count();
         totals.sealings += sealings.count();
         for (const CGedFamEventDetail &event : events) {
-            if (event.tag == GedTag::MARR && event.husbandAge && event.wifeAge && event.address && event.place) {
+            if (event.tag == GedTag::MARR && event.husbandAge && event.wifeAge && event.rare->address && event.place) {
                 totals.facts << QStringLiteral("MARR at %1 (%2), ages %3 and %4")
-                                    .arg(event.place->value.name, event.address->addr->value.value(0),
+                                    .arg(event.place->value.name, event.rare->address->addr->value.value(0),
                                          event.husbandAge->value.Format(), event.wifeAge->value.Format());
             }
         }

@@ -56,14 +56,14 @@ QString Dump(const CGedSourceCitation &c)
     QStringList parts;
     parts << QStringLiteral("xref=") + c.xref.id + QLatin1Char('/') + QString::number(c.xref.mask);
     parts << QStringLiteral("page=") + Opt(c.page);
-    parts << QStringLiteral("even=") + Opt(c.event) + QLatin1Char('/') + Tags(c.eventUnparsed);
-    parts << QStringLiteral("role=") + Opt(c.role);
-    parts << QStringLiteral("data=") + (c.data ? QStringLiteral("held") : QStringLiteral("-")) + QLatin1Char('/')
-            + Tags(c.dataUnparsed);
-    parts << QStringLiteral("date=") + (c.dataDate ? c.dataDate->value.ToText(1) : QStringLiteral("-"));
-    parts << QStringLiteral("dtext=") + Lines(c.dataText);
-    parts << QStringLiteral("desc=") + (c.description ? Lines(*c.description) : QStringLiteral("-"));
-    parts << QStringLiteral("text=") + Lines(c.text);
+    parts << QStringLiteral("even=") + Opt(c.rare->event) + QLatin1Char('/') + Tags(c.rare->eventUnparsed);
+    parts << QStringLiteral("role=") + Opt(c.rare->role);
+    parts << QStringLiteral("data=") + (c.rare->data ? QStringLiteral("held") : QStringLiteral("-")) + QLatin1Char('/')
+            + Tags(c.rare->dataUnparsed);
+    parts << QStringLiteral("date=") + (c.rare->dataDate ? c.rare->dataDate->value.ToText(1) : QStringLiteral("-"));
+    parts << QStringLiteral("dtext=") + Lines(c.rare->dataText);
+    parts << QStringLiteral("desc=") + (c.rare->description ? Lines(*c.rare->description) : QStringLiteral("-"));
+    parts << QStringLiteral("text=") + Lines(c.rare->text);
     parts << QStringLiteral("obje=") + QString::number(c.multimediaLinks.count());
     parts << QStringLiteral("notes=") + QString::number(c.notes.count());
     parts << QStringLiteral("quay=") + Opt(c.quality);

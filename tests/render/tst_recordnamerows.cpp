@@ -159,10 +159,10 @@ private slots:
     void variantPiecesHoldMore()
     {
         CGedPersonalName name = m_mary->names.at(0);
-        name.phoneticPieces.reset(new CGedPersonalNamePieces);
+        name.rare.Edit().phoneticPieces.reset(new CGedPersonalNamePieces);
         QCOMPARE(TextRows(name.BuildFieldRows(MakeContext(m_document.get(), kWords), CGedMarkerList())),
                  QStringList{"Mary JONES"});
-        name.phoneticPieces->given.reset(new CGedValue(QStringLiteral("Meri"), nullptr));
+        name.rare.Edit().phoneticPieces->given.reset(new CGedValue(QStringLiteral("Meri"), nullptr));
         QCOMPARE(TextRows(name.BuildFieldRows(MakeContext(m_document.get(), kWords), CGedMarkerList())),
                  (QStringList{"Full Name | Mary JONES", "Phonetic Name, Forename | Meri"}));
     }
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QStringList, rows);
         CGedPersonalName name = m_john->names.at(3);
         if (!withValue)
-            name.romanized.reset();
+            name.rare.Edit().romanized.reset();
         CGedMarkerSet markers;
         QCOMPARE(TextRows(name.BuildFieldRows(MakeContext(m_document.get(), kWords, CitationFootnotes, QString(), &markers),
                                               CGedMarkerList())),
