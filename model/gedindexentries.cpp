@@ -472,18 +472,34 @@ void famStringEntries(CGedFamRec *record, int kind, Sink &sink, CPlaceKeys &plac
     }
 }
 
+// One record's entries of an index kind, handed to the sink; records other
+// than individuals and families have none.
+template <class Sink>
+void recordDateEntries(CGedRec *record, int kind, Sink &sink)
+{
+    if (record->Type() == GedRecType::Indi)
+        indiDateEntries(static_cast<CGedIndiRec *>(record), kind, sink);
+    else if (record->Type() == GedRecType::Fam)
+        famDateEntries(static_cast<CGedFamRec *>(record), kind, sink);
+}
+
+template <class Sink>
+void recordStringEntries(CGedRec *record, int kind, Sink &sink, CPlaceKeys &places)
+{
+    if (record->Type() == GedRecType::Indi)
+        indiStringEntries(static_cast<CGedIndiRec *>(record), kind, sink, places);
+    else if (record->Type() == GedRecType::Fam)
+        famStringEntries(static_cast<CGedFamRec *>(record), kind, sink, places);
+}
+
 // Every record of the mask passing the summary filter, in table order, hands
 // its entries of an index kind to the sink.
 template <class Sink>
 void walkDateEntries(const CGedDocument *document, int kind, int filter, int mask, Sink &sink)
 {
     for (CGedRec *record : document->Records()) {
-        if (!(record->Type() & mask) || !record->MatchesSummaryFilter(filter))
-            continue;
-        if (record->Type() == GedRecType::Indi)
-            indiDateEntries(static_cast<CGedIndiRec *>(record), kind, sink);
-        else if (record->Type() == GedRecType::Fam)
-            famDateEntries(static_cast<CGedFamRec *>(record), kind, sink);
+        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
+            recordDateEntries(record, kind, sink);
     }
 }
 
@@ -492,14 +508,34 @@ void walkStringEntries(const CGedDocument *document, int kind, int filter, int m
 {
     CPlaceKeys places;
     for (CGedRec *record : document->Records()) {
-        if (!(record->Type() & mask) || !record->MatchesSummaryFilter(filter))
-            continue;
-        if (record->Type() == GedRecType::Indi)
-            indiStringEntries(static_cast<CGedIndiRec *>(record), kind, sink, places);
-        else if (record->Type() == GedRecType::Fam)
-            famStringEntries(static_cast<CGedFamRec *>(record), kind, sink, places);
+        if ((record->Type() & mask) && record->MatchesSummaryFilter(filter))
+            recordStringEntries(record, kind, sink, places);
     }
 }
+
+// Whether an index would file anything: set at the first fileable entry,
+// with no target made.
+struct CDateFoundSink
+{
+    bool found = false;
+
+    template <class Texts, class Make>
+    void Add(const CGedDateValue &date, Texts &texts, Make)
+    {
+        found = found || fileableDateEntry(date, texts.Display(), texts.Sort());
+    }
+};
+
+struct CStringFoundSink
+{
+    bool found = false;
+
+    template <class Texts, class Make>
+    void Add(const QString &, Texts &texts, Make)
+    {
+        found = found || fileableStringEntry(texts.Display(), texts.Sort());
+    }
+};
 } // namespace
 
 // ---- Records in general ----------------------------------------------------
@@ -510,48 +546,6 @@ void CGedRec::DateIndexEntries(int, QList<CGedDateValue> &, QStringList &, QStri
 
 void CGedRec::StringIndexEntries(int, QStringList &, QStringList &, QStringList &, QList<CIndexTarget *> &)
 {
-}
-
-void CGedRec::AddDateIndexEntries(int kind, CGedDateIndex *index)
-{
-    QList<CGedDateValue> dates;
-    QStringList displayTexts;
-    QStringList sortKeys;
-    QList<CIndexTarget *> targets;
-    DateIndexEntries(kind, dates, displayTexts, sortKeys, targets);
-    CDateIndexSink sink{index};
-    for (int i = 0; i < targets.size(); ++i) {
-        CMadeTexts texts{displayTexts.at(i), sortKeys.at(i)};
-        CIndexTarget *target = targets.at(i);
-        bool taken = false;
-        sink.Add(dates.at(i), texts, [&] {
-            taken = true;
-            return target;
-        });
-        if (!taken)
-            delete target;
-    }
-}
-
-void CGedRec::AddStringIndexEntries(int kind, CGedStringIndex *index)
-{
-    QStringList keys;
-    QStringList displayTexts;
-    QStringList sortKeys;
-    QList<CIndexTarget *> targets;
-    StringIndexEntries(kind, keys, displayTexts, sortKeys, targets);
-    CStringIndexSink sink{index};
-    for (int i = 0; i < targets.size(); ++i) {
-        CMadeTexts texts{displayTexts.at(i), sortKeys.at(i)};
-        CIndexTarget *target = targets.at(i);
-        bool taken = false;
-        sink.Add(keys.at(i), texts, [&] {
-            taken = true;
-            return target;
-        });
-        if (!taken)
-            delete target;
-    }
 }
 
 void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask)
@@ -584,19 +578,11 @@ CGedIndexCount CGedDocument::CountStringIndex(int kind, int mask) const
 
 bool CGedDocument::HasDateIndexEntries(int kind, int mask)
 {
+    CDateFoundSink sink;
     for (CGedRec *record : Records()) {
-        if (!(record->Type() & mask))
-            continue;
-        QList<CGedDateValue> dates;
-        QStringList displayTexts;
-        QStringList sortKeys;
-        QList<CIndexTarget *> targets;
-        record->DateIndexEntries(kind, dates, displayTexts, sortKeys, targets);
-        bool found = false;
-        for (int i = 0; i < targets.size(); ++i)
-            found = found || fileableDateEntry(dates.at(i), displayTexts.at(i), sortKeys.at(i));
-        qDeleteAll(targets);
-        if (found)
+        if (record->Type() & mask)
+            recordDateEntries(record, kind, sink);
+        if (sink.found)
             return true;
     }
     return false;
@@ -604,19 +590,12 @@ bool CGedDocument::HasDateIndexEntries(int kind, int mask)
 
 bool CGedDocument::HasStringIndexEntries(int kind, int mask)
 {
+    CStringFoundSink sink;
+    CPlaceKeys places;
     for (CGedRec *record : Records()) {
-        if (!(record->Type() & mask))
-            continue;
-        QStringList keys;
-        QStringList displayTexts;
-        QStringList sortKeys;
-        QList<CIndexTarget *> targets;
-        record->StringIndexEntries(kind, keys, displayTexts, sortKeys, targets);
-        bool found = false;
-        for (int i = 0; i < targets.size(); ++i)
-            found = found || fileableStringEntry(displayTexts.at(i), sortKeys.at(i));
-        qDeleteAll(targets);
-        if (found)
+        if (record->Type() & mask)
+            recordStringEntries(record, kind, sink, places);
+        if (sink.found)
             return true;
     }
     return false;

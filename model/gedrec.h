@@ -106,10 +106,6 @@ public:
                                   QStringList &sortKeys, QList<CIndexTarget *> &targets);
     virtual void StringIndexEntries(int kind, QStringList &keys, QStringList &displayTexts, QStringList &sortKeys,
                                     QList<CIndexTarget *> &targets);
-    // Files the record's entries in an index; entries without display text,
-    // sort key or (for dates) a first date are dropped with their targets.
-    void AddDateIndexEntries(int kind, CGedDateIndex *index);
-    void AddStringIndexEntries(int kind, CGedStringIndex *index);
 
     // The index texts of a place, from the whole place down to its last
     // jurisdiction ("A, B, C", "B, C", "C"), or the place alone when the
