@@ -11,7 +11,9 @@
 // Besides the pages it counts the records whose page the crawl reached (the
 // header through its own page) and names the first records it missed: each
 // record page's strip links every tab with content, so a reached record has
-// all its tabs with content reached too.
+// all its tabs with content reached too. Its timing fields: the slowest
+// page, the twelve slowest ("slowest_pages", [path, seconds] slowest first)
+// and the slowest of each kind ("slowest_by_kind": record, index, other).
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
@@ -29,7 +31,11 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,30 @@ QString errorStart(const QString &text)
 {
     const int placeholder = text.indexOf(QLatin1String("%1"));
     return QStringLiteral("<p>") + CmnHtmlEscape(placeholder < 0 ? text : text.left(placeholder));
+}
+
+// Keeps the count slowest pages, slowest first.
+void keepSlowest(std::vector<std::pair<double, QString>> &kept, int count, double seconds, const QString &path)
+{
+    if (int(kept.size()) >= count && seconds <= kept.back().first)
+        return;
+    const auto at = std::find_if(kept.begin(), kept.end(),
+                                 [seconds](const std::pair<double, QString> &entry) { return entry.first < seconds; });
+    kept.insert(at, {seconds, path});
+    if (int(kept.size()) > count)
+        kept.pop_back();
+}
+
+// "record" for record pages (every tab), "index" for the date and string
+// indexes, "other" for the rest (home page, summaries, collections,
+// reports, ...).
+QString pageKind(const QString &pageId)
+{
+    if (pageId == QLatin1String("REC"))
+        return QStringLiteral("record");
+    if (pageId.startsWith(QLatin1String("DATE-")) || pageId.startsWith(QLatin1String("STRING-")))
+        return QStringLiteral("index");
+    return QStringLiteral("other");
 }
 
 bool isErrorPage(const QString &page)
@@ -183,6 +213,11 @@ int runCrawl(const QStringList &args)
     double total = 0;
     double slowest = -1;
     QString slowestPage;
+    // The slowest few pages overall, and the slowest of each kind of page a
+    // user opens differently: a record, an index, anything else.
+    std::vector<std::pair<double, QString>> slowestPages;
+    const int kSlowestKept = 12;
+    std::map<QString, std::pair<double, QString>> slowestOfKind;
     QByteArray index;
     bool written = true;
     QSet<const CGedRec *> reachedRecords;
@@ -227,6 +262,11 @@ int runCrawl(const QStringList &args)
             slowest = seconds;
             slowestPage = path;
         }
+        keepSlowest(slowestPages, kSlowestKept, seconds, path);
+        const QString kind = pageKind(document.pageId);
+        auto known = slowestOfKind.find(kind);
+        if (known == slowestOfKind.end() || seconds > known->second.first)
+            slowestOfKind[kind] = {seconds, path};
         if (isErrorPage(page)) {
             ++errorPages;
             if (errors.size() < 20)
@@ -266,6 +306,14 @@ int runCrawl(const QStringList &args)
     result.insert(QStringLiteral("seconds"), total);
     result.insert(QStringLiteral("slowest_page_seconds"), slowest < 0 ? 0.0 : slowest);
     result.insert(QStringLiteral("slowest_page"), slowestPage);
+    QJsonArray slowList;
+    for (const auto &entry : slowestPages)
+        slowList.append(QJsonArray{entry.second, entry.first});
+    result.insert(QStringLiteral("slowest_pages"), slowList);
+    QJsonObject byKind;
+    for (const auto &entry : slowestOfKind)
+        byKind.insert(entry.first, QJsonArray{entry.second.second, entry.second.first});
+    result.insert(QStringLiteral("slowest_by_kind"), byKind);
     result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
     RmBench::printJson(result);
     return written ? 0 : 1;
