@@ -1,6 +1,7 @@
 #include "model/gedindexpage.h"
 
 #include "foundation/cmnfold.h"
+#include "foundation/cmnhtml.h"
 
 #include <algorithm>
 
@@ -76,6 +77,22 @@ void CGedDateIndexPage::BuildDateGroups()
     centuries = groupsOfSpan(entries, calendar, 100);
     linkSubGroups(decades, years, 10);
     linkSubGroups(centuries, decades, 100);
+    m_dateTexts.clear();
+    m_dateTextMade.clear();
+}
+
+const QString &CGedDateIndexPage::DateText(int a, const QString &pattern) const
+{
+    if (pattern != m_datePattern || m_dateTexts.size() != entries.size()) {
+        m_datePattern = pattern;
+        m_dateTexts = QVector<QString>(entries.size());
+        m_dateTextMade.assign(size_t(entries.size()), false);
+    }
+    if (!m_dateTextMade[size_t(a)]) {
+        m_dateTexts[a] = CmnHtmlEscape(entries.at(a)->date.Format(pattern, calendar));
+        m_dateTextMade[size_t(a)] = true;
+    }
+    return m_dateTexts.at(a);
 }
 
 CGedIndexPage::CRange CGedDateIndexPage::CenturyRange(bool descending) const

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class CGedDateIndexNav;
 class CGedDocument;
 class CGedStringIndexNav;
@@ -139,6 +141,16 @@ public:
     QVector<CGedIndexDateGroup> years;
     QVector<CGedIndexDateGroup> decades;
     QVector<CGedIndexDateGroup> centuries;
+
+    // The escaped display text of entry a's date in pattern. A long index
+    // writes every date again on each request, and formatting a date costs
+    // far more than copying its text, so each is made once per pattern.
+    const QString &DateText(int a, const QString &pattern) const;
+
+private:
+    mutable QString m_datePattern;
+    mutable QVector<QString> m_dateTexts;
+    mutable std::vector<bool> m_dateTextMade;
 };
 
 // The string buckets under one initial letter.

@@ -40,7 +40,36 @@ int ReportNumberParam(const QString &text)
     return digits.match(text).hasMatch() ? -1 : 0;
 }
 
+// One per thread: pages are written on one thread at a time, and a page
+// written elsewhere never waits for this one's storage.
+QString &sparePageText()
+{
+    thread_local QString spare;
+    return spare;
+}
+
 } // namespace
+
+QString TakeSparePageText()
+{
+    QString text;
+    text.swap(sparePageText());
+    return text;
+}
+
+void KeepSparePageText(QString text)
+{
+    // 128 million characters (a quarter of a gigabyte) are more than any
+    // page needs; beyond that the memory goes back at once.
+    if (!text.isDetached() || text.capacity() > (1 << 27))
+        return;
+    QString &spare = sparePageText();
+    if (text.capacity() <= spare.capacity())
+        return;
+    // Emptied without letting go of the storage.
+    text.resize(0);
+    spare.swap(text);
+}
 
 QString HtmlStrictDocumentType()
 {
@@ -58,11 +87,17 @@ void AppendUtf8(QByteArray &out, const QString &text)
     const QChar *data = text.constData();
     const int size = text.size();
     // At most three bytes for a character from U+0080 on (a surrogate pair
-    // gives four for two): room for all of it, so the bytes never move.
+    // gives four for two): room for all of it, so the bytes never move. The
+    // count reads the whole page once more: it runs in blocks into a narrow
+    // count without a branch, many characters at a time.
+    const ushort *units = reinterpret_cast<const ushort *>(data);
     qint64 room = size;
-    for (int i = 0; i < size; ++i) {
-        if (data[i].unicode() >= 0x80)
-            room += 2;
+    for (int block = 0; block < size; block += 4096) {
+        const int blockEnd = std::min(size, block + 4096);
+        int wide = 0;
+        for (int i = block; i < blockEnd; ++i)
+            wide += units[i] >= 0x80 ? 1 : 0;
+        room += 2 * qint64(wide);
     }
     out.reserve(int(std::min<qint64>(out.size() + room + 1, INT_MAX - 64)));
     int start = 0;
@@ -80,11 +115,12 @@ QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *ans
     QByteArray bytes;
     bool known = false;
     if (document->ParsePagePath(path)) {
-        const QString page = document->RenderPage();
+        QString page = document->RenderPage();
         // Written before the page rather than put in front of it: a long
         // page is not moved again.
         AppendUtf8(bytes, HtmlStrictDocumentType());
         AppendUtf8(bytes, page);
+        KeepSparePageText(std::move(page));
         known = true;
     } else {
         AppendUtf8(bytes, document->StyleSheetForPath(path));

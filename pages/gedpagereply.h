@@ -14,3 +14,10 @@ QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *ans
 // text as UTF-8 written onto the end of out, the bytes QString::toUtf8
 // gives, without a second copy of a long page.
 void AppendUtf8(QByteArray &out, const QString &text);
+// The storage of a long page, kept once its reply is made for the next long
+// page to be written into: tens of megabytes of fresh memory are otherwise
+// faulted in on every request. Take gives an empty text, with the kept
+// storage when there is one; Keep holds on to text's storage when nothing
+// else shares it and it is larger than what is kept.
+QString TakeSparePageText();
+void KeepSparePageText(QString text);

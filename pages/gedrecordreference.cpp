@@ -65,9 +65,24 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
         QString key = document->RecordKey(this);
         if (key.isEmpty())
             key = Xref(); // a record outside the table is still found by its id
-        CmnHtmlAttributes linkParams = params;
-        linkParams.append(qMakePair(QStringLiteral("id"), key));
-        link = document->HtmlPageParamsAnchor(anchorAttributes, QStringLiteral("REC"), linkParams, text);
+        if (params.isEmpty() && anchorAttributes.isEmpty()) {
+            // Nearly every reference: the bare link, written as the anchor
+            // builder writes it but without its lists of attributes. An
+            // index page makes one for every record it names.
+            const QString address = document->PageLink(
+                QStringLiteral("REC") + EncodePageParams(CmnHtmlAttributes{{QStringLiteral("id"), key}}));
+            const QString href = CmnHtmlEscapeAttribute(address);
+            link.reserve(href.size() + text.size() + 15);
+            link += QLatin1String("<a href='");
+            link += href;
+            link += QLatin1String("'>");
+            link += text;
+            link += QLatin1String("</a>");
+        } else {
+            CmnHtmlAttributes linkParams = params;
+            linkParams.append(qMakePair(QStringLiteral("id"), key));
+            link = document->HtmlPageParamsAnchor(anchorAttributes, QStringLiteral("REC"), linkParams, text);
+        }
     } else if (style != KindStyle && !(flags & NoInPageAnchor)) {
         // A report page links a record to where it stands on the same page,
         // if it stands there at all.
@@ -81,7 +96,7 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
 
     QString result;
     if (!link.isEmpty()) {
-        result = joinedWithSpaces({link, suffix, kindLink});
+        result = suffix.isEmpty() && kindLink.isEmpty() ? std::move(link) : joinedWithSpaces({link, suffix, kindLink});
     } else {
         if ((flags & NoPlainLabel) || style == KindStyle)
             return QString();

@@ -8,6 +8,7 @@
 #include "model/gedindex.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedhtmlhelpers.h"
+#include "pages/gedpagereply.h"
 
 namespace {
 bool isDescendingStyle(int style)
@@ -64,7 +65,7 @@ QList<CGedIndexEntryCells> CGedDateIndexPage::BuildDateEntries(CGedDocument *doc
         // The date inside its id spans, the first pending anchor innermost,
         // inside the entry's class span: written in one go, outside in.
         const int anchors = pendingAnchors ? pendingAnchors->size() : 0;
-        const QString date = CmnHtmlEscape(bucket->date.Format(pattern, calendar));
+        const QString &date = DateText(a, pattern);
         QString line;
         line.reserve(64 + prefix.size() + date.size() + 30 * anchors);
         line += QLatin1String("<span class='c-ic-mei'><span id='");
@@ -127,12 +128,15 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
     };
 
     if (style < 20) {
+        // Every entry on one page: the longest text a request writes, into
+        // the storage the last long page left.
+        body = TakeSparePageText();
         switch (style) {
-        case 9: case 15: body = RenderYearJumpListAll(document, nav, true); break;
-        case 10: case 16: body = RenderDecadeJumpListAll(document, nav, true); break;
-        case 11: case 17: body = RenderDecadeYearJumpTableAll(document, nav, true); break;
-        case 12: case 18: body = RenderCenturyDecadeJumpTableAll(document, nav, true); break;
-        case 13: case 19: body = RenderCenturyYearJumpTableAll(document, nav, true); break;
+        case 9: case 15: body += RenderYearJumpListAll(document, nav, true); break;
+        case 10: case 16: body += RenderDecadeJumpListAll(document, nav, true); break;
+        case 11: case 17: body += RenderDecadeYearJumpTableAll(document, nav, true); break;
+        case 12: case 18: body += RenderCenturyDecadeJumpTableAll(document, nav, true); break;
+        case 13: case 19: body += RenderCenturyYearJumpTableAll(document, nav, true); break;
         default: break;
         }
         if (!entries.isEmpty()) {

@@ -65,6 +65,54 @@ private slots:
         QVERIFY(PageReplyBytes(&document, QStringLiteral("nothing"), &answered).isEmpty());
         QVERIFY(!answered);
     }
+
+    // A long page's storage is kept for the next one: each reply must still
+    // be what its page alone gives, whichever page came before it.
+    void repliesAfterOtherPages()
+    {
+        CGedDocument document;
+        QString warnings;
+        QByteArray file = "0 HEAD\n1 CHAR UTF-8\n";
+        for (int i = 1; i <= 60; ++i) {
+            file += QStringLiteral("0 @I%1@ INDI\n1 NAME Zoë%1 /Ørsted/\n1 BIRT\n2 DATE %2\n1 DEAT\n2 DATE %3\n")
+                        .arg(i)
+                        .arg(1700 + 3 * i)
+                        .arg(1760 + 3 * i)
+                        .toUtf8();
+        }
+        file += "0 TRLR\n";
+        QVERIFY(document.LoadData(file, QStringLiteral("/tmp/reply.ged"), &warnings).isEmpty());
+        const auto alone = [&document](const QString &path) {
+            document.ParsePagePath(path);
+            return (HtmlStrictDocumentType() + document.RenderPage()).toUtf8();
+        };
+        const QStringList paths{QStringLiteral("/DATE-ALL"), QStringLiteral("/DATE-BIRTH"),
+                                QStringLiteral("/REC_bid_I7_"), QStringLiteral("/DATE-ALL"),
+                                QStringLiteral("/DATE-DEATH"), QStringLiteral("/DATE-BIRTH")};
+        for (const QString &path : paths) {
+            const QByteArray reply = PageReplyBytes(&document, path);
+            QCOMPARE(reply, alone(path));
+            QVERIFY(reply.contains("Zo\xC3\xAB" "7"));
+        }
+    }
+
+    // Kept storage comes back empty; a text something else still shares
+    // is left alone.
+    void spareText()
+    {
+        QString page(5000, QLatin1Char('x'));
+        const int capacity = page.capacity();
+        KeepSparePageText(std::move(page));
+        const QString taken = TakeSparePageText();
+        QVERIFY(taken.isEmpty());
+        QVERIFY(taken.capacity() >= capacity);
+        QVERIFY(TakeSparePageText().capacity() == 0);
+
+        const QString shared(6000, QLatin1Char('y'));
+        KeepSparePageText(shared);
+        QCOMPARE(shared, QString(6000, QLatin1Char('y')));
+        QVERIFY(TakeSparePageText().capacity() == 0);
+    }
 };
 
 RM_TEST(TestPageReply);

@@ -314,6 +314,37 @@ private slots:
                  QStringList{m_document->WebExportPageFileName(QStringLiteral("REC_bid_I1_"))});
     }
 
+    // The bare link of a reference is what the anchor builder writes for
+    // the record's page, whatever the id holds, on screen and exported.
+    void bareLinkAsTheAnchorBuilderWrites_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("exported");
+        const QStringList ids{"I1", "A#1%2'3", "x_y?z", "<i>&amp;", QString::fromUtf8("Zoë\"1")};
+        for (const QString &id : ids) {
+            QTest::newRow(qPrintable(id + QStringLiteral(" screen"))) << id << false;
+            QTest::newRow(qPrintable(id + QStringLiteral(" export"))) << id << true;
+        }
+    }
+
+    void bareLinkAsTheAnchorBuilderWrites()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, exported);
+        auto document = RmTest::DocumentOf(QStringLiteral("0 @%1@ INDI\n1 NAME Ann /Roe/").arg(id));
+        const CGedRec *record = document->FindRecord(id, 0);
+        QVERIFY(record);
+        document->webExport = exported;
+        const QString label = QStringLiteral("Roe, Ann &amp; <b>x</b>");
+        const CmnHtmlAttributes params{{QStringLiteral("id"), document->RecordKey(record)}};
+        QCOMPARE(record->RenderReference(2, 0, label, QString(), CmnHtmlAttributes(), CmnHtmlAttributes()),
+                 document->HtmlPageParamsAnchor(CmnHtmlAttributes(), QStringLiteral("REC"), params, label));
+        QCOMPARE(record->RenderReference(2, 0, label, QStringLiteral("(1850)"), CmnHtmlAttributes(),
+                                         CmnHtmlAttributes()),
+                 document->HtmlPageParamsAnchor(CmnHtmlAttributes(), QStringLiteral("REC"), params, label)
+                     + QStringLiteral(" (1850)"));
+    }
+
     // Index entries name their records through the references.
     void indexTargets()
     {

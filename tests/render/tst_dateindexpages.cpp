@@ -287,6 +287,28 @@ private slots:
         QVERIFY2(annLines >= 3, qPrintable(texts.join(QLatin1Char('|'))));
     }
 
+    // The page of one index asked for again after the date format changed
+    // reads as in a document that only ever had the new format, and so
+    // does the first format asked for again.
+    void datesFollowTheFormatOfEachRequest()
+    {
+        const QStringList formats{QStringLiteral("[[dd/]mm/]yyyy"), QStringLiteral("yyyy"),
+                                  QStringLiteral("[[d ]mmm ]yyyy"), QStringLiteral("[[dd/]mm/]yyyy")};
+        auto document = RmTest::LoadDataFile(QStringLiteral("dates.ged"));
+        QVERIFY(document);
+        const CMainMenuItem item = RmTest::IndexItem(QStringLiteral("DATE-BIRTH"), RmTest::StyleName(8), "Births");
+        QCOMPARE(mainEntries(*RmTest::ParseMarkup(RmTest::RenderIndex(*document, item))), kAscending);
+        for (const QString &format : formats) {
+            document->miscStyles.dateFormat = format;
+            const QString page = RmTest::RenderIndex(*document, item);
+            auto fresh = RmTest::LoadDataFile(QStringLiteral("dates.ged"));
+            QVERIFY(fresh);
+            fresh->miscStyles.dateFormat = format;
+            QCOMPARE(page, RmTest::RenderIndex(*fresh, item));
+        }
+        QVERIFY(RmTest::RenderIndex(*document, item).contains(QLatin1String("03/05/1850")));
+    }
+
     void emptyIndexShowsTheHeadingOnly()
     {
         auto document = RmTest::DocumentOfRecords(QStringLiteral("0 @I1@ INDI\n1 NAME No /Dates/\n1 BIRT\n2 PLAC Leeds"));
