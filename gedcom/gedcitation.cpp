@@ -34,33 +34,64 @@ CGedSourceCitation &CGedSourceCitation::SetFromNode(CGedNode *node)
     return *this;
 }
 
+namespace {
+
+// GedSignatureField(text) appended in place: every citation of a file is
+// signed when its collections are counted, and the copies add up.
+void appendField(QString &signature, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char(';'))
+            signature += QLatin1Char('\\');
+        signature += c;
+    }
+    signature += QLatin1Char(';');
+}
+
+// GedSignatureField(GedSignatureLines(lines)) appended in place.
+void appendLinesField(QString &signature, const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            signature += QLatin1Char('\n');
+        for (const QChar c : lines.at(i)) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char(';'))
+                signature += QLatin1Char('\\');
+            signature += c;
+        }
+    }
+    signature += QLatin1Char(';');
+}
+
+} // namespace
+
 QString CGedSourceCitation::Signature() const
 {
-    auto field = [](const TGedOwnedPtr<CGedValue> &value) {
-        return GedSignatureField(value ? value->value : QString());
-    };
-    auto lines = [](const QStringList *value) {
-        return GedSignatureField(value ? GedSignatureLines(*value) : QString());
+    static const QString none;
+    const auto field = [](const TGedOwnedPtr<CGedValue> &value) -> const QString & {
+        return value ? value->value : none;
     };
     const CGedCitationRareParts &parts = rare.Get();
     QString signature;
-    signature += GedSignatureField(xref.id);
-    signature += field(page);
-    signature += field(parts.event);
-    signature += field(parts.role);
+    signature.reserve(64);
+    appendField(signature, xref.id);
+    appendField(signature, field(page));
+    appendField(signature, field(parts.event));
+    appendField(signature, field(parts.role));
     // Dates compare by their fixed Gregorian text, whatever the display pattern.
-    signature += GedSignatureField(parts.dataDate ? parts.dataDate->value.ToText(1) : QString());
-    signature += lines(parts.dataText ? &parts.dataText->value : nullptr);
-    signature += lines(parts.description.data());
-    signature += lines(parts.text ? &parts.text->value : nullptr);
-    signature += field(quality);
+    appendField(signature, parts.dataDate ? parts.dataDate->value.ToText(1) : QString());
+    const QStringList noLines;
+    appendLinesField(signature, parts.dataText ? parts.dataText->value : noLines);
+    appendLinesField(signature, parts.description ? *parts.description : noLines);
+    appendLinesField(signature, parts.text ? parts.text->value : noLines);
+    appendField(signature, field(quality));
     // Each list starts with its length, so the links end where the notes begin.
-    signature += GedSignatureField(QString::number(multimediaLinks.count()));
+    appendField(signature, QString::number(multimediaLinks.count()));
     for (const CGedMultimediaLink &link : multimediaLinks)
-        signature += GedSignatureField(link.Signature());
-    signature += GedSignatureField(QString::number(notes.count()));
+        appendField(signature, link.Signature());
+    appendField(signature, QString::number(notes.count()));
     for (const CGedNoteStructure &note : notes)
-        signature += GedSignatureField(note.Signature());
+        appendField(signature, note.Signature());
     return signature;
 }
 

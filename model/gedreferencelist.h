@@ -108,7 +108,7 @@ public:
     // How many entries from the front have been turned into footnote marks.
     int markedCount = 0;
     // Non-empty keys to group indexes.
-    QMap<QString, int> groupByKey;
+    QHash<QString, int> groupByKey;
     // In order of first appearance; each lists its entries in the order
     // added.
     QList<QList<int>> groups;
@@ -137,6 +137,20 @@ public:
     CGedReferenceList notes;
     // Cross-reference mode: every link to another record is collected too.
     bool collectCrossReferences = false;
+    // For walks that need no places: the walk hands its path on as it came,
+    // neither extending nor relabelling it, so every entry gets the path the
+    // walk began with. Which entries share a group still follows from their
+    // keys alone.
+    bool pathless = false;
+    // For walks that only ask which kinds of attachment are there: what is
+    // met is counted in `met`, by kind, and added to no list.
+    bool tallyOnly = false;
+    struct CTally
+    {
+        int citations = 0;
+        int multimedia = 0;
+        int notes = 0;
+    } met;
     CGedReferenceList crossReferences;
     // Set once the attachments of the collected attachments have been added.
     bool nestedCollected = false;
@@ -151,8 +165,11 @@ public:
     CGedMarkerList BuildMarkerList(CGedDocument *document);
     // Adds and numbers the attachments of the attachments (a citation's
     // notes, a linked record's own attachments, ...) until nothing new is
-    // met, so every mark the footnote block draws has its footnote.
-    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags);
+    // met, so every mark the footnote block draws has its footnote. With
+    // countOnly only what is collected matters: the rows drawn on the way,
+    // thrown away in any case, are drawn only where drawing them can
+    // collect more.
+    void CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags, bool countOnly = false);
     // The footnote block: one section per kind with groups, in tables
     // first, then as headed lists.
     QString RenderFootnotes(CGedDocument *document, quint32 options, quint32 refFlags);

@@ -33,7 +33,7 @@ void walkChangeDate(const TGedOwnedPtr<CGedChangeDateField> &changeDate, CGedDoc
                     const CGedPath &path, CGedMarkerSet &set)
 {
     if (changeDate)
-        changeDate->value.WalkStructures(document, ExtendPath(path, QStringLiteral("Change Date")), set);
+        changeDate->value.WalkStructures(document, WalkPath(path, QStringLiteral("Change Date"), set), set);
 }
 
 void walkOptionalLink(const TGedOwnedPtr<CGedRecordLink> &link, const char *label, const CGedPath &path,
@@ -59,6 +59,11 @@ bool ldsDataOn(const CGedDocument *document)
 QString GedEventTitle(const CGedDocument *document, const QString &tag)
 {
     return document ? document->phrases.Title(tag) : QString();
+}
+
+CGedPath WalkPath(const CGedPath &path, const QString &label, const CGedMarkerSet &set)
+{
+    return set.pathless ? path : ExtendPath(path, label);
 }
 
 void WalkRecordLink(const CGedXref &xref, const char *label, const CGedPath &path, CGedMarkerSet &set)
@@ -101,7 +106,7 @@ void CGedPlace::WalkStructures(CGedDocument *document, const CGedPath &path, CGe
 void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
     if (place)
-        place->value.WalkStructures(document, ExtendPath(path, QStringLiteral("Place")), set);
+        place->value.WalkStructures(document, WalkPath(path, QStringLiteral("Place"), set), set);
     if (rare->familyLink)
         WalkRecordLink(rare->familyLink->value, "Family Link", path, set);
     WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
@@ -111,21 +116,27 @@ void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &pat
 
 void CGedMultimediaLink::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled)
+    if (set.enabled && set.tallyOnly)
+        ++set.met.multimedia;
+    else if (set.enabled)
         set.multimedia.AddMultimediaLink(path, this);
     WalkRecordLink(xref, "Multimedia Record", path, set);
 }
 
 void CGedNoteStructure::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled)
+    if (set.enabled && set.tallyOnly)
+        ++set.met.notes;
+    else if (set.enabled)
         set.notes.AddNoteStructure(path, this);
     WalkRecordLink(xref, "Note Record", path, set);
 }
 
 void CGedSourceCitation::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled)
+    if (set.enabled && set.tallyOnly)
+        ++set.met.citations;
+    else if (set.enabled)
         set.citations.AddSourceCitation(path, this);
     WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
     WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
@@ -150,9 +161,9 @@ void CGedPersonalName::WalkStructures(CGedDocument *document, const CGedPath &pa
 {
     pieces.WalkStructures(document, path, set);
     if (rare->phoneticPieces)
-        rare->phoneticPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Phonetic")), set);
+        rare->phoneticPieces->WalkStructures(document, WalkPath(path, QStringLiteral("Phonetic"), set), set);
     if (rare->romanizedPieces)
-        rare->romanizedPieces->WalkStructures(document, ExtendPath(path, QStringLiteral("Romanized")), set);
+        rare->romanizedPieces->WalkStructures(document, WalkPath(path, QStringLiteral("Romanized"), set), set);
 }
 
 // ---- Records ---------------------------------------------------------------
@@ -305,6 +316,27 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
 {
     // Which entries share a group, and which repeat one at the same place,
     // depends on the path labels alone, never on the order met.
+    //
+    // First without any labels: an entry with a key joins its key's group
+    // wherever it was met, and the walk meets each structure once. Only an
+    // entry without key (its group decided by where it hangs) or a
+    // structure met twice needs the labels, and then the walk is made again
+    // with them.
+    set.pathless = true;
+    if (m_header)
+        m_header->WalkStructures(CGedPath(), set);
+    for (const CGedRec *record : qAsConst(m_records))
+        record->WalkStructures(CGedPath(), set);
+    set.pathless = false;
+    bool placesNeeded = false;
+    for (const CGedReferenceList *list : {&set.citations, &set.multimedia, &set.notes})
+        placesNeeded = placesNeeded || !list->groupsMetAgain.isEmpty() || list->groupByKey.size() != list->groups.size();
+    if (!placesNeeded)
+        return;
+
+    set.citations.Clear();
+    set.multimedia.Clear();
+    set.notes.Clear();
     const auto walk = [&set](const CGedRec *record) {
         const QString title = record->Title(1);
         CGedPath path;

@@ -43,7 +43,7 @@ template <class T>
 void WalkStructureList(const TGedOwnedList<T> &list, const QStringList &tags, CGedDocument *document,
                        const CGedPath &path, CGedMarkerSet &set)
 {
-    const bool relabel = tags.size() >= 2 && !path.isEmpty();
+    const bool relabel = tags.size() >= 2 && !path.isEmpty() && !set.pathless;
     for (const T &structure : list) {
         if (!relabel) {
             structure.WalkStructures(document, path, set);
@@ -57,14 +57,22 @@ void WalkStructureList(const TGedOwnedList<T> &list, const QStringList &tags, CG
     }
 }
 
-// A list step: the list walked under path extended by label.
+// A list step: the list walked under path extended by label (under path
+// itself in a pathless walk).
 template <class T>
 void WalkStructureStep(const TGedOwnedList<T> &list, const QStringList &tags, const char *label,
                        CGedDocument *document, const CGedPath &path, CGedMarkerSet &set)
 {
-    if (!list.isEmpty())
+    if (list.isEmpty())
+        return;
+    if (set.pathless)
+        WalkStructureList(list, tags, document, path, set);
+    else
         WalkStructureList(list, tags, document, ExtendPath(path, QLatin1String(label)), set);
 }
+
+// path extended by label, or path itself in a pathless walk.
+CGedPath WalkPath(const CGedPath &path, const QString &label, const CGedMarkerSet &set);
 
 // A link step: in cross-reference mode the link is added under path
 // extended by label, even when its id is empty.

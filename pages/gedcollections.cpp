@@ -70,7 +70,7 @@ void gather(CGedDocument *document, const CCollection &collection, const CGedMar
                 (set.*list).Clear();
         }
     }
-    set.CollectNestedAttachments(document, collection.options, refFlags);
+    set.CollectNestedAttachments(document, collection.options, refFlags, forCounts);
 }
 
 void build(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
@@ -143,17 +143,24 @@ struct CCollectionProbe
 CCollectionProbe probeCollections(CGedDocument *document)
 {
     CCollectionProbe probe;
+    // Counting what a record holds answers the kinds; only a record with
+    // multimedia, while no picture has been found, is walked again for its
+    // groups, which go by key wherever they hang.
     const auto walk = [&](const CGedRec *record) {
-        CGedMarkerSet set;
-        const QString title = record->Title(1);
-        CGedPath path;
-        AppendPathElement(path, title, title);
-        record->WalkStructures(path, set);
-        probe.notes = probe.notes || !set.notes.entries.isEmpty();
-        probe.citations = probe.citations || !set.citations.entries.isEmpty();
-        if (!set.multimedia.entries.isEmpty()) {
+        CGedMarkerSet tally;
+        tally.pathless = true;
+        tally.tallyOnly = true;
+        record->WalkStructures(CGedPath(), tally);
+        probe.notes = probe.notes || tally.met.notes > 0;
+        probe.citations = probe.citations || tally.met.citations > 0;
+        if (tally.met.multimedia > 0) {
             probe.multimedia = true;
-            probe.galleryItems = probe.galleryItems || GalleryGroupsHaveItems(set.multimedia, document);
+            if (!probe.galleryItems) {
+                CGedMarkerSet set;
+                set.pathless = true;
+                record->WalkStructures(CGedPath(), set);
+                probe.galleryItems = GalleryGroupsHaveItems(set.multimedia, document);
+            }
         }
         return probe.notes && probe.citations && probe.galleryItems;
     };

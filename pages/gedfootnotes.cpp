@@ -213,6 +213,26 @@ void collectEntryAttachments(const CKind &kind, const CGedReferenceEntry &entry,
         record->CollectAttachments(context.pathElements, set, refFlags);
 }
 
+// Whether drawing an entry's rows in the nested pass (display words, never
+// the tag form) can add to the set: only a linked record drawn in place, or
+// a citation's own notes and multimedia embedded in its rows, collect
+// anything. Every other row is text and links.
+bool rowsMayCollect(const CKind &kind, const CGedReferenceEntry &entry, quint32 refFlags)
+{
+    switch (kind.kind) {
+    case Multimedia:
+        return (refFlags & MultimediaRecords) && !CGedMultimediaFootnoteEntry(entry).Link().xref.IsEmpty();
+    case Notes:
+        return (refFlags & NoteRecords) && !CGedNoteFootnoteEntry(entry).Note().xref.IsEmpty();
+    case Citations:
+        break;
+    }
+    const CGedSourceCitation &citation = CGedCitationFootnoteEntry(entry).Citation();
+    return ((refFlags & CitationRecords) && !citation.IsInline())
+           || ((refFlags & MultimediaEmbedded) && !citation.multimediaLinks.isEmpty())
+           || ((refFlags & NoteEmbedded) && !citation.notes.isEmpty());
+}
+
 } // namespace
 
 // ---- Numbers, marks and labels -----------------------------------------------
@@ -462,7 +482,8 @@ CGedMarkerList CGedMarkerSet::BuildMarkerList(CGedDocument *document)
 
 // ---- Nested attachments -----------------------------------------------------------
 
-void CGedMarkerSet::CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags)
+void CGedMarkerSet::CollectNestedAttachments(CGedDocument *document, quint32 options, quint32 refFlags,
+                                             bool countOnly)
 {
     const quint32 flags = (options & 0x46) | 0x88;
     int positions[3] = {0, 0, 0};
@@ -480,7 +501,7 @@ void CGedMarkerSet::CollectNestedAttachments(CGedDocument *document, quint32 opt
                 const CGedReferenceEntry entry = list.entries.at(list.groups.at(position).first());
                 ++position;
                 collectEntryAttachments(kind, entry, context, *this);
-                if (!enabled)
+                if (!enabled || (countOnly && !rowsMayCollect(kind, entry, refFlags)))
                     continue;
                 // What was just collected is numbered, not marked: the mark
                 // belongs in the footnote, which is drawn later.

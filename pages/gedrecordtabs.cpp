@@ -14,27 +14,36 @@ namespace {
 struct CTabBit
 {
     const char *id;
+    // The id's length, so most ids are passed over without a comparison:
+    // the summary lists ask several tabs of every individual.
+    int size;
     quint32 bit;
 };
 
+template <int N>
+constexpr CTabBit tabBit(const char (&id)[N], quint32 bit)
+{
+    return CTabBit{id, N - 1, bit};
+}
+
 const CTabBit kTabBits[] = {
-    {"chronology", 1},
-    {"famchart", 2},
-    {"famchild", 2},
-    {"famspouse", 2},
-    {"pedigree", 4},
-    {"descchart", 8},
-    {"events", 16},
-    {"attributes", 16},
-    {"ldsspousesealings", 32},
-    {"ldsindividualordinances", 32},
-    {"gallery", 64},
-    {"multimedialinks", 128},
-    {"sourcecitations", 256},
-    {"notestructures", 512},
-    {"gedcomtext", 1024},
-    {"gedcomfields", 2048},
-    {"gedcomxrefs", 4096},
+    tabBit("chronology", 1),
+    tabBit("famchart", 2),
+    tabBit("famchild", 2),
+    tabBit("famspouse", 2),
+    tabBit("pedigree", 4),
+    tabBit("descchart", 8),
+    tabBit("events", 16),
+    tabBit("attributes", 16),
+    tabBit("ldsspousesealings", 32),
+    tabBit("ldsindividualordinances", 32),
+    tabBit("gallery", 64),
+    tabBit("multimedialinks", 128),
+    tabBit("sourcecitations", 256),
+    tabBit("notestructures", 512),
+    tabBit("gedcomtext", 1024),
+    tabBit("gedcomfields", 2048),
+    tabBit("gedcomxrefs", 4096),
 };
 
 const quint32 kLdsBit = 32;
@@ -44,7 +53,7 @@ const quint32 kLdsBit = 32;
 quint32 RecordTabBit(const QString &tabId)
 {
     for (const CTabBit &entry : kTabBits) {
-        if (tabId == QLatin1String(entry.id))
+        if (tabId.size() == entry.size && tabId == QLatin1String(entry.id, entry.size))
             return entry.bit;
     }
     return 0;
@@ -71,12 +80,30 @@ bool CGedRec::HasTab(const QString &tabId) const
 {
     if (!IsTabEnabled(tabId))
         return false;
-    if (tabId == QLatin1String("gallery"))
+    // Until the record's own marker set is wanted for itself, a walk that
+    // only counts what it meets tells whether a kind is there at all: the
+    // set would hold an entry for each structure met.
+    const auto tally = [this]() {
+        CGedMarkerSet counted;
+        counted.pathless = true;
+        counted.tallyOnly = true;
+        WalkStructures(CGedPath(), counted);
+        return counted.met;
+    };
+    if (tabId == QLatin1String("gallery")) {
+        // No multimedia, no picture.
+        if (!galleryBuilt && !markersBuilt && tally().multimedia == 0)
+            return false;
         return !Gallery().IsEmpty();
+    }
     const bool multimedia = tabId == QLatin1String("multimedialinks");
     const bool citations = tabId == QLatin1String("sourcecitations");
     const bool notes = tabId == QLatin1String("notestructures");
     if (multimedia || citations || notes) {
+        if (!markersBuilt) {
+            const CGedMarkerSet::CTally met = tally();
+            return (multimedia ? met.multimedia : citations ? met.citations : met.notes) > 0;
+        }
         const CGedMarkerSet &own = AttachmentMarkers();
         if (!own.enabled)
             return false;

@@ -12,7 +12,26 @@
 
 namespace {
 
-enum Settings { Factory, EveryTab, NoTabs, LinkedRecordsFollowed };
+enum Settings {
+    Factory,
+    EveryTab,
+    NoTabs,
+    LinkedRecordsFollowed,
+    EmbeddedWithoutRecords,
+    FootnotesWithoutRecords,
+    NothingShown
+};
+
+// Every kind's footnote-level display and whether linked records are drawn
+// in place: what a footnote's own rows collect on the way.
+void setFootnoteLevel(CGedDocument &document, int level, bool records, bool recordLinks)
+{
+    for (CRefsStyles *styles : {&document.noteRefsStyles, &document.multimediaRefsStyles, &document.citationRefsStyles}) {
+        styles->kindFootnoteLevel = level;
+        styles->embedIndirectRecords = records;
+        styles->embedIndirectRecordLinks = recordLinks;
+    }
+}
 
 void apply(CGedDocument &document, int settings)
 {
@@ -32,6 +51,15 @@ void apply(CGedDocument &document, int settings)
             styles->embedIndirectRecords = true;
             styles->embedIndirectRecordLinks = true;
         }
+        break;
+    case EmbeddedWithoutRecords:
+        setFootnoteLevel(document, CRefsStyles::ShowEmbedded, false, true);
+        break;
+    case FootnotesWithoutRecords:
+        setFootnoteLevel(document, CRefsStyles::ShowAsFootnotes, false, false);
+        break;
+    case NothingShown:
+        setFootnoteLevel(document, CRefsStyles::NotShown, false, false);
         break;
     default:
         break;
@@ -79,6 +107,11 @@ private slots:
             QTest::newRow(qPrintable(name + QStringLiteral(", no tabs"))) << path << int(NoTabs);
             QTest::newRow(qPrintable(name + QStringLiteral(", linked records followed")))
                 << path << int(LinkedRecordsFollowed);
+            QTest::newRow(qPrintable(name + QStringLiteral(", embedded, records not followed")))
+                << path << int(EmbeddedWithoutRecords);
+            QTest::newRow(qPrintable(name + QStringLiteral(", footnotes, records not followed")))
+                << path << int(FootnotesWithoutRecords);
+            QTest::newRow(qPrintable(name + QStringLiteral(", nothing shown"))) << path << int(NothingShown);
         }
     }
     void countsMatchTheBuild()
@@ -114,6 +147,31 @@ private slots:
                      == describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
                                   counted.gallery->Size()}),
                  qPrintable(path));
+    }
+
+    // Attachments that only nested collection finds: a note record's
+    // citation and its note, a multimedia record's citation, a source's
+    // multimedia; links without a file are groups of their own, one per
+    // place they hang. The same file without those links is counted from
+    // the keys alone.
+    void nestedAttachments_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("keyed") << "nestedkeyed.ged" << "notes 6, citations 7, multimedia 4, gallery 4";
+        QTest::newRow("without files") << "nestedattachments.ged" << "notes 6, citations 8, multimedia 11, gallery 4";
+    }
+    void nestedAttachments()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, counts);
+        const QString path = RmTest::dataPath(QStringLiteral("pages/") + fixture);
+        CGedDocument counted;
+        QCOMPARE(counted.Load(path, 0, nullptr), QString());
+        counted.CountCollections(true, true, true);
+        QCOMPARE(describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
+                           counted.galleryCount}),
+                 counts);
     }
 
     // The counts follow the settings: a reset drops them with the bodies,

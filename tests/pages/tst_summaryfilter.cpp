@@ -89,6 +89,47 @@ private slots:
         QCOMPARE(matching(*attachments, kind), withoutGallery);
     }
 
+    // Before a record's own marker set is built the attachment kinds are
+    // answered by counting what its structures hold; the answers must be
+    // the ones the built set and gallery give, for every record of every
+    // file, and asking must not build the set.
+    void attachmentKindsWithoutTheMarkers_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString &path : RmTest::corpusAndFixtureFiles())
+            QTest::newRow(qPrintable(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1))) << path;
+    }
+    void attachmentKindsWithoutTheMarkers()
+    {
+        QFETCH(QString, path);
+        CGedDocument file;
+        if (!file.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        file.recordTabs.flags = kAllTabs;
+        int seen[5] = {0, 0, 0, 0, 0};
+        for (CGedRec *record : file.Records()) {
+            QVERIFY(!record->markersBuilt);
+            bool cheap[5] = {false, false, false, false, false};
+            for (const int kind : {2, 3, 4})
+                cheap[kind] = record->MatchesSummaryFilter(kind);
+            QVERIFY2(!record->markersBuilt, qPrintable(record->Xref()));
+            cheap[1] = record->MatchesSummaryFilter(1);
+            record->AttachmentMarkers();
+            record->Gallery();
+            for (int kind = 1; kind <= 4; ++kind) {
+                QVERIFY2(record->MatchesSummaryFilter(kind) == cheap[kind],
+                         qPrintable(QStringLiteral("%1, kind %2").arg(record->Xref()).arg(kind)));
+                seen[kind] += cheap[kind] ? 1 : 0;
+            }
+        }
+        // The sample has every kind, so the comparisons were not all of
+        // empty records.
+        if (path.startsWith(QLatin1Char(':'))) {
+            for (int kind = 2; kind <= 4; ++kind)
+                QVERIFY2(seen[kind] > 0, qPrintable(QString::number(kind)));
+        }
+    }
+
     // An individual with children whose descendants tab is off has issue
     // but no descendants chart; a switched-off tab empties its kind.
     void tabsOff()
