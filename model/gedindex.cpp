@@ -187,21 +187,21 @@ void CGedDateIndex::AddEntry(const CCmnDate &date, int part, const QString &disp
                              CIndexTarget *target)
 {
     Q_ASSERT(!finalised);
-    const auto key = std::make_pair(date.FirstDay(), date.LastDay());
-    auto it = m_keyMap.find(key);
-    if (it == m_keyMap.end()) {
+    const quint64 key = quint64(date.FirstDay()) << 32 | date.LastDay();
+    auto it = m_keyMap.constFind(key);
+    if (it == m_keyMap.constEnd()) {
         auto *bucket = new CGedIndexBucket;
         bucket->date = date;
         bucket->part = part;
-        it = m_keyMap.emplace(key, buckets.size()).first;
+        it = m_keyMap.insert(key, buckets.size());
         buckets.append(bucket);
     }
-    buckets[it->second]->AddEntry(displayText, target, sortKey);
+    buckets[it.value()]->AddEntry(displayText, target, sortKey);
 }
 
 void CGedDateIndex::Finalise()
 {
-    std::map<std::pair<quint32, quint32>, int>().swap(m_keyMap);
+    QHash<quint64, int>().swap(m_keyMap);
     SortBuckets();
     delete page;
     page = new CGedDateIndexPage(title, styleNumber, options, caption);
