@@ -151,7 +151,8 @@ struct CGedIndiDerived
     CGedKeyDate lifeEnd;
     CGedKeyPlace lifeStartPlace;
     CGedKeyPlace lifeEndPlace;
-    bool lifeSpanComputed = false;
+    // Bit n set once the text of life-span style n is made.
+    quint8 lifeSpanMade = 0;
     QString lifeSpanTexts[5]; // by life-span style; 0 stays empty
 
     // Sorted lists.

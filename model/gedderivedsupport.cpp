@@ -3,6 +3,9 @@
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace GedDerived {
 
 const CMiscSettings &Settings(const CGedRec *record)
@@ -33,6 +36,23 @@ const QStringList &Alternates(AlternateList which, const QString &setting)
         split.list = CmnSplitAtCommas(setting);
     }
     return split.list;
+}
+
+QString StyledPlaceName(int caseStyle, const QString &name)
+{
+    if (caseStyle == GedCaseStyle::None || name.isEmpty())
+        return name;
+    // The style is a pure function of the text, so nothing here goes stale;
+    // the memo is only bounded.
+    static QHash<QPair<int, QString>, QString> styled;
+    const QPair<int, QString> key(caseStyle, name);
+    auto it = styled.constFind(key);
+    if (it == styled.constEnd()) {
+        if (styled.size() >= 100000)
+            styled.clear();
+        it = styled.insert(key, ApplyCaseStyle(caseStyle, name));
+    }
+    return it.value();
 }
 
 } // namespace GedDerived

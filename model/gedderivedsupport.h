@@ -23,6 +23,11 @@ enum AlternateList { LifeStart = 0, LifeEnd = 1, FamilyStart = 2 };
 // The setting split at commas, kept until the setting text changes.
 const QStringList &Alternates(AlternateList which, const QString &setting);
 
+// A place name in a letter-case style, worked out once per name and style:
+// a large file names a few thousand places in a million events. Like
+// Alternates, for the thread that works out derived data.
+QString StyledPlaceName(int caseStyle, const QString &name);
+
 // The date of an event when it has one.
 inline const CGedDateValue *EventDate(const CGedEventDetail *event)
 {
@@ -87,10 +92,15 @@ void ComputeKeyPlace(CGedKeyPlace &out, const List &events, const QString &mainT
     for (const CGedEventDetail *event : events) {
         if (!event->place)
             continue;
-        const QString text = ApplyCaseStyle(caseStyle, event->place->value.name);
+        // Only the main event and, until one is found, the alternates can
+        // give the place: the others are passed over unstyled.
+        const bool main = event->tag == mainTag;
+        if (!main && (out.lenientEvent || !alternates.contains(event->tag)))
+            continue;
+        const QString text = StyledPlaceName(caseStyle, event->place->value.name);
         if (text.isEmpty())
             continue;
-        if (event->tag == mainTag) {
+        if (main) {
             out.strict = text;
             out.strictEvent = event;
             break;

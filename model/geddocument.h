@@ -155,6 +155,9 @@ struct CGedIndexCount
     int distinct = 0;
 };
 
+// How many index kinds GedIndexKind (model/gedindex.h) numbers.
+constexpr int GedIndexKindCount = 8;
+
 // Values derived from the records and the settings, built on first use and
 // dropped together by ResetDerivedData.
 struct CGedDocumentCaches
@@ -304,6 +307,10 @@ public:
     // walk and entry rules as the collectors, with nothing built.
     CGedIndexCount CountDateIndex(int kind, int mask) const;
     CGedIndexCount CountStringIndex(int kind, int mask) const;
+    // Several of those counts in one walk over the records: the kinds with
+    // a non-zero mask in masks (by GedIndexKind) are counted into counts.
+    // A person's derived data is reused while it is still at hand.
+    void CountIndexes(const int (&masks)[GedIndexKindCount], CGedIndexCount (&counts)[GedIndexKindCount]) const;
 
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
@@ -411,6 +418,9 @@ public:
     // its index when built, else counted (and kept) without building it.
     // False for an item it does not know.
     bool IndexFigures(const CMainMenuItem &item, QString *title, CGedIndexCount *count);
+    // Counts, in one walk, the index of the item and those of the enabled
+    // menu items that are neither built nor counted, into indexCounts.
+    void CountMenuIndexes(const CMainMenuItem &item);
     // Whole pages, shell included.
     QString HtmlHomePage();
     QString HtmlIndiSummary(const CMainMenuItem &item);

@@ -68,10 +68,16 @@ QString plainReference(const CGedRec *record, int style, int flags, CIndexTarget
     return found.value();
 }
 
+// Folded sort keys by the text they were folded from. A person's entries
+// share one sort text, made once for all of them, and a place index files a
+// person under every level of every place: the text's data stands for it.
+// Good while the entries holding the texts live, so no data is reused.
+using CFoldedKeys = QHash<const QChar *, QString>;
+
 // Orders a bucket's entries by sort key as CmnCompareFolded does, keeping
 // the filing order of equal keys. Each key is folded once: a bucket such as
 // a country in a place index can hold hundreds of thousands of entries.
-void sortEntriesBySortKey(QVector<CGedIndexEntry> &entries)
+void sortEntriesBySortKey(QVector<CGedIndexEntry> &entries, CFoldedKeys &foldedKeys)
 {
     if (entries.size() < 2)
         return;
@@ -82,8 +88,13 @@ void sortEntriesBySortKey(QVector<CGedIndexEntry> &entries)
     };
     std::vector<CKeyed> keyed;
     keyed.reserve(size_t(entries.size()));
-    for (int i = 0; i < entries.size(); ++i)
-        keyed.push_back(CKeyed{CmnFoldedKey(entries.at(i).sortKey), i});
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString &sortKey = entries.at(i).sortKey;
+        auto folded = foldedKeys.constFind(sortKey.constData());
+        if (folded == foldedKeys.constEnd())
+            folded = foldedKeys.insert(sortKey.constData(), CmnFoldedKey(sortKey));
+        keyed.push_back(CKeyed{folded.value(), i});
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [&entries](const CKeyed &a, const CKeyed &b) {
         const int byKey = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
         if (byKey != 0)
@@ -160,9 +171,10 @@ void CGedIndex::SortBuckets()
 {
     finalised = true;
     total = 0;
+    CFoldedKeys foldedKeys;
     for (CGedIndexBucket *bucket : qAsConst(buckets)) {
         total += bucket->TargetCount();
-        sortEntriesBySortKey(bucket->entries);
+        sortEntriesBySortKey(bucket->entries, foldedKeys);
     }
 }
 
@@ -175,21 +187,21 @@ void CGedDateIndex::AddEntry(const CCmnDate &date, int part, const QString &disp
                              CIndexTarget *target)
 {
     Q_ASSERT(!finalised);
-    const auto key = std::make_pair(date.FirstDay(), date.LastDay());
-    auto it = m_keyMap.find(key);
-    if (it == m_keyMap.end()) {
+    const quint64 key = quint64(date.FirstDay()) << 32 | date.LastDay();
+    auto it = m_keyMap.constFind(key);
+    if (it == m_keyMap.constEnd()) {
         auto *bucket = new CGedIndexBucket;
         bucket->date = date;
         bucket->part = part;
-        it = m_keyMap.emplace(key, buckets.size()).first;
+        it = m_keyMap.insert(key, buckets.size());
         buckets.append(bucket);
     }
-    buckets[it->second]->AddEntry(displayText, target, sortKey);
+    buckets[it.value()]->AddEntry(displayText, target, sortKey);
 }
 
 void CGedDateIndex::Finalise()
 {
-    std::map<std::pair<quint32, quint32>, int>().swap(m_keyMap);
+    QHash<quint64, int>().swap(m_keyMap);
     SortBuckets();
     delete page;
     page = new CGedDateIndexPage(title, styleNumber, options, caption);

@@ -167,8 +167,9 @@ public:
     CGedDateIndexPage *page = nullptr;
 
 private:
-    // First and last day; the calendar a date was written in does not count.
-    std::map<std::pair<quint32, quint32>, int> m_keyMap;
+    // By first day and last day (high and low half); the calendar a date
+    // was written in does not count. Only looked up, never walked.
+    QHash<quint64, int> m_keyMap;
 };
 
 class CGedStringIndex : public CGedIndex

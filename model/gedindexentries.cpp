@@ -2,6 +2,7 @@
 // indexes, and the document's collectors that fill an index from them.
 #include "gedcom/gedtags.h"
 #include "gedcom/gedcasestyle.h"
+#include "model/gedderivedsupport.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindex.h"
@@ -37,8 +38,10 @@ QString datingPhrase(const CGedRec *record, const CGedEventDetail *event, const 
 
 // Where the entry walks below put what they find. Every sink is handed an
 // entry's key, a source of its display and sort texts and a maker of its
-// target; a sink that only counts asks for the texts (the entry rules need
-// to know whether they are empty) but never makes a target.
+// target; a sink that only counts asks the texts whether both are non-empty
+// (the entry rules drop an entry otherwise) but never makes them nor a
+// target. The entries filed under every key of a place come through
+// AddKeys, one key after another in key order.
 //
 // The parallel lists of the records' own entry functions.
 struct CDateListSink
@@ -73,15 +76,56 @@ struct CStringListSink
         sortKeys.append(texts.Sort());
         targets.append(make());
     }
+    template <class Each>
+    void AddKeys(const QStringList &placeKeys, Each each)
+    {
+        for (const QString &key : placeKeys)
+            each(key);
+    }
 };
 
-// Texts that are already made, such as those of one name.
-struct CMadeTexts
+// The texts of one of a person's names: its given names and sort key, each
+// with the person's life span, made on first use.
+class CNameTexts
 {
-    QString display;
-    QString sort;
-    const QString &Display() const { return display; }
-    const QString &Sort() const { return sort; }
+public:
+    CNameTexts(const CGedIndiRec *record, const QString &given, const QString &sortKey)
+        : m_record(record), m_given(given), m_sortKey(sortKey)
+    {
+    }
+    const QString &Display()
+    {
+        Make();
+        return m_display;
+    }
+    const QString &Sort()
+    {
+        Make();
+        return m_sort;
+    }
+    // A text with the life span appended is empty only when both are.
+    bool BothNonEmpty() const
+    {
+        return (!m_given.isEmpty() && !m_sortKey.isEmpty())
+            || !m_record->LifeSpan(GedDerived::Settings(m_record).lifeSpanInIndexTargets).isEmpty();
+    }
+
+private:
+    void Make()
+    {
+        if (m_made)
+            return;
+        m_made = true;
+        m_display = m_record->NameWithLifeSpan(m_given);
+        m_sort = m_record->NameWithLifeSpan(m_sortKey);
+    }
+
+    const CGedIndiRec *m_record;
+    QString m_given;
+    QString m_sortKey;
+    bool m_made = false;
+    QString m_display;
+    QString m_sort;
 };
 
 // An individual's display and sort texts, made on first use and shared by
@@ -101,6 +145,9 @@ public:
         Make();
         return m_sort;
     }
+    // A person's index texts are never empty: the name falls back to "?"
+    // and the sort name to "~" (so the life span needs no look).
+    bool BothNonEmpty() const { return m_record != nullptr; }
 
 private:
     void Make()
@@ -149,10 +196,11 @@ void addPartnerEntries(Sink &sink, const Key &key, CGedFamRec *family, CPartnerT
     add(wife, husband, texts.wife);
 }
 
-// Which listed entries an index files; the rest are dropped. The collectors,
-// the counters and the emptiness tests below share these, so a menu entry
-// greyed for an empty index can never lead to a page with entries, nor a
-// count on the home page differ from the page's.
+// Which listed entries an index files; the rest are dropped. The collectors
+// use these; the counters and the emptiness tests below ask the same of the
+// texts' BothNonEmpty without making them, so a menu entry greyed for an
+// empty index can never lead to a page with entries, nor a count on the
+// home page differ from the page's.
 bool fileableDateEntry(const CGedDateValue &date, const QString &displayText, const QString &sortKey)
 {
     return !displayText.isEmpty() && !sortKey.isEmpty() && !date.first.IsEmpty();
@@ -203,6 +251,12 @@ struct CStringIndexSink
         index->TakeTarget(target);
         index->AddEntry(key.trimmed(), 0, display, sort, target);
     }
+    template <class Each>
+    void AddKeys(const QStringList &placeKeys, Each each)
+    {
+        for (const QString &key : placeKeys)
+            each(key);
+    }
 };
 
 // What those sinks would file, counted: the entries filed and the distinct
@@ -216,7 +270,8 @@ struct CDateCountSink
     template <class Texts, class Make>
     void Add(const CGedDateValue &date, Texts &texts, Make)
     {
-        if (!fileableDateEntry(date, texts.Display(), texts.Sort()))
+        // fileableDateEntry without making the texts.
+        if (date.first.IsEmpty() || !texts.BothNonEmpty())
             return;
         Count(date.first);
         if (date.second.IsSet())
@@ -237,11 +292,40 @@ struct CStringCountSink
     template <class Texts, class Make>
     void Add(const QString &key, Texts &texts, Make)
     {
-        if (!fileableStringEntry(texts.Display(), texts.Sort()))
+        // fileableStringEntry without making the texts.
+        if (!texts.BothNonEmpty())
             return;
         ++total;
-        keys.insert(key.trimmed());
+        if (!m_countingOneKey)
+            keys.insert(key.trimmed());
     }
+    // Whether an entry is filed does not depend on its key, so every key of
+    // a place gets as many entries as its first, and the keys of a place
+    // list (held by CPlaceKeys for the whole walk) join the distinct keys
+    // once, when something is first filed under them.
+    template <class Each>
+    void AddKeys(const QStringList &placeKeys, Each each)
+    {
+        if (placeKeys.isEmpty())
+            return;
+        const int before = total;
+        m_countingOneKey = true;
+        each(placeKeys.first());
+        m_countingOneKey = false;
+        const int perKey = total - before;
+        if (perKey == 0)
+            return;
+        total += perKey * (placeKeys.size() - 1);
+        if (m_keyedLists.contains(&placeKeys))
+            return;
+        m_keyedLists.insert(&placeKeys);
+        for (const QString &key : placeKeys)
+            keys.insert(key.trimmed());
+    }
+
+private:
+    bool m_countingOneKey = false;
+    QSet<const QStringList *> m_keyedLists;
 };
 
 // The place keys of place texts, worked out once per distinct text of a
@@ -337,8 +421,9 @@ void indiStringEntries(CGedIndiRec *record, int kind, Sink &sink, CPlaceKeys &pl
     const CGedEventPhrases &phrases = phrasesOf(record);
     CIndexTexts texts(record);
     const auto addPlace = [&](const QString &place, const QString &text) {
-        for (const QString &key : places.KeysOf(record, place))
+        sink.AddKeys(places.KeysOf(record, place), [&](const QString &key) {
             sink.Add(key, texts, [&] { return new CRecordIndexTarget(record, text); });
+        });
     };
     const auto addPlaced = [&](const auto &facts) {
         for (const CGedEventDetail *fact : facts) {
@@ -361,8 +446,7 @@ void indiStringEntries(CGedIndiRec *record, int kind, Sink &sink, CPlaceKeys &pl
             QStringList givenNames;
             QStringList nameSortKeys;
             name.AppendNameIndexTexts(surnames, givenNames, nameSortKeys, forenameStyle, surnameStyle);
-            CMadeTexts nameTexts{record->NameWithLifeSpan(givenNames.value(0)),
-                                 record->NameWithLifeSpan(nameSortKeys.value(0))};
+            CNameTexts nameTexts(record, givenNames.value(0), nameSortKeys.value(0));
             sink.Add(surnames.value(0), nameTexts, [&] { return new CRecordIndexTarget(record, QString()); });
         }
         break;
@@ -441,8 +525,10 @@ void famStringEntries(CGedFamRec *record, int kind, Sink &sink, CPlaceKeys &plac
         if (place.isEmpty())
             break;
         const QString extra = datingPhrase(record, event, GedTag::MARR);
-        for (const QString &key : places.KeysOf(record, place))
-            addPartnerEntries(sink, key, record, texts, QStringLiteral("spouse"), QString(), extra);
+        const QString partnerText = QStringLiteral("spouse");
+        sink.AddKeys(places.KeysOf(record, place), [&](const QString &key) {
+            addPartnerEntries(sink, key, record, texts, partnerText, QString(), extra);
+        });
         break;
     }
     case GedIndexKind::AllPlaces:
@@ -453,17 +539,21 @@ void famStringEntries(CGedFamRec *record, int kind, Sink &sink, CPlaceKeys &plac
             const QString phrase = phrases.LowerCase(event->tag);
             if (phrase.isEmpty())
                 continue;
-            for (const QString &key : places.KeysOf(record, place))
-                addPartnerEntries(sink, key, record, texts, phrases.Partnered(event->tag), phrase, QString());
+            const QString partnerText = phrases.Partnered(event->tag);
+            sink.AddKeys(places.KeysOf(record, place), [&](const QString &key) {
+                addPartnerEntries(sink, key, record, texts, partnerText, phrase, QString());
+            });
         }
         if (ldsDataOn(record)) {
             for (const CGedLdsOrdinance *sealing : record->SortedLdsSealings()) {
                 const QString &place = places.PlaceText(record, *sealing);
                 if (place.isEmpty())
                     continue;
-                for (const QString &key : places.KeysOf(record, place))
-                    addPartnerEntries(sink, key, record, texts, phrases.Partnered(sealing->tag),
-                                      phrases.LowerCase(sealing->tag), QString());
+                const QString partnerText = phrases.Partnered(sealing->tag);
+                const QString phrase = phrases.LowerCase(sealing->tag);
+                sink.AddKeys(places.KeysOf(record, place), [&](const QString &key) {
+                    addPartnerEntries(sink, key, record, texts, partnerText, phrase, QString());
+                });
             }
         }
         break;
@@ -522,7 +612,7 @@ struct CDateFoundSink
     template <class Texts, class Make>
     void Add(const CGedDateValue &date, Texts &texts, Make)
     {
-        found = found || fileableDateEntry(date, texts.Display(), texts.Sort());
+        found = found || (!date.first.IsEmpty() && texts.BothNonEmpty());
     }
 };
 
@@ -533,7 +623,13 @@ struct CStringFoundSink
     template <class Texts, class Make>
     void Add(const QString &, Texts &texts, Make)
     {
-        found = found || fileableStringEntry(texts.Display(), texts.Sort());
+        found = found || texts.BothNonEmpty();
+    }
+    template <class Each>
+    void AddKeys(const QStringList &placeKeys, Each each)
+    {
+        for (const QString &key : placeKeys)
+            each(key);
     }
 };
 } // namespace
@@ -574,6 +670,37 @@ CGedIndexCount CGedDocument::CountStringIndex(int kind, int mask) const
     CStringCountSink sink;
     walkStringEntries(this, kind, 0, mask, sink);
     return CGedIndexCount{sink.total, int(sink.keys.size())};
+}
+
+void CGedDocument::CountIndexes(const int (&masks)[GedIndexKindCount],
+                                CGedIndexCount (&counts)[GedIndexKindCount]) const
+{
+    static const int dateKinds[] = {GedIndexKind::Births, GedIndexKind::Deaths, GedIndexKind::AllDates,
+                                    GedIndexKind::Marriages};
+    static const int stringKinds[] = {GedIndexKind::Names, GedIndexKind::BirthPlaces,
+                                      GedIndexKind::MarriagePlaces, GedIndexKind::AllPlaces};
+    CDateCountSink dateSinks[GedIndexKindCount];
+    CStringCountSink stringSinks[GedIndexKindCount];
+    // Outlives the string sinks' use of its key lists.
+    CPlaceKeys places;
+    for (CGedRec *record : Records()) {
+        const int type = record->Type();
+        // No summary filter here: every record counts.
+        if (!(type & (GedRecType::Indi | GedRecType::Fam)))
+            continue;
+        for (const int kind : dateKinds) {
+            if (type & masks[kind])
+                recordDateEntries(record, kind, dateSinks[kind]);
+        }
+        for (const int kind : stringKinds) {
+            if (type & masks[kind])
+                recordStringEntries(record, kind, stringSinks[kind], places);
+        }
+    }
+    for (const int kind : dateKinds)
+        counts[kind] = CGedIndexCount{dateSinks[kind].total, int(dateSinks[kind].keys.size())};
+    for (const int kind : stringKinds)
+        counts[kind] = CGedIndexCount{stringSinks[kind].total, int(stringSinks[kind].keys.size())};
 }
 
 bool CGedDocument::HasDateIndexEntries(int kind, int mask)

@@ -247,32 +247,51 @@ QString CGedIndiRec::LifeSpan(int style) const
 {
     if (style < 1 || style > 4)
         return QString();
-    if (!derived->lifeSpanComputed) {
-        derived->lifeSpanComputed = true;
-        QString *texts = derived->lifeSpanTexts;
-        for (int i = 0; i < 5; ++i)
-            texts[i].clear();
+    // Each style is made when first asked: an index wants one style of every
+    // person, and the dated styles cost a date formatting each.
+    const quint8 bit = quint8(1u << style);
+    QString &text = derived->lifeSpanTexts[style];
+    if (derived->lifeSpanMade & bit)
+        return text;
+    derived->lifeSpanMade |= bit;
+    text.clear();
+    const CGedDateValue start = LifeStartDate(false);
+    const CGedDateValue end = LifeEndDate(false);
+    const bool hasStart = start.IsComparable();
+    const bool hasEnd = end.IsComparable();
+    switch (style) {
+    case 1:
+        if (hasStart)
+            text = QString::number(birthYear(start)) + QLatin1Char('-');
+        if (hasEnd) {
+            if (text.isEmpty())
+                text = QStringLiteral("-");
+            text += QString::number(end.Year(CCmnDate::Gregorian));
+        }
+        break;
+    case 2: {
         const QString &pattern = Styles(this).dateFormat;
-        const CGedDateValue start = LifeStartDate(false);
-        const CGedDateValue end = LifeEndDate(false);
-        if (start.IsComparable()) {
-            const QString year = QString::number(birthYear(start));
-            texts[3] = year;
-            texts[1] = year + QLatin1Char('-');
-            texts[2] = QStringLiteral("b. %1").arg(start.Format(pattern, CCmnDate::Gregorian));
+        if (hasStart)
+            text = QStringLiteral("b. %1").arg(start.Format(pattern, CCmnDate::Gregorian));
+        if (hasEnd) {
+            if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            text += QStringLiteral("d. %1").arg(end.Format(pattern, CCmnDate::Gregorian));
         }
-        if (end.IsComparable()) {
-            const QString year = QString::number(end.Year(CCmnDate::Gregorian));
-            texts[4] = year;
-            if (texts[1].isEmpty())
-                texts[1] = QStringLiteral("-");
-            texts[1] += year;
-            if (!texts[2].isEmpty())
-                texts[2] += QLatin1Char(' ');
-            texts[2] += QStringLiteral("d. %1").arg(end.Format(pattern, CCmnDate::Gregorian));
-        }
+        break;
     }
-    return derived->lifeSpanTexts[style];
+    case 3:
+        if (hasStart)
+            text = QString::number(birthYear(start));
+        break;
+    case 4:
+        if (hasEnd)
+            text = QString::number(end.Year(CCmnDate::Gregorian));
+        break;
+    default:
+        break;
+    }
+    return text;
 }
 
 QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarkerSet *markers,

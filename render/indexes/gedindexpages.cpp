@@ -7,6 +7,7 @@
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
+#include "pages/gedpagedispatch.h"
 
 #include <memory>
 
@@ -97,14 +98,47 @@ bool CGedDocument::IndexFigures(const CMainMenuItem &item, QString *title, CGedI
     }
     auto it = indexCounts.constFind(item.id);
     if (it == indexCounts.constEnd()) {
-        // The title as the index would hold it, had this item built it.
-        const CGedIndexCount counted = date.slot ? CountDateIndex(date.kind, date.mask)
-                                                 : CountStringIndex(string.kind, string.mask);
-        it = indexCounts.insert(item.id, CCountedIndex{item.title, counted});
+        CountMenuIndexes(item);
+        it = indexCounts.constFind(item.id);
     }
     *title = it->title;
     *count = it->count;
     return true;
+}
+
+void CGedDocument::CountMenuIndexes(const CMainMenuItem &item)
+{
+    // The item asked, then the enabled menu items that the home page will
+    // ask next, each index kind once, leaving out those built or counted.
+    QList<const CMainMenuItem *> items{&item};
+    for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+        const CMainMenuItem *other = MainMenuItemOf(element);
+        if (other && other->enabled && other != &item)
+            items.append(other);
+    }
+    int masks[GedIndexKindCount] = {};
+    const CMainMenuItem *counters[GedIndexKindCount] = {};
+    for (const CMainMenuItem *candidate : qAsConst(items)) {
+        if (indexCounts.contains(candidate->id))
+            continue;
+        const CIndexSlot<CGedDateIndex> date = dateSlot(this, candidate->id);
+        const CIndexSlot<CGedStringIndex> string = stringSlot(this, candidate->id);
+        if ((date.slot && *date.slot) || (string.slot && *string.slot))
+            continue;
+        const int kind = date.slot ? date.kind : string.kind;
+        const int mask = date.slot ? date.mask : string.slot ? string.mask : 0;
+        if (mask == 0 || counters[kind])
+            continue;
+        masks[kind] = mask;
+        counters[kind] = candidate;
+    }
+    CGedIndexCount counts[GedIndexKindCount];
+    CountIndexes(masks, counts);
+    for (int kind = 0; kind < GedIndexKindCount; ++kind) {
+        // The title as the index would hold it, had this item built it.
+        if (counters[kind])
+            indexCounts.insert(counters[kind]->id, CCountedIndex{counters[kind]->title, counts[kind]});
+    }
 }
 
 int CGedDocument::IndexEntryState(const QString &id)

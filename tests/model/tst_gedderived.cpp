@@ -241,6 +241,13 @@ private slots:
                  spans);
         QCOMPARE(person->LifeSpan(0), QString());
         QCOMPARE(person->LifeSpan(5), QString());
+        // Each style is made on its own when first asked, in any order.
+        auto again = DocumentOfLines("0 @I1@ INDI;" + events);
+        again->miscStyles.dateFormat = document->miscStyles.dateFormat;
+        const CGedIndiRec *same = Indi(*again, "I1");
+        const QStringList byStyle = spans.split(QLatin1Char('|'));
+        QCOMPARE(QStringList({same->LifeSpan(4), same->LifeSpan(2), same->LifeSpan(3), same->LifeSpan(1)}),
+                 QStringList({byStyle.at(3), byStyle.at(1), byStyle.at(2), byStyle.at(0)}));
     }
 
     // The life span in HTML carries the footnote marks of its dating events,

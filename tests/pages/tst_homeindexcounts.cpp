@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Settings { Factory, EveryTab, NoTabs, FlatUpperCasePlaces, NoLifeSpans };
+enum Settings { Factory, EveryTab, NoTabs, FlatUpperCasePlaces, NoLifeSpans, DeathYearSpans };
 
 void apply(CGedDocument &document, int settings)
 {
@@ -35,6 +35,11 @@ void apply(CGedDocument &document, int settings)
     case NoLifeSpans:
         // An entry without a name then has no display text and is dropped.
         document.miscSettings.lifeSpanInIndexTargets = 0;
+        break;
+    case DeathYearSpans:
+        // Only the dead have a span: a surname alone is kept for them and
+        // dropped for the living.
+        document.miscSettings.lifeSpanInIndexTargets = 4;
         break;
     default:
         break;
@@ -103,7 +108,8 @@ private slots:
                      {"every tab", EveryTab},
                      {"no tabs", NoTabs},
                      {"flat upper-case places", FlatUpperCasePlaces},
-                     {"no life spans", NoLifeSpans}};
+                     {"no life spans", NoLifeSpans},
+                     {"death-year life spans", DeathYearSpans}};
         for (const QString &path : files) {
             const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
             for (const auto &row : cases)
@@ -135,6 +141,49 @@ private slots:
         // An index built after counting shows its own figures, the same.
         QCOMPARE(figuresOf(counted, true), full);
         QCOMPARE(counted.HtmlHomePage(), countedHome);
+    }
+
+    // The home page counts the indexes not yet built in one go; those built
+    // before keep their own figures, and the rest come out as the build's.
+    void countsBesideBuiltIndexes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("settings");
+        QTest::newRow("sample") << QStringLiteral(":/rtm/inbuiltsample/kestrel.ged") << int(Factory);
+        QTest::newRow("royal92, every tab") << RmTest::sharedPath(QStringLiteral("gedcom/royal92.ged"))
+                                            << int(EveryTab);
+    }
+    void countsBesideBuiltIndexes()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, settings);
+        CGedDocument reference;
+        QCOMPARE(reference.Load(path, 0, nullptr), QString());
+        apply(reference, settings);
+        const QString full = figuresOf(reference, true);
+        const QString home = reference.HtmlHomePage();
+
+        const int itemCount = indexItems(reference).size();
+        QCOMPARE(itemCount, 8);
+        // Each index alone built first, and each alone left to count.
+        for (int chosen = 0; chosen < itemCount; ++chosen) {
+            for (const bool chosenBuilt : {true, false}) {
+                CGedDocument document;
+                QCOMPARE(document.Load(path, 0, nullptr), QString());
+                apply(document, settings);
+                for (int i = 0; i < itemCount; ++i) {
+                    if ((i == chosen) != chosenBuilt)
+                        continue;
+                    const CMainMenuItem *item = indexItems(document).at(i);
+                    if (item->id.startsWith(QLatin1String("DATE-")))
+                        QVERIFY(document.DateIndex(*item));
+                    else
+                        QVERIFY(document.StringIndex(*item));
+                }
+                QCOMPARE(document.HtmlHomePage(), home);
+                QCOMPARE(figuresOf(document, false), full);
+            }
+        }
     }
 
     // The counts follow the settings: a reset drops them with the indexes.
