@@ -142,6 +142,7 @@ public:
                         const CGedMarkerList &marks) const override;
     // A privatized individual has content on "overview" alone.
     bool HasTab(const QString &tabId) const override;
+    quint32 AttachmentTabs(quint32 asked) const override;
     bool MatchesSummaryFilter(int kind) const override;
     // Give the mask to the ancestors (descendants) up to a number of
     // generations, never this individual itself; with families also each

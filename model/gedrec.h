@@ -128,6 +128,11 @@ public:
     // Whether the record has something to show on an offered tab; the
     // record's attachment and gallery caches are filled on first use.
     virtual bool HasTab(const QString &tabId) const;
+    // Of the attachment tabs asked (bits 64 gallery, 128 multimedia links,
+    // 256 citations, 512 notes), those HasTab would answer true for; one
+    // walk of the record's structures answers all four, where asking each
+    // would walk once per tab.
+    virtual quint32 AttachmentTabs(quint32 asked) const;
     // Appends the enabled tabs every record page ends with, gallery to
     // fields.
     void AddGenericTabs(CGedRecordTabList &tabs);

@@ -47,6 +47,11 @@ const CTabBit kTabBits[] = {
 };
 
 const quint32 kLdsBit = 32;
+const quint32 kGalleryBit = 64;
+const quint32 kMultimediaBit = 128;
+const quint32 kCitationsBit = 256;
+const quint32 kNotesBit = 512;
+const quint32 kAttachmentTabBits = kGalleryBit | kMultimediaBit | kCitationsBit | kNotesBit;
 
 } // namespace
 
@@ -80,37 +85,57 @@ bool CGedRec::HasTab(const QString &tabId) const
 {
     if (!IsTabEnabled(tabId))
         return false;
+    const quint32 bit = RecordTabBit(tabId);
+    if (bit & kAttachmentTabBits)
+        return CGedRec::AttachmentTabs(bit) != 0;
+    return true;
+}
+
+quint32 CGedRec::AttachmentTabs(quint32 asked) const
+{
+    quint32 enabled = 0;
+    for (const CTabBit &entry : kTabBits) {
+        if ((entry.bit & asked & kAttachmentTabBits) && IsTabEnabled(QLatin1String(entry.id, entry.size)))
+            enabled |= entry.bit;
+    }
+    if (!enabled)
+        return 0;
     // Until the record's own marker set is wanted for itself, a walk that
     // only counts what it meets tells whether a kind is there at all: the
     // set would hold an entry for each structure met.
-    const auto tally = [this]() {
+    CGedMarkerSet::CTally met;
+    const bool tallied = !markersBuilt && (!galleryBuilt || (enabled & ~kGalleryBit));
+    if (tallied) {
         CGedMarkerSet counted;
         counted.pathless = true;
         counted.tallyOnly = true;
         WalkStructures(CGedPath(), counted);
-        return counted.met;
-    };
-    if (tabId == QLatin1String("gallery")) {
-        // No multimedia, no picture.
-        if (!galleryBuilt && !markersBuilt && tally().multimedia == 0)
-            return false;
-        return !Gallery().IsEmpty();
+        met = counted.met;
     }
-    const bool multimedia = tabId == QLatin1String("multimedialinks");
-    const bool citations = tabId == QLatin1String("sourcecitations");
-    const bool notes = tabId == QLatin1String("notestructures");
-    if (multimedia || citations || notes) {
-        if (!markersBuilt) {
-            const CGedMarkerSet::CTally met = tally();
-            return (multimedia ? met.multimedia : citations ? met.citations : met.notes) > 0;
-        }
+    quint32 has = 0;
+    // No multimedia, no picture.
+    if ((enabled & kGalleryBit) && !(tallied && !galleryBuilt && met.multimedia == 0) && !Gallery().IsEmpty())
+        has |= kGalleryBit;
+    const quint32 listBits = enabled & (kMultimediaBit | kCitationsBit | kNotesBit);
+    if (listBits && tallied) {
+        if ((listBits & kMultimediaBit) && met.multimedia > 0)
+            has |= kMultimediaBit;
+        if ((listBits & kCitationsBit) && met.citations > 0)
+            has |= kCitationsBit;
+        if ((listBits & kNotesBit) && met.notes > 0)
+            has |= kNotesBit;
+    } else if (listBits) {
         const CGedMarkerSet &own = AttachmentMarkers();
-        if (!own.enabled)
-            return false;
-        const CGedReferenceList &list = multimedia ? own.multimedia : citations ? own.citations : own.notes;
-        return !list.entries.isEmpty();
+        if (own.enabled) {
+            if ((listBits & kMultimediaBit) && !own.multimedia.entries.isEmpty())
+                has |= kMultimediaBit;
+            if ((listBits & kCitationsBit) && !own.citations.entries.isEmpty())
+                has |= kCitationsBit;
+            if ((listBits & kNotesBit) && !own.notes.entries.isEmpty())
+                has |= kNotesBit;
+        }
     }
-    return true;
+    return has;
 }
 
 bool CGedFamRec::HasTab(const QString &tabId) const
@@ -164,6 +189,12 @@ bool CGedIndiRec::HasTab(const QString &tabId) const
             return false;
     }
     return CGedRec::HasTab(tabId);
+}
+
+quint32 CGedIndiRec::AttachmentTabs(quint32 asked) const
+{
+    // As HasTab: a privatized individual shows no attachments.
+    return privatize ? 0 : CGedRec::AttachmentTabs(asked);
 }
 
 void CGedRec::AddGenericTabs(CGedRecordTabList &tabs)

@@ -27,6 +27,26 @@ const char *const kFilterNames[GedSummaryKind::Count] = {
 
 const int kPrefixLength = 12; // "INDISUMMARY-"
 
+// The record tab bit of each attachment kind (gallery, multimedia links,
+// citations, notes): a person belongs to the kind's list when that tab has
+// content.
+quint32 attachmentKindBit(int kind)
+{
+    switch (kind) {
+    case GedSummaryKind::WithGallery:
+        return 64;
+    case GedSummaryKind::WithMultimediaLinks:
+        return 128;
+    case GedSummaryKind::WithSourceCitations:
+        return 256;
+    case GedSummaryKind::WithNoteStructures:
+        return 512;
+    default:
+        return 0;
+    }
+}
+const quint32 kAttachmentKindBits = 64 | 128 | 256 | 512;
+
 // ---- Ordering --------------------------------------------------------------------
 
 // -1, 0 or 1 as the date cell x sorts before, with or after y: later dates
@@ -452,8 +472,14 @@ const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
             if (record->Type() != GedRecType::Indi)
                 continue;
             auto *individual = static_cast<CGedIndiRec *>(record);
+            // The four attachment kinds from one walk of the person's
+            // structures instead of one walk each.
+            const quint32 attachments = individual->AttachmentTabs(kAttachmentKindBits);
             for (int k = 0; k < GedSummaryKind::Count; ++k) {
-                if (individual->MatchesSummaryFilter(k))
+                const bool matches = k >= GedSummaryKind::WithGallery && k <= GedSummaryKind::WithNoteStructures
+                                         ? (attachments & attachmentKindBit(k)) != 0
+                                         : individual->MatchesSummaryFilter(k);
+                if (matches)
                     summaryLists[k]->append(individual);
             }
         }

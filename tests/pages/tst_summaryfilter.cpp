@@ -4,7 +4,9 @@
 
 #include "model/geddocument.h"
 #include "model/gedindex.h"
+#include "model/gedindirec.h"
 #include "model/gedrec.h"
+#include "render/indexes/gedsummary.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 
@@ -127,6 +129,32 @@ private slots:
         if (path.startsWith(QLatin1Char(':'))) {
             for (int kind = 2; kind <= 4; ++kind)
                 QVERIFY2(seen[kind] > 0, qPrintable(QString::number(kind)));
+        }
+    }
+
+    // The lists answer the four attachment kinds of a person from one walk;
+    // each list must hold exactly the individuals that answer their kind
+    // alone, in file order.
+    void listsAsEachIndividualAnswers_data() { attachmentKindsWithoutTheMarkers_data(); }
+    void listsAsEachIndividualAnswers()
+    {
+        QFETCH(QString, path);
+        for (const quint32 tabs : {kAllTabs, quint32(kAllTabs & ~(64u | 256u))}) {
+            CGedDocument file;
+            if (!file.Load(path, 0, nullptr).isEmpty())
+                QSKIP("the file does not load");
+            file.recordTabs.flags = tabs;
+            QList<CGedIndiRec *> lists[GedSummaryKind::Count];
+            for (int kind = 0; kind < GedSummaryKind::Count; ++kind)
+                lists[kind] = file.SummaryList(kind);
+            for (int kind = 0; kind < GedSummaryKind::Count; ++kind) {
+                QList<CGedIndiRec *> expected;
+                for (CGedRec *record : file.Records()) {
+                    if (record->Type() == GedRecType::Indi && record->MatchesSummaryFilter(kind))
+                        expected.append(static_cast<CGedIndiRec *>(record));
+                }
+                QVERIFY2(lists[kind] == expected, qPrintable(QStringLiteral("kind %1, tabs %2").arg(kind).arg(tabs)));
+            }
         }
     }
 
