@@ -33,8 +33,9 @@ class CGedSummaryCell
 {
 public:
     // Sets the sort text and its folded, upper-case initial (the null
-    // character for an empty text).
-    void SetText(const QString &text);
+    // character for an empty text). Without fold only the text is set: a
+    // cell that is never compared and gives no letter needs no fold.
+    void SetText(const QString &text, bool fold = true);
 
     // The cell shows and sorts by its date.
     bool dateCell = false;

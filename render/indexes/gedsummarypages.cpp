@@ -16,7 +16,10 @@
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedindexrender.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -85,7 +88,55 @@ int compareTexts(const CGedSummaryCell &x, const CGedSummaryCell &y, bool *empty
     const int byKey = x.foldedKey.compare(y.foldedKey);
     if (byKey != 0)
         return byKey < 0 ? -1 : 1;
+    // Ties under a column are mostly the very same text.
+    if (x.sortText == y.sortText)
+        return 0;
     return CmnCompareFolded(x.sortText, y.sortText);
+}
+
+// Whether the row whose first sub-row's cells are mine sorts before the one
+// with theirs, by the cells of the given columns in turn.
+bool sortsBefore(const CGedSummaryCell *mine, const CGedSummaryCell *theirs, const int *columns, int count,
+                 bool reversed)
+{
+    for (int p = 0; p < count; ++p) {
+        const int column = columns[p];
+        const bool reverse = p == 0 && reversed;
+        const CGedSummaryCell &x = reverse ? theirs[column] : mine[column];
+        const CGedSummaryCell &y = reverse ? mine[column] : theirs[column];
+        // A missing value sorts last whichever way the key runs.
+        bool presenceDecides = false;
+        const int order = x.dateCell ? compareDates(x, y, &presenceDecides) : compareTexts(x, y, &presenceDecides);
+        if (order == 0)
+            continue;
+        if (presenceDecides) {
+            const bool mineHasValue = reverse ? order > 0 : order < 0;
+            return mineHasValue;
+        }
+        return order < 0;
+    }
+    return false;
+}
+
+// Appends a literal as it is: the table's markup is written a few hundred
+// thousand times, and a UTF-16 literal needs no conversion.
+template<int N>
+void appendLiteral(QString &out, const char16_t (&text)[N])
+{
+    out.append(reinterpret_cast<const QChar *>(text), N - 1);
+}
+
+// Appends a non-negative number's digits.
+void appendNumber(QString &out, int value)
+{
+    QChar digits[12];
+    int n = 0;
+    do {
+        digits[n++] = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    std::reverse(digits, digits + n);
+    out.append(digits, n);
 }
 
 // ---- Columns ---------------------------------------------------------------------
@@ -228,14 +279,17 @@ public:
     {
     }
 
-    CGedSummaryRow Build(const CGedIndiRec *individual, int requestedColumn, bool reversed) const
+    // keys: the row's sort keys, shared by every row; fold: per column,
+    // whether its text is compared or gives the letter bar's initials.
+    CGedSummaryRow Build(const CGedIndiRec *individual, const QVector<int> &keys, bool reversed,
+                         const QVector<bool> &fold) const
     {
         const QList<CGedSpouseFamilyEntry> &families = individual->SpouseFamilyLinks();
         const bool familyColumns =
             m_settings.colSpouse || m_settings.colDom || m_settings.colPom || m_settings.colChildren;
         const int subRowCount = (m_settings.hasAllSpouses && familyColumns) ? qMax(int(families.size()), 1) : 1;
         CGedSummaryRow row;
-        row.keys.append(requestedColumn);
+        row.keys = keys;
         row.reversed = reversed;
         row.subRows.resize(subRowCount);
         for (int k = 0; k < subRowCount; ++k) {
@@ -253,14 +307,16 @@ public:
                 const CColumn &descriptor = m_columns.at(column);
                 if (!descriptor.perFamily && k > 0)
                     continue;
-                CGedSummaryCell cell;
+                cells.append(CGedSummaryCell());
+                CGedSummaryCell &cell = cells.last();
                 cell.column = column;
                 cell.rowSpan = descriptor.perFamily ? 1 : subRowCount;
+                // Only the first sub-row is compared.
+                const bool folded = k == 0 && fold.at(column);
                 if (descriptor.perFamily)
-                    FillFamilyCell(cell, descriptor.kind, individual, family, spouse);
+                    FillFamilyCell(cell, descriptor.kind, family, spouse, folded);
                 else
-                    FillPersonCell(cell, descriptor.kind, individual);
-                cells.append(cell);
+                    FillPersonCell(cell, descriptor.kind, individual, folded);
             }
         }
         return row;
@@ -272,17 +328,17 @@ private:
         return individual->RenderReference(2, flags, html, QString(), CmnHtmlAttributes(), CmnHtmlAttributes());
     }
 
-    void FillPersonCell(CGedSummaryCell &cell, ColumnKind kind, const CGedIndiRec *individual) const
+    void FillPersonCell(CGedSummaryCell &cell, ColumnKind kind, const CGedIndiRec *individual, bool fold) const
     {
         switch (kind) {
         case ColRowNumber:
             cell.rowNumber = true;
             break;
         case ColId:
-            cell.SetText(individual->Xref());
+            cell.SetText(individual->Xref(), fold);
             break;
         case ColName: {
-            cell.SetText(individual->SortName());
+            cell.SetText(individual->SortName(), fold);
             QString name = individual->IndexName(m_styles.forenameCaseConversion, m_styles.surnameCaseConversion);
             if (name.isEmpty())
                 name = QStringLiteral("No Name");
@@ -293,19 +349,19 @@ private:
             QString surname = individual->Surname(m_styles.surnameCaseConversion);
             if (surname.isEmpty())
                 surname = QStringLiteral("Missing %1").arg(m_styles.surnameSingular);
-            cell.SetText(surname);
+            cell.SetText(surname, fold);
             cell.display = nameLink(individual, 1, CmnHtmlEscape(surname));
             break;
         }
         case ColForenames: {
-            cell.SetText(individual->Forenames(m_styles.forenameCaseConversion));
+            cell.SetText(individual->Forenames(m_styles.forenameCaseConversion), fold);
             // The surname's link already carries a tagged individual's mark.
             if (!cell.sortText.isEmpty())
                 cell.display = nameLink(individual, 1 | 0x20, CmnHtmlEscape(cell.sortText));
             break;
         }
         case ColThumbnails:
-            cell.SetText(individual->SortName());
+            cell.SetText(individual->SortName(), fold);
             cell.display = thumbnailsCell(m_document, individual);
             break;
         case ColLink: {
@@ -323,7 +379,7 @@ private:
             cell.date = individual->LifeStartDate(true);
             break;
         case ColBirthPlace:
-            cell.SetText(individual->LifeStartPlace(m_styles.placeNameCaseConversion, true));
+            cell.SetText(individual->LifeStartPlace(m_styles.placeNameCaseConversion, true), fold);
             break;
         case ColDeathDate:
             cell.dateCell = true;
@@ -334,34 +390,33 @@ private:
         }
     }
 
-    void FillFamilyCell(CGedSummaryCell &cell, ColumnKind kind, const CGedIndiRec *individual,
-                        const CGedFamRec *family, const CGedIndiRec *spouse) const
+    void FillFamilyCell(CGedSummaryCell &cell, ColumnKind kind, const CGedFamRec *family,
+                        const CGedIndiRec *spouse, bool fold) const
     {
-        Q_UNUSED(individual);
         switch (kind) {
         case ColSpouse:
             if (spouse) {
-                cell.SetText(spouse->SortName());
+                cell.SetText(spouse->SortName(), fold);
                 QString name = spouse->IndexName(m_styles.forenameCaseConversion, m_styles.surnameCaseConversion);
                 if (name.isEmpty())
                     name = QStringLiteral("No Name");
                 cell.display = nameLink(spouse, 1, CmnHtmlEscape(name));
             } else if (family) {
-                cell.SetText(QStringLiteral("Missing Spouse"));
+                cell.SetText(QStringLiteral("Missing Spouse"), fold);
             }
             break;
         case ColSpouseSurname:
             if (spouse) {
                 // Without a surname the link shows the spouse's name.
-                cell.SetText(spouse->Surname(m_styles.surnameCaseConversion));
+                cell.SetText(spouse->Surname(m_styles.surnameCaseConversion), fold);
                 cell.display = nameLink(spouse, 1, CmnHtmlEscape(cell.sortText));
             } else if (family) {
-                cell.SetText(QStringLiteral("Missing Spouse"));
+                cell.SetText(QStringLiteral("Missing Spouse"), fold);
             }
             break;
         case ColSpouseForenames:
             if (spouse) {
-                cell.SetText(spouse->Forenames(m_styles.forenameCaseConversion));
+                cell.SetText(spouse->Forenames(m_styles.forenameCaseConversion), fold);
                 if (!cell.sortText.isEmpty())
                     cell.display = nameLink(spouse, 1 | 0x20, CmnHtmlEscape(cell.sortText));
             }
@@ -373,7 +428,7 @@ private:
             break;
         case ColMarriagePlace:
             if (family && spouse)
-                cell.SetText(family->FamilyStartPlace(m_styles.placeNameCaseConversion, true));
+                cell.SetText(family->FamilyStartPlace(m_styles.placeNameCaseConversion, true), fold);
             break;
         case ColChildren:
             if (family) {
@@ -422,10 +477,10 @@ bool ParseSummaryFilter(const QString &name, int *kind)
     return false;
 }
 
-void CGedSummaryCell::SetText(const QString &text)
+void CGedSummaryCell::SetText(const QString &text, bool fold)
 {
     sortText = text;
-    if (text.isEmpty()) {
+    if (text.isEmpty() || !fold) {
         initial = QChar();
         foldedKey.clear();
     } else {
@@ -438,25 +493,10 @@ bool CGedSummaryRow::operator<(const CGedSummaryRow &other) const
 {
     const QVector<CGedSummaryCell> &mine = subRows.first();
     const QVector<CGedSummaryCell> &theirs = other.subRows.first();
-    for (int p = 0; p < keys.size(); ++p) {
-        int column = keys.at(p);
-        if (column < 0 || column >= mine.size() || column >= theirs.size())
-            column = 0;
-        const bool reverse = p == 0 && reversed;
-        const CGedSummaryCell &x = reverse ? theirs.at(column) : mine.at(column);
-        const CGedSummaryCell &y = reverse ? mine.at(column) : theirs.at(column);
-        // A missing value sorts last whichever way the key runs.
-        bool presenceDecides = false;
-        const int order = x.dateCell ? compareDates(x, y, &presenceDecides) : compareTexts(x, y, &presenceDecides);
-        if (order == 0)
-            continue;
-        if (presenceDecides) {
-            const bool mineHasValue = reverse ? order > 0 : order < 0;
-            return mineHasValue;
-        }
-        return order < 0;
-    }
-    return false;
+    QVarLengthArray<int, 8> columns;
+    for (const int key : keys)
+        columns.append(key < 0 || key >= mine.size() || key >= theirs.size() ? 0 : key);
+    return sortsBefore(mine.constData(), theirs.constData(), columns.constData(), int(columns.size()), reversed);
 }
 
 const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
@@ -541,17 +581,6 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
     const QVector<CColumn> columns = summaryColumns(settings, filter, miscStyles);
     const int sorted = qMin(requested, int(columns.size()) - 1);
 
-    // Rows, in list order.
-    CSummaryTableBuilder builder(this, settings, filter, columns);
-    std::vector<CGedSummaryRow> rows;
-    rows.reserve(size_t(list.size()));
-    int taggedCount = 0;
-    for (const CGedIndiRec *individual : list) {
-        if (individual->IsTagged())
-            ++taggedCount;
-        rows.push_back(builder.Build(individual, requested, reversed));
-    }
-
     // Ties under the sorted column go by name: the spouse's forenames after
     // the spouse's surname, then the individual's surname and forenames.
     const int nameColumn = settings.colId ? 2 : 1;
@@ -561,28 +590,59 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
             spouseColumn = i;
             break;
         }
-    QVector<int> tieKeys;
+    QVector<int> keys{requested};
     if (sorted != nameColumn) {
         if (sorted == spouseColumn && settings.hasSplitNames)
-            tieKeys.append(spouseColumn + 1);
-        tieKeys.append(nameColumn);
+            keys.append(spouseColumn + 1);
+        keys.append(nameColumn);
         if (settings.hasSplitNames)
-            tieKeys.append(nameColumn + 1);
+            keys.append(nameColumn + 1);
     } else if (settings.hasSplitNames) {
-        tieKeys.append(nameColumn + 1);
+        keys.append(nameColumn + 1);
     }
-    for (CGedSummaryRow &row : rows)
-        row.keys += tieKeys;
-    std::stable_sort(rows.begin(), rows.end());
+    // Folding is the costly part of a text cell: only the compared columns
+    // (a key beyond the columns compares the row-number column) and the
+    // sorted column, whose initials make the letter bar, are folded.
+    QVector<bool> fold(columns.size(), false);
+    for (const int key : keys)
+        fold[key >= 0 && key < columns.size() ? key : 0] = true;
+    fold[sorted] = true;
+
+    // Rows, in list order.
+    CSummaryTableBuilder builder(this, settings, filter, columns);
+    std::vector<CGedSummaryRow> rows;
+    rows.reserve(size_t(list.size()));
+    int taggedCount = 0;
+    for (const CGedIndiRec *individual : list) {
+        if (individual->IsTagged())
+            ++taggedCount;
+        rows.push_back(builder.Build(individual, keys, reversed, fold));
+    }
+    // The rows stay in place: their first sub-rows' cells are sorted, with
+    // the keys made columns once (one beyond the row's cells compares the
+    // row-number column, which never decides).
+    QVarLengthArray<int, 8> keyColumns;
+    for (const int key : keys)
+        keyColumns.append(key >= 0 && key < columns.size() ? key : 0);
+    std::vector<std::pair<const CGedSummaryCell *, int>> sortedCells(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        sortedCells[i] = {rows[i].subRows.first().constData(), int(i)};
+    std::stable_sort(sortedCells.begin(), sortedCells.end(), [&keyColumns, reversed](const auto &a, const auto &b) {
+        return sortsBefore(a.first, b.first, keyColumns.constData(), int(keyColumns.size()), reversed);
+    });
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = sortedCells[i].second;
+    const auto rowAt = [&rows, &order](int i) -> const CGedSummaryRow & { return rows[size_t(order[size_t(i)])]; };
 
     // The jump paragraph: the letter bar, then the tagged-only switch.
     const CColumn &sortedColumn = columns.at(sorted);
     QString bar = QStringLiteral("&nbsp;");
-    if (sortedColumn.sortable && !rows.front().subRows.first().at(sorted).dateCell) {
+    if (sortedColumn.sortable && !rowAt(0).subRows.first().at(sorted).dateCell) {
         int firstRow[26];
         std::fill(std::begin(firstRow), std::end(firstRow), -1);
         for (int i = 0; i < int(rows.size()); ++i) {
-            const QChar initial = rows.at(size_t(i)).subRows.first().at(sorted).initial;
+            const QChar initial = rowAt(i).subRows.first().at(sorted).initial;
             if (initial >= QLatin1Char('A') && initial <= QLatin1Char('Z') && firstRow[initial.unicode() - 'A'] < 0)
                 firstRow[initial.unicode() - 'A'] = i;
         }
@@ -648,37 +708,60 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
                               content);
     }
 
-    // The body rows; every sub-row of an individual shares its parity.
-    QString table = CmnHtmlTr(header);
+    // The page: the jump paragraph, then the table written straight into one
+    // string, each element as the HTML element builders would write it.
+    const QString plainClasses[2] = {QStringLiteral("c-rt-std"), QStringLiteral("c-rt-alt")};
+    const QString sortedClasses[2] = {QStringLiteral("c-rt-s-std"), QStringLiteral("c-rt-s-alt")};
     const QString pattern = miscStyles.dateFormat;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const bool odd = i % 2 == 1;
-        const QString plainClass = odd ? QStringLiteral("c-rt-alt") : QStringLiteral("c-rt-std");
-        const QString sortedClass = odd ? QStringLiteral("c-rt-s-alt") : QStringLiteral("c-rt-s-std");
-        for (const QVector<CGedSummaryCell> &cells : rows.at(size_t(i)).subRows) {
-            QString line;
+    QString table = jumps;
+    table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-div")}}, QStringLiteral("div"));
+    table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, QStringLiteral("table"));
+    table += CmnHtmlTr(header);
+    const int rowCount = int(rows.size());
+    // After a sample of rows the whole size is estimated, so that a table of
+    // many megabytes is not copied at every growth.
+    const int sampleRows = 64;
+    const int sampleStart = table.size();
+    for (int i = 0; i < rowCount; ++i) {
+        if (i == sampleRows && rowCount > sampleRows) {
+            const qint64 perRow = (table.size() - sampleStart) / sampleRows + 1;
+            const qint64 estimate = table.size() + perRow * (rowCount - sampleRows) * 9 / 8 + 64;
+            if (estimate < qint64(std::numeric_limits<int>::max() / 2))
+                table.reserve(int(estimate));
+        }
+        // Every sub-row of an individual shares its parity.
+        const int parity = i % 2;
+        for (const QVector<CGedSummaryCell> &cells : rowAt(i).subRows) {
+            appendLiteral(table, u"<tr>");
             for (const CGedSummaryCell &cell : cells) {
-                QString content;
-                if (cell.rowNumber)
-                    content = HtmlIdSpan(QStringLiteral("r%1").arg(i), CmnHtmlEscape(QString::number(i + 1)));
-                else if (cell.dateCell)
-                    content = cell.date.kind != CGedDateValue::Empty ? cell.date.ToHtml(pattern, CCmnDate::Gregorian)
-                                                                      : QString();
-                else
-                    content = cell.display.isEmpty() ? CmnHtmlEscape(cell.sortText) : cell.display;
-                CmnHtmlAttributes attributes;
-                if (cell.rowSpan > 1)
-                    attributes.append(qMakePair(QStringLiteral("rowspan"), QString::number(cell.rowSpan)));
-                attributes.append(
-                    qMakePair(QStringLiteral("class"), cell.column == sorted ? sortedClass : plainClass));
-                line += CmnHtmlTdEx(attributes, content);
+                appendLiteral(table, u"<td");
+                if (cell.rowSpan > 1) {
+                    appendLiteral(table, u" rowspan='");
+                    appendNumber(table, cell.rowSpan);
+                    appendLiteral(table, u"'");
+                }
+                appendLiteral(table, u" class='");
+                table += cell.column == sorted ? sortedClasses[parity] : plainClasses[parity];
+                appendLiteral(table, u"'>");
+                if (cell.rowNumber) {
+                    appendLiteral(table, u"<span id='r");
+                    appendNumber(table, i);
+                    appendLiteral(table, u"'>");
+                    appendNumber(table, i + 1);
+                    appendLiteral(table, u"</span>");
+                } else if (cell.dateCell) {
+                    if (cell.date.kind != CGedDateValue::Empty)
+                        table += cell.date.ToHtml(pattern, CCmnDate::Gregorian);
+                } else if (!cell.display.isEmpty()) {
+                    table += cell.display;
+                } else {
+                    table += CmnHtmlEscape(cell.sortText);
+                }
+                appendLiteral(table, u"</td> ");
             }
-            table += CmnHtmlTr(line);
+            appendLiteral(table, u"</tr> ");
         }
     }
-    // The table, the largest part of a large page, is wrapped in place.
-    table.prepend(jumps + CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-div")}}, QStringLiteral("div"))
-                  + CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, QStringLiteral("table")));
     table += QLatin1String("</table> </div> ");
     return RenderPageShell(heading, QString(), QString(), std::move(table));
 }

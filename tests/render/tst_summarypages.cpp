@@ -463,6 +463,83 @@ private slots:
         QVERIFY(linked >= 3);
     }
 
+    // Sorting by a text column other than the name: rows in order of the
+    // column, ties broken by the tie columns in turn (an empty text after
+    // the others); the letter bar follows the sorted column. A column past
+    // the end marks the last column but leaves the order to the ties.
+    void textColumnSort_data()
+    {
+        QTest::addColumn<QStringList>("params");
+        QTest::addColumn<int>("sortedColumn");    // in the table, the row-number column being 0
+        QTest::addColumn<bool>("sortsByColumn");
+        QTest::addColumn<QList<int>>("tieColumns");
+        QTest::newRow("place of birth") << QStringList{"col=3"} << 4 << true << QList<int>{1, 2};
+        QTest::newRow("spouse surname") << QStringList{"col=4"} << 5 << true << QList<int>{6, 1, 2};
+        QTest::newRow("spouse surname reversed") << QStringList{"col=4", "rev=1"} << 5 << true
+                                                 << QList<int>{6, 1, 2};
+        QTest::newRow("spouse forename") << QStringList{"col=5"} << 6 << true << QList<int>{1, 2};
+        QTest::newRow("column past the end") << QStringList{"col=40"} << 6 << false << QList<int>{1, 2};
+    }
+    void textColumnSort()
+    {
+        QFETCH(QStringList, params);
+        QFETCH(int, sortedColumn);
+        QFETCH(bool, sortsByColumn);
+        QFETCH(QList<int>, tieColumns);
+        const bool reversed = params.contains(QStringLiteral("rev=1"));
+        auto document = RmTest::LoadDataFile(QStringLiteral("family4gen.ged"));
+        QVERIFY(document);
+        const auto root = parse(renderSummary(*document, summaryItem(QStringLiteral("ALL")), params));
+        QVERIFY(root);
+        const QList<QStringList> rows = tableRows(*root);
+        QVERIFY(rows.size() > 10);
+        // -1, 0 or 1: empty texts after the others either way.
+        const auto compare = [](const QString &a, const QString &b, bool reverse) {
+            if (a.isEmpty() != b.isEmpty())
+                return a.isEmpty() ? 1 : -1;
+            const int order = CmnCompareFolded(a, b);
+            return reverse ? -order : order;
+        };
+        QList<int> keys = tieColumns;
+        if (sortsByColumn)
+            keys.prepend(sortedColumn);
+        const QStringList sortedTexts = column(rows, sortedColumn);
+        QVERIFY(std::count_if(sortedTexts.begin(), sortedTexts.end(), [](const QString &s) { return s.isEmpty(); })
+                > 0);
+        int ties = 0;
+        for (int i = 1; i < sortedTexts.size(); ++i) {
+            int order = 0;
+            for (int k = 0; k < keys.size() && order == 0; ++k) {
+                const QStringList texts = column(rows, keys.at(k));
+                order = compare(texts.at(i - 1), texts.at(i), reversed && k == 0);
+                if (order == 0 && k == 0 && sortsByColumn && !texts.at(i).isEmpty())
+                    ++ties;
+            }
+            QVERIFY2(order <= 0, qPrintable(QStringLiteral("row %1").arg(i + 1)));
+        }
+        if (sortsByColumn && !reversed)
+            QVERIFY(ties > 0);
+        // The letter bar: each letter with rows leads to the first of them.
+        const auto letters = root->FindByClass(QStringLiteral("c-rt-ji"));
+        QCOMPARE(letters.size(), 26);
+        for (int letter = 0; letter < 26; ++letter) {
+            const QChar c(QLatin1Char(char('A' + letter)));
+            const int first = int(std::find_if(sortedTexts.begin(), sortedTexts.end(),
+                                               [&](const QString &s) { return CmnFoldedInitial(s) == c; })
+                                  - sortedTexts.begin());
+            const bool has = first < sortedTexts.size();
+            QCOMPARE(letters.at(letter)->FindByClass(QStringLiteral("c-d")).size(), has ? 0 : 1);
+            if (has)
+                QCOMPARE(RmTest::LinkOf(letters.at(letter)).fragment, QStringLiteral("r%1").arg(first));
+        }
+        // Only the sorted column is marked.
+        const RmTest::CMarkupNode *table = root->FindById(QStringLiteral("i-rt-main"));
+        const auto cells = table->Elements(QStringLiteral("tr")).at(1)->Elements(QStringLiteral("td"));
+        for (int i = 0; i < cells.size(); ++i)
+            QCOMPARE(cells.at(i)->Attribute(QStringLiteral("class")),
+                     i == sortedColumn ? QStringLiteral("c-rt-s-std") : QStringLiteral("c-rt-std"));
+    }
+
     // The header links: another column sorts by it, the sorted one reverses
     // (when the item allows it), and the reversed one leads back to the
     // default order.
