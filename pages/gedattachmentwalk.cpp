@@ -33,7 +33,7 @@ void walkChangeDate(const TGedOwnedPtr<CGedChangeDateField> &changeDate, CGedDoc
                     const CGedPath &path, CGedMarkerSet &set)
 {
     if (changeDate)
-        WalkStructureUnder(changeDate->value, "Change Date", document, path, set);
+        WalkStructureUnder(changeDate->value, QStringLiteral("Change Date"), document, path, set);
 }
 
 void walkOptionalLink(const TGedOwnedPtr<CGedRecordLink> &link, const char *label, const CGedPath &path,
@@ -112,7 +112,7 @@ void CGedPlace::WalkStructures(CGedDocument *document, const CGedPath &path, CGe
 void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
     if (place)
-        WalkStructureUnder(place->value, "Place", document, path, set);
+        WalkStructureUnder(place->value, QStringLiteral("Place"), document, path, set);
     if (rare->familyLink)
         WalkRecordLink(rare->familyLink->value, "Family Link", path, set);
     WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
@@ -173,9 +173,9 @@ void CGedPersonalName::WalkStructures(CGedDocument *document, const CGedPath &pa
 {
     pieces.WalkStructures(document, path, set);
     if (rare->phoneticPieces)
-        WalkStructureUnder(*rare->phoneticPieces, "Phonetic", document, path, set);
+        WalkStructureUnder(*rare->phoneticPieces, QStringLiteral("Phonetic"), document, path, set);
     if (rare->romanizedPieces)
-        WalkStructureUnder(*rare->romanizedPieces, "Romanized", document, path, set);
+        WalkStructureUnder(*rare->romanizedPieces, QStringLiteral("Romanized"), document, path, set);
 }
 
 // ---- Records ---------------------------------------------------------------

@@ -116,12 +116,12 @@ CGedPath WalkPath(const CGedPath &path, const QString &label, const CGedMarkerSe
 // A single structure walked under path extended by label (under path itself
 // in a pathless walk); skipped in a pruning walk when it would add nothing.
 template <class T>
-void WalkStructureUnder(const T &structure, const char *label, CGedDocument *document, const CGedPath &path,
+void WalkStructureUnder(const T &structure, const QString &label, CGedDocument *document, const CGedPath &path,
                         CGedMarkerSet &set)
 {
     if (WalkPrunes(structure, document, path, set))
         return;
-    structure.WalkStructures(document, WalkPath(path, QLatin1String(label), set), set);
+    structure.WalkStructures(document, WalkPath(path, label, set), set);
 }
 
 // A link step: in cross-reference mode the link is added under path
