@@ -142,6 +142,15 @@ public:
     // walk began with. Which entries share a group still follows from their
     // keys alone.
     bool pathless = false;
+    // The kinds a walk adds (or tallies); a structure of another kind is
+    // still walked into, for what hangs below it, but neither keyed nor
+    // added. The direct collection of attachments ignores this.
+    enum : quint32 { CitationKind = 0x1, MultimediaKind = 0x2, NoteKind = 0x4, AllKinds = 0x7 };
+    quint32 kinds = AllKinds;
+    // For walks whose labels cost more than the walk: a structure below
+    // which nothing would be added is not walked, so no label is made for
+    // it. Never with cross references, which no tally counts.
+    bool pruning = false;
     // For walks that only ask which kinds of attachment are there: what is
     // met is counted in `met`, by kind, and added to no list.
     bool tallyOnly = false;

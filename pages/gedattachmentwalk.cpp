@@ -33,7 +33,7 @@ void walkChangeDate(const TGedOwnedPtr<CGedChangeDateField> &changeDate, CGedDoc
                     const CGedPath &path, CGedMarkerSet &set)
 {
     if (changeDate)
-        changeDate->value.WalkStructures(document, WalkPath(path, QStringLiteral("Change Date"), set), set);
+        WalkStructureUnder(changeDate->value, QStringLiteral("Change Date"), document, path, set);
 }
 
 void walkOptionalLink(const TGedOwnedPtr<CGedRecordLink> &link, const char *label, const CGedPath &path,
@@ -47,6 +47,12 @@ void walkEachLink(const QList<CGedRecordLink> &links, const char *label, const C
 {
     for (const CGedRecordLink &link : links)
         WalkRecordLink(link.value, label, path, set);
+}
+
+// Whether the walk adds (or tallies) a structure of kind where it meets one.
+bool walkAdds(const CGedMarkerSet &set, quint32 kind)
+{
+    return set.enabled && (set.kinds & kind) != 0;
 }
 
 bool ldsDataOn(const CGedDocument *document)
@@ -106,7 +112,7 @@ void CGedPlace::WalkStructures(CGedDocument *document, const CGedPath &path, CGe
 void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
     if (place)
-        place->value.WalkStructures(document, WalkPath(path, QStringLiteral("Place"), set), set);
+        WalkStructureUnder(place->value, QStringLiteral("Place"), document, path, set);
     if (rare->familyLink)
         WalkRecordLink(rare->familyLink->value, "Family Link", path, set);
     WalkStructureStep(citations, InitSourceCitationTags(), "Citation", document, path, set);
@@ -116,28 +122,34 @@ void CGedEventDetail::WalkStructures(CGedDocument *document, const CGedPath &pat
 
 void CGedMultimediaLink::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled && set.tallyOnly)
-        ++set.met.multimedia;
-    else if (set.enabled)
-        set.multimedia.AddMultimediaLink(path, this);
+    if (walkAdds(set, CGedMarkerSet::MultimediaKind)) {
+        if (set.tallyOnly)
+            ++set.met.multimedia;
+        else
+            set.multimedia.AddMultimediaLink(path, this);
+    }
     WalkRecordLink(xref, "Multimedia Record", path, set);
 }
 
 void CGedNoteStructure::WalkStructures(CGedDocument *, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled && set.tallyOnly)
-        ++set.met.notes;
-    else if (set.enabled)
-        set.notes.AddNoteStructure(path, this);
+    if (walkAdds(set, CGedMarkerSet::NoteKind)) {
+        if (set.tallyOnly)
+            ++set.met.notes;
+        else
+            set.notes.AddNoteStructure(path, this);
+    }
     WalkRecordLink(xref, "Note Record", path, set);
 }
 
 void CGedSourceCitation::WalkStructures(CGedDocument *document, const CGedPath &path, CGedMarkerSet &set) const
 {
-    if (set.enabled && set.tallyOnly)
-        ++set.met.citations;
-    else if (set.enabled)
-        set.citations.AddSourceCitation(path, this);
+    if (walkAdds(set, CGedMarkerSet::CitationKind)) {
+        if (set.tallyOnly)
+            ++set.met.citations;
+        else
+            set.citations.AddSourceCitation(path, this);
+    }
     WalkStructureStep(notes, InitNoteStructureTags(), "Note", document, path, set);
     WalkStructureStep(multimediaLinks, InitMultimediaLinkTags(), "Multimedia", document, path, set);
     WalkRecordLink(xref, "Source Record", path, set);
@@ -161,9 +173,9 @@ void CGedPersonalName::WalkStructures(CGedDocument *document, const CGedPath &pa
 {
     pieces.WalkStructures(document, path, set);
     if (rare->phoneticPieces)
-        rare->phoneticPieces->WalkStructures(document, WalkPath(path, QStringLiteral("Phonetic"), set), set);
+        WalkStructureUnder(*rare->phoneticPieces, QStringLiteral("Phonetic"), document, path, set);
     if (rare->romanizedPieces)
-        rare->romanizedPieces->WalkStructures(document, WalkPath(path, QStringLiteral("Romanized"), set), set);
+        WalkStructureUnder(*rare->romanizedPieces, QStringLiteral("Romanized"), document, path, set);
 }
 
 // ---- Records ---------------------------------------------------------------
@@ -264,12 +276,43 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
                           HtmlPageLink(QStringLiteral("GEDCOMHEADER"), CmnHtmlEscape(m_header->Title(0))));
         m_header->WalkStructures(path, set);
     }
+    // A record's label (its title with life span, and its link) costs more
+    // than walking it: a record is walked with labels only when a walk
+    // without them has met something of the kinds asked. Links to other
+    // records are not tallied, so a cross-reference walk takes every record.
+    const bool tallied = !set.collectCrossReferences;
+    CGedMarkerSet tally;
+    tally.pathless = true;
+    tally.tallyOnly = true;
+    tally.kinds = set.kinds;
+    tally.enabled = set.enabled;
+    const auto holdsAny = [&tally](const CGedRec *record) {
+        tally.met = CGedMarkerSet::CTally();
+        record->WalkStructures(CGedPath(), tally);
+        return tally.met.citations > 0 || tally.met.multimedia > 0 || tally.met.notes > 0;
+    };
+    QVector<bool> walked;
+    bool anyWalked = !tallied;
+    if (tallied) {
+        walked.reserve(m_records.size());
+        for (const CGedRec *record : qAsConst(m_records)) {
+            walked.append(holdsAny(record));
+            anyWalked = anyWalked || walked.constLast();
+        }
+    }
+    // Nothing to add: the order of the records does not matter.
+    if (!anyWalked)
+        return;
+
     // The order of LessByRecordKind, its kind keys and the individuals'
     // sort names taken once per record rather than twice per comparison: a
-    // large file's walk would spend much of its time on them.
+    // large file's walk would spend much of its time on them. Every record
+    // is sorted, walked or not: the families' order is no strict weak
+    // order, so the walked ones alone could come out in another order.
     struct CSortItem
     {
         CGedRec *record;
+        bool walked;
         QString tag;
         QString kindKey;
         // Individuals only: what CGedIndiRec::LessThan compares, and its
@@ -279,14 +322,15 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
     };
     QVector<CSortItem> items;
     items.reserve(m_records.size());
-    for (CGedRec *record : qAsConst(m_records)) {
+    for (int i = 0; i < m_records.size(); ++i) {
+        CGedRec *record = m_records.at(i);
         const QString tag = record->node ? record->node->Tag() : QString();
         const int type = record->Type();
         const QString kindKey = type == GedRecType::Indi  ? QStringLiteral("0")
                                 : type == GedRecType::Fam ? QStringLiteral("1")
                                                           : QLatin1Char('2') + tag;
         const QString sortName = type == GedRecType::Indi ? static_cast<CGedIndiRec *>(record)->SortName() : QString();
-        items.append(CSortItem{record, tag, kindKey, sortName, CmnFoldedKey(sortName)});
+        items.append(CSortItem{record, !tallied || walked.at(i), tag, kindKey, sortName, CmnFoldedKey(sortName)});
     }
     std::stable_sort(items.begin(), items.end(), [](const CSortItem &a, const CSortItem &b) {
         if (a.tag == b.tag) {
@@ -301,7 +345,12 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
         }
         return QString::compare(a.kindKey, b.kindKey, Qt::CaseInsensitive) < 0;
     });
+    // Within a record too, labels only where something is added.
+    const bool pruning = set.pruning;
+    set.pruning = tallied;
     for (const CSortItem &item : qAsConst(items)) {
+        if (!item.walked)
+            continue;
         const CGedRec *record = item.record;
         const QString title = record->Title(1);
         CGedPath path;
@@ -310,6 +359,7 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
                                                   CmnHtmlAttributes()));
         record->WalkStructures(path, set);
     }
+    set.pruning = pruning;
 }
 
 void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)

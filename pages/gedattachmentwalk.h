@@ -34,6 +34,32 @@ constexpr quint32 CitedRecord = 0x800;
 // "Birth"); empty for a tag without one.
 QString GedEventTitle(const CGedDocument *document, const QString &tag);
 
+// Whether walking structure would add (or tally) anything to set: the same
+// walk, pathless and tally-only, with set's counts left as they were.
+template <class T>
+bool WalkMeetsAny(const T &structure, CGedDocument *document, const CGedPath &path, CGedMarkerSet &set)
+{
+    const CGedMarkerSet::CTally before = set.met;
+    const bool pathless = set.pathless;
+    const bool tallyOnly = set.tallyOnly;
+    set.pathless = true;
+    set.tallyOnly = true;
+    structure.WalkStructures(document, path, set);
+    const bool met = set.met.citations != before.citations || set.met.multimedia != before.multimedia
+                     || set.met.notes != before.notes;
+    set.met = before;
+    set.pathless = pathless;
+    set.tallyOnly = tallyOnly;
+    return met;
+}
+
+// Whether a pruning walk skips structure: nothing below it would be added.
+template <class T>
+bool WalkPrunes(const T &structure, CGedDocument *document, const CGedPath &path, CGedMarkerSet &set)
+{
+    return set.pruning && !set.tallyOnly && !WalkMeetsAny(structure, document, path, set);
+}
+
 // Walks each structure of a list in order. When the list's kind stands for
 // more than one tag (events, attributes, LDS ordinances) the path's last
 // element is replaced by the title of the structure's own tag, so the
@@ -49,6 +75,9 @@ void WalkStructureList(const TGedOwnedList<T> &list, const QStringList &tags, CG
             structure.WalkStructures(document, path, set);
             continue;
         }
+        // The relabelled copy is made only where something is added.
+        if (WalkPrunes(structure, document, path, set))
+            continue;
         CGedPath relabelled = path;
         const QString title = GedEventTitle(document, structure.tag);
         if (!title.isEmpty())
@@ -65,6 +94,16 @@ void WalkStructureStep(const TGedOwnedList<T> &list, const QStringList &tags, co
 {
     if (list.isEmpty())
         return;
+    if (set.pruning && !set.tallyOnly) {
+        bool meets = false;
+        for (const T &structure : list) {
+            meets = WalkMeetsAny(structure, document, path, set);
+            if (meets)
+                break;
+        }
+        if (!meets)
+            return;
+    }
     if (set.pathless)
         WalkStructureList(list, tags, document, path, set);
     else
@@ -73,6 +112,17 @@ void WalkStructureStep(const TGedOwnedList<T> &list, const QStringList &tags, co
 
 // path extended by label, or path itself in a pathless walk.
 CGedPath WalkPath(const CGedPath &path, const QString &label, const CGedMarkerSet &set);
+
+// A single structure walked under path extended by label (under path itself
+// in a pathless walk); skipped in a pruning walk when it would add nothing.
+template <class T>
+void WalkStructureUnder(const T &structure, const QString &label, CGedDocument *document, const CGedPath &path,
+                        CGedMarkerSet &set)
+{
+    if (WalkPrunes(structure, document, path, set))
+        return;
+    structure.WalkStructures(document, WalkPath(path, label, set), set);
+}
 
 // A link step: in cross-reference mode the link is added under path
 // extended by label, even when its id is empty.

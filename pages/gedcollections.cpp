@@ -16,14 +16,15 @@ struct CCollection
     quint32 options;
     CGedDocumentCaches::CCollectionPage CGedDocumentCaches::*page;
     CGedReferenceList CGedMarkerSet::*kept;
+    quint32 kind;
 };
 
 const CCollection kMultimedia{"ALLMULTIMEDIALINKS", "i-allmultimedia", 0x1044, &CGedDocumentCaches::multimediaPage,
-                              &CGedMarkerSet::multimedia};
+                              &CGedMarkerSet::multimedia, CGedMarkerSet::MultimediaKind};
 const CCollection kNotes{"ALLNOTESTRUCTURES", "i-allnotes", 0x2044, &CGedDocumentCaches::notesPage,
-                         &CGedMarkerSet::notes};
+                         &CGedMarkerSet::notes, CGedMarkerSet::NoteKind};
 const CCollection kCitations{"ALLSOURCECITATIONS", "i-allcitations", 0x4044, &CGedDocumentCaches::citationsPage,
-                             &CGedMarkerSet::citations};
+                             &CGedMarkerSet::citations, CGedMarkerSet::CitationKind};
 
 // While a collection is built its marks link to its own page, whichever
 // page asked for the build first: the body is cached and shown there.
@@ -50,26 +51,29 @@ private:
     CmnHtmlAttributes m_pageParams;
 };
 
+// The whole-file walk, adding only the kinds asked.
+void walkAll(CGedDocument *document, quint32 kinds, CGedMarkerSet &set, bool forCounts)
+{
+    set.kinds = kinds;
+    if (forCounts)
+        document->WalkAllRecordsForCounts(set);
+    else
+        document->WalkAllRecords(set);
+    set.kinds = CGedMarkerSet::AllKinds;
+}
+
 // The collection's groups, its nested attachments added as its page
 // numbers them. walked, when given, is the whole-file walk already made for
-// another collection: the walk gathers all three kinds at once, and a
-// collection keeps only its own.
+// several collections at once, and a collection keeps only its own. The
+// walk takes only the collection's own kind: the nested attachments, of
+// any kind, hang off its entries, not off what the walk meets elsewhere.
 void gather(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked, quint32 refFlags,
             CGedMarkerSet &set, bool forCounts = false)
 {
-    if (walked) {
+    if (walked)
         set.*collection.kept = walked->*collection.kept;
-    } else {
-        if (forCounts)
-            document->WalkAllRecordsForCounts(set);
-        else
-            document->WalkAllRecords(set);
-        for (CGedReferenceList CGedMarkerSet::*list : {&CGedMarkerSet::citations, &CGedMarkerSet::multimedia,
-                                                       &CGedMarkerSet::notes}) {
-            if (list != collection.kept)
-                (set.*list).Clear();
-        }
-    }
+    else
+        walkAll(document, collection.kind, set, forCounts);
     set.CollectNestedAttachments(document, collection.options, refFlags, forCounts);
 }
 
@@ -191,11 +195,13 @@ void forCollections(CGedDocument *document, const bool (&asked)[3], CCollectionS
         }
         return;
     }
+    quint32 kinds = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (asked[i])
+            kinds |= collections[i]->kind;
+    }
     CGedMarkerSet walked;
-    if (forCounts)
-        document->WalkAllRecordsForCounts(walked);
-    else
-        document->WalkAllRecords(walked);
+    walkAll(document, kinds, walked, forCounts);
     for (int i = 0; i < 3; ++i) {
         if (asked[i])
             step(document, *collections[i], &walked);

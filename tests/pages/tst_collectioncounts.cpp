@@ -3,7 +3,9 @@
 // corpus and the fixtures, under settings that change what is walked and
 // what nested attachments are followed, those counts must be the ones the
 // full build gives, and the home page must come out byte for byte the same
-// whether the bodies were built first or not.
+// whether the bodies were built first or not. The whole-file walk behind
+// both adds only the kinds asked and skips what would add nothing; what it
+// collects, and the bodies built from it, must not depend on that.
 #include "tests/support/testsupport.h"
 
 #include "model/gedgallery.h"
@@ -81,6 +83,22 @@ QString describe(const CCounts &counts)
         .arg(counts.citations)
         .arg(counts.multimedia)
         .arg(counts.gallery);
+}
+
+// Every entry of a list as the footnotes use it: the structure, its group
+// and each element of its path; then the groups met again.
+QStringList describeEntries(const CGedReferenceList &list)
+{
+    QStringList lines;
+    for (const CGedReferenceEntry &entry : list.entries) {
+        QString line = QStringLiteral("%1 g%2:").arg(quintptr(entry.structure)).arg(entry.group);
+        for (const CGedPathElement &element : entry.path)
+            line += QStringLiteral(" [%1|%2|%3|%4]").arg(element.label, element.text, element.html).arg(element.count);
+        lines << line;
+    }
+    for (const int group : list.groupsMetAgain)
+        lines << QStringLiteral("again g%1").arg(group);
+    return lines;
 }
 
 bool anyBuilt(const CGedDocument &document)
@@ -172,6 +190,88 @@ private slots:
         QCOMPARE(describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
                            counted.galleryCount}),
                  counts);
+    }
+
+    // A cross-reference walk takes every record and structure with its
+    // labels; the plain walk skips records and structures below which
+    // nothing of the kinds asked hangs, and with one kind asked adds only
+    // that kind. Both must meet the same attachments at the same places.
+    void walkSkipsOnlyWhatAddsNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("settings");
+        for (const QString &path : RmTest::corpusAndFixtureFiles()) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QTest::newRow(qPrintable(name + QStringLiteral(", factory"))) << path << int(Factory);
+            QTest::newRow(qPrintable(name + QStringLiteral(", every tab"))) << path << int(EveryTab);
+        }
+    }
+    void walkSkipsOnlyWhatAddsNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, settings);
+        CGedDocument document;
+        if (!document.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        apply(document, settings);
+
+        CGedMarkerSet everything;
+        everything.collectCrossReferences = true;
+        document.WalkAllRecords(everything);
+        CGedMarkerSet all;
+        document.WalkAllRecords(all);
+        const struct
+        {
+            quint32 kind;
+            CGedReferenceList CGedMarkerSet::*list;
+        } kinds[] = {{CGedMarkerSet::CitationKind, &CGedMarkerSet::citations},
+                     {CGedMarkerSet::MultimediaKind, &CGedMarkerSet::multimedia},
+                     {CGedMarkerSet::NoteKind, &CGedMarkerSet::notes}};
+        for (const auto &kind : kinds) {
+            const QStringList expected = describeEntries(everything.*kind.list);
+            QCOMPARE(describeEntries(all.*kind.list), expected);
+            CGedMarkerSet one;
+            one.kinds = kind.kind;
+            document.WalkAllRecords(one);
+            QCOMPARE(describeEntries(one.*kind.list), expected);
+            for (const auto &other : kinds) {
+                if (other.kind != kind.kind)
+                    QVERIFY((one.*other.list).entries.isEmpty());
+            }
+        }
+    }
+
+    // A body built on its own walks for its kind alone; built with the
+    // others, one walk serves all three. The bodies are the same.
+    void bodiesAloneMatchBodiesTogether_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("settings");
+        for (const QString &path : RmTest::corpusAndFixtureFiles()) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QTest::newRow(qPrintable(name + QStringLiteral(", factory"))) << path << int(Factory);
+            QTest::newRow(qPrintable(name + QStringLiteral(", linked records followed")))
+                << path << int(LinkedRecordsFollowed);
+        }
+    }
+    void bodiesAloneMatchBodiesTogether()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, settings);
+        CGedDocument together;
+        if (!together.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        apply(together, settings);
+        together.BuildCollections(true, true, true);
+        const auto alone = [&](QString (CGedDocument::*body)()) {
+            CGedDocument document;
+            document.Load(path, 0, nullptr);
+            apply(document, settings);
+            return (document.*body)();
+        };
+        QCOMPARE(alone(&CGedDocument::AllNoteStructuresBody), together.AllNoteStructuresBody());
+        QCOMPARE(alone(&CGedDocument::AllSourceCitationsBody), together.AllSourceCitationsBody());
+        QCOMPARE(alone(&CGedDocument::AllMultimediaLinksBody), together.AllMultimediaLinksBody());
     }
 
     // The counts follow the settings: a reset drops them with the bodies,
