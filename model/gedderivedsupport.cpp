@@ -28,7 +28,8 @@ const QStringList &Alternates(AlternateList which, const QString &setting)
         QString setting;
         QStringList list;
     };
-    static Split splits[3];
+    // One set per thread: a document may be read on a worker thread.
+    thread_local Split splits[3];
     Split &split = splits[which];
     if (!split.done || split.setting != setting) {
         split.done = true;
@@ -43,8 +44,9 @@ QString StyledPlaceName(int caseStyle, const QString &name)
     if (caseStyle == GedCaseStyle::None || name.isEmpty())
         return name;
     // The style is a pure function of the text, so nothing here goes stale;
-    // the memo is only bounded.
-    static QHash<QPair<int, QString>, QString> styled;
+    // the memo is only bounded, and kept per thread so no thread reads a
+    // table another is growing.
+    thread_local QHash<QPair<int, QString>, QString> styled;
     const QPair<int, QString> key(caseStyle, name);
     auto it = styled.constFind(key);
     if (it == styled.constEnd()) {
