@@ -83,20 +83,19 @@ bool CGedRec::IsTabEnabled(const QString &tabId) const
 
 bool CGedRec::HasTab(const QString &tabId) const
 {
-    if (!IsTabEnabled(tabId))
-        return false;
     const quint32 bit = RecordTabBit(tabId);
     if (bit & kAttachmentTabBits)
         return CGedRec::AttachmentTabs(bit) != 0;
-    return true;
+    return IsTabEnabled(tabId);
 }
 
 quint32 CGedRec::AttachmentTabs(quint32 asked) const
 {
+    // The attachment tabs are enabled by their bit alone.
     quint32 enabled = 0;
-    for (const CTabBit &entry : kTabBits) {
-        if ((entry.bit & asked & kAttachmentTabBits) && IsTabEnabled(QLatin1String(entry.id, entry.size)))
-            enabled |= entry.bit;
+    for (const quint32 bit : {kGalleryBit, kMultimediaBit, kCitationsBit, kNotesBit}) {
+        if ((asked & bit) && RecordTabFlag(bit))
+            enabled |= bit;
     }
     if (!enabled)
         return 0;
