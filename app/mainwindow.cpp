@@ -1,11 +1,10 @@
 #include "app/mainwindow.h"
 
 #include "app/ancestorselection.h"
-#include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
+#include "app/mywebview.h"
 #include "app/recordtabspanel.h"
 #include "app/reportpanel.h"
-#include "app/mywebview.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnsettingsaccessor.h"
@@ -16,7 +15,8 @@
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
-#include "prefs/systemsettings.h"
+#include "settings/mainmenuitem.h"
+#include "settings/systemsettings.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnprint.h"
 #include "ui/cmnstackpanel.h"
@@ -73,8 +73,6 @@ public:
 };
 
 } // namespace
-
-void CMiscAdvSettings::Serialize(const CCmnSettingsAccessor &, const CMiscAdvSettings &) {}
 
 CMainWindow::CMainWindow()
 {
@@ -198,8 +196,6 @@ void CMainWindow::SerializeSettings(int mode)
     m_miscAdvSettings.Serialize(group("miscadvsettings"), CMiscAdvSettings());
     m_indiChronSettings.Serialize(group("indichronsettings"), CIndiChronSettings());
     m_famChronSettings.Serialize(group("famchronsettings"), CFamChronSettings());
-
-    SetLdsSpecificsEnabled(m_miscSettings.enableLdsSpecifics);
 }
 
 void CMainWindow::ApplyDisplaySettings()
@@ -422,7 +418,7 @@ void CMainWindow::Action_App_CreateReport_Triggered()
                           "space by deleting an existing report first."));
         return;
     }
-    CReportDialog dialog(this);
+    CReportDialog dialog(m_miscSettings.enableLdsSpecifics, this);
     if (CGedIndiRec *person = m_document->currentIndi) {
         dialog.m_report.id = person->Xref();
         dialog.m_report.subjectName = SubjectName(person->Xref());
@@ -465,6 +461,8 @@ void CMainWindow::Action_App_OrganizeReports_Triggered()
     for (CReport &report : reports)
         report.subjectName = SubjectName(report.id);
     ReplaceReportList(&dialog.m_stack, reports);
+    for (CCmnStackElt *element : dialog.m_stack.elements)
+        static_cast<CReportStackElt *>(element)->ldsSpecifics = m_miscSettings.enableLdsSpecifics;
     dialog.m_stack.reorderable = true;
     if (dialog.Exec() != QDialog::Accepted)
         return;
@@ -479,7 +477,7 @@ void CMainWindow::Action_App_ReportProperties_Triggered()
     const int displayed = DisplayedReportIndex();
     if (displayed < 0)
         return;
-    CReportDialog dialog(this);
+    CReportDialog dialog(m_miscSettings.enableLdsSpecifics, this);
     dialog.m_report = *ReportOf(m_document->reports.at(displayed));
     dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
     if (dialog.Exec() != QDialog::Accepted)
@@ -985,7 +983,7 @@ void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
                                               : static_cast<CGedRec *>(m_document->currentFam);
     if (!record)
         return;
-    CRecordTabsDialog dialog(this);
+    CRecordTabsDialog dialog(m_miscSettings.enableLdsSpecifics, this);
     dialog.setWindowTitle(tr("Set Displayed Tabs"));
     dialog.m_settings = record->recordTabs;
     if (dialog.Exec() != QDialog::Accepted)
@@ -1003,7 +1001,7 @@ void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CAncestorsRecordTabsDialog dialog(individual != nullptr, this);
+    CAncestorsRecordTabsDialog dialog(individual != nullptr, m_miscSettings.enableLdsSpecifics, this);
     dialog.m_recordTabs = record->recordTabs;
     dialog.m_settings = m_ancestorsSettings;
     if (dialog.Exec() != QDialog::Accepted)
@@ -1033,7 +1031,7 @@ void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CDescendantsRecordTabsDialog dialog(individual != nullptr, this);
+    CDescendantsRecordTabsDialog dialog(individual != nullptr, m_miscSettings.enableLdsSpecifics, this);
     dialog.m_recordTabs = record->recordTabs;
     dialog.m_settings = m_descendantsSettings;
     if (dialog.Exec() != QDialog::Accepted)

@@ -3,16 +3,16 @@
 // holds the live copy of every program settings record, opens files and
 // shows every page in its page view, which fetches pages and pictures from
 // the program itself through the in-program schemes.
-#include "app/recordtabssettings.h"
-#include "app/report.h"
-#include "app/selectionsettings.h"
-#include "export/exportgedcomsettings.h"
-#include "export/exportsettings.h"
-#include "export/exportweboptions.h"
 #include "foundation/cmncolorscheme.h"
 #include "foundation/cmnstackelt.h"
-#include "prefs/chartsettings.h"
-#include "prefs/prefsettings.h"
+#include "settings/chartsettings.h"
+#include "settings/exportgedcomsettings.h"
+#include "settings/exportsettings.h"
+#include "settings/exportweboptions.h"
+#include "settings/prefsettings.h"
+#include "settings/recordtabssettings.h"
+#include "settings/report.h"
+#include "settings/selectionsettings.h"
 #include "ui/cmnmainwindowex.h"
 
 #include <memory>
@@ -25,14 +25,6 @@ class QAction;
 class QSettings;
 class QToolBar;
 class QWebFrame;
-
-// Settings group "miscadvsettings": a record with nothing in it yet, kept so
-// the group keeps its place among the others.
-class CMiscAdvSettings
-{
-public:
-    void Serialize(const CCmnSettingsAccessor &accessor, const CMiscAdvSettings &defaults);
-};
 
 // Where one file's tags are read and written: a settings store (none when
 // tags are not kept) and the key inside it. A sidecar file may still hold
@@ -74,7 +66,7 @@ public:
     QString AboutCredits() const override;
 
     // 0 loads every program settings group into the live records, 1 stores
-    // them; both then set the program-wide LDS switch from the live record.
+    // them.
     void SerializeSettings(int mode);
     // Copies the display records into the open document and drops what the
     // document derived from the old ones; nothing without a document.

@@ -8,11 +8,11 @@
 // --only ID (one index per run) gives each index's own.
 #include "bench/benchsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagereply.h"
+#include "settings/mainmenuitem.h"
 
 #include <QJsonObject>
 

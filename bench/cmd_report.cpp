@@ -8,12 +8,12 @@
 // compiled-in file.
 #include "bench/benchsupport.h"
 
-#include "app/report.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 
 #include <QFile>
 #include <QJsonObject>

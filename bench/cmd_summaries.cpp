@@ -9,9 +9,9 @@
 // the process's so far.
 #include "bench/benchsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,12 +1,12 @@
 #include "model/geddocument.h"
 
-#include "app/mainmenuitem.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
 #include "model/gedgallery.h"
 #include "model/gedheadrec.h"
 #include "model/gedindex.h"
 #include "model/gedreferencelist.h"
+#include "settings/mainmenuitem.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,6 @@
 // the node tree, the header and the record table, the load facts, copies of
 // the display settings that renderers read, the page being built and the
 // caches that are expensive to derive.
-#include "app/recordtabssettings.h"
-#include "export/exportweboptions.h"
 #include "foundation/cmncolorscheme.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnstackelt.h"
@@ -12,7 +10,9 @@
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gedloader.h"
 #include "model/gedphrases.h"
-#include "prefs/prefsettings.h"
+#include "settings/exportweboptions.h"
+#include "settings/prefsettings.h"
+#include "settings/recordtabssettings.h"
 
 #include <QByteArray>
 #include <QHash>

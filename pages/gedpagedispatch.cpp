@@ -3,15 +3,15 @@
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagereply.h"
 
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
-#include "model/gedindirec.h"
 #include "model/gedindex.h"
+#include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
 #include "pages/gedrenderservices.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 
 #include <QRegularExpression>
 #include <QStringView>

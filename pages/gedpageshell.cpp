@@ -1,13 +1,13 @@
 // The shell around every visible page: the on-screen menu and the content
 // block with the headings and the tab pane.
-#include "app/mainmenuitem.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "model/gedindex.h"
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "pages/gedstandin.h"
+#include "settings/mainmenuitem.h"
 
 namespace {
 

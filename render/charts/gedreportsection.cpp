@@ -1,7 +1,6 @@
 // One person's section of a report page: generation heading, numbered
 // heading, key details and picture, prose with a table of the children, and
 // the tables and charts the report asks for.
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
@@ -10,6 +9,7 @@
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedrendercontext.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 
 #include <functional>
 

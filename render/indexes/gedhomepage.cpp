@@ -1,7 +1,5 @@
 // The home page: the reports on the menu, then every enabled main-menu item
 // with a count of what its page lists.
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnhtmltable.h"
 #include "foundation/cmntext.h"
@@ -14,6 +12,8 @@
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedindexrender.h"
 #include "render/indexes/gedsummary.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 
 namespace {
 

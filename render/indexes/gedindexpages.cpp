@@ -2,12 +2,12 @@
 // items, and their pages.
 #include "render/indexes/gedindexrender.h"
 
-#include "app/mainmenuitem.h"
 #include "foundation/cmnhtml.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <memory>
 

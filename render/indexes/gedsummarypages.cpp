@@ -1,7 +1,6 @@
 // The individuals summary lists and their table page.
 #include "render/indexes/gedsummary.h"
 
-#include "app/mainmenuitem.h"
 #include "foundation/cmnfold.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnhtmltable.h"
@@ -15,6 +14,7 @@
 #include "pages/gedpageaddress.h"
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedindexrender.h"
+#include "settings/mainmenuitem.h"
 
 #include <QVarLengthArray>
 

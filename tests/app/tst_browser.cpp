@@ -2,7 +2,6 @@
 
 #include "tests/app/mainwindowsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
@@ -10,6 +9,7 @@
 #include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -10,7 +10,6 @@
 #include "model/gedindirec.h"
 #include "model/gedreferencelist.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/prefsettings.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -261,21 +260,6 @@ private slots:
         QSettings().clear();
         window.StoreSettings();
         QCOMPARE(storedKeys(), before);
-    }
-
-    void ldsSwitchFollowsLoadAndStore()
-    {
-        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), true);
-        SetLdsSpecificsEnabled(false);
-        CMainWindow window;
-        QVERIFY(LdsSpecificsEnabled());
-        SetLdsSpecificsEnabled(false);
-        window.StoreSettings();
-        QVERIFY(LdsSpecificsEnabled());
-
-        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), false);
-        window.LoadSettings();
-        QVERIFY(!LdsSpecificsEnabled());
     }
 
     void applyDisplaySettings()

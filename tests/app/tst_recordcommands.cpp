@@ -8,7 +8,7 @@
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -727,6 +727,40 @@ private slots:
         window = std::make_unique<CMainWindow>();
         window->OpenSampleAction()->trigger();
         QVERIFY(!window->Document()->HasTaggedRecords());
+    }
+
+    // The three record-tab dialogs offer the "LDS data" tab as the live
+    // settings say, the same switch the document's pages follow.
+    void ldsTabFollowsTheSettings_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
+    void ldsTabFollowsTheSettings()
+    {
+        QFETCH(bool, lds);
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), lds);
+        Session session;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I1")));
+        QCOMPARE(session.Document()->miscSettings.enableLdsSpecifics, lds);
+        QList<bool> offered;
+        CmnSetDialogAnswerer([&](QDialog &shown) {
+            CRecordTabsPanel *panel = nullptr;
+            if (auto *dialog = qobject_cast<CRecordTabsDialog *>(&shown))
+                panel = static_cast<CRecordTabsPanel *>(dialog->Panel());
+            else if (auto *dialog = qobject_cast<CAncestorsRecordTabsDialog *>(&shown))
+                panel = dialog->RecordTabsPanel();
+            else if (auto *dialog = qobject_cast<CDescendantsRecordTabsDialog *>(&shown))
+                panel = dialog->RecordTabsPanel();
+            offered << (panel && panel->CheckBoxes().at(5)->isEnabled());
+            return int(QDialog::Rejected);
+        });
+        session.window->RecordTabsAction()->trigger();
+        session.window->AncestorsRecordTabsAction()->trigger();
+        session.window->DescendantsRecordTabsAction()->trigger();
+        QCOMPARE(offered, QList<bool>({lds, lds, lds}));
     }
 };
 

@@ -2,12 +2,12 @@
 
 #include "tests/app/mainwindowsupport.h"
 
-#include "app/report.h"
 #include "app/reportpanel.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
+#include "settings/report.h"
 #include "ui/cmnstackpanel.h"
 
 #include <QMenu>
@@ -709,6 +709,46 @@ private slots:
         QCOMPARE(session.Document()->reports.size(), 11);
         QVERIFY(session.Open());
         QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Mine"}));
+    }
+
+    // Every report panel, on its own or in the organize dialog, offers the
+    // LDS ordinances choice as the live settings say, and follows them when
+    // they are loaded again.
+    void ldsChoiceFollowsTheSettings_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
+    void ldsChoiceFollowsTheSettings()
+    {
+        QFETCH(bool, lds);
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), lds);
+        Session session;
+        QVERIFY(session.Open());
+        session.SetReports({titled("A", "I1", CReport::Ancestors)});
+        QVERIFY(session.Show(reportUrl(0)));
+        QList<bool> offered;
+        CmnSetDialogAnswerer([&](QDialog &shown) {
+            if (auto *dialog = qobject_cast<CReportDialog *>(&shown)) {
+                offered << dialog->ReportPanel()->LdsOrdinancesCheckBox()->isEnabled();
+            } else if (auto *dialog = qobject_cast<CCmnStackDialog *>(&shown)) {
+                auto *stack = static_cast<CCmnStackPanel *>(dialog->Panel());
+                auto *panel = qobject_cast<CReportPanel *>(stack->PanelAtRow(0));
+                offered << (panel && panel->LdsOrdinancesCheckBox()->isEnabled());
+            }
+            return int(QDialog::Rejected);
+        });
+        session.window->CreateReportAction()->trigger();
+        session.window->ReportPropertiesAction()->trigger();
+        session.window->OrganizeReportsAction()->trigger();
+        QCOMPARE(offered, QList<bool>({lds, lds, lds}));
+
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), !lds);
+        session.window->LoadSettings();
+        offered.clear();
+        session.window->CreateReportAction()->trigger();
+        QCOMPARE(offered, QList<bool>({!lds}));
     }
 };
 

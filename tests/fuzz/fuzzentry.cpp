@@ -1,11 +1,11 @@
 #include "tests/fuzz/fuzzentry.h"
 
+#include "export/gedexportfile.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
-#include "export/exportgedcomsettings.h"
-#include "export/gedexportfile.h"
 #include "model/geddocument.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QByteArray>
 #include <QFile>

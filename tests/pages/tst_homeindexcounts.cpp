@@ -6,10 +6,10 @@
 // or not.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 namespace {
 

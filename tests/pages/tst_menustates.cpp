@@ -4,12 +4,12 @@
 // settings, must give each entry the state the built lists give.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
+#include "settings/mainmenuitem.h"
 
 
 namespace {

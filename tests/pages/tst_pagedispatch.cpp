@@ -2,12 +2,12 @@
 // error paragraphs, and the head and body around the builder's page.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 #include "tests/support/pagesupport.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // the web export's content insert and the tab pane.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedstandin.h"
+#include "settings/mainmenuitem.h"
 #include "tests/support/pagesupport.h"
 
 namespace {

@@ -18,9 +18,9 @@
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/report.h"
 #include "tests/support/pagesupport.h"
 
 #include <QProcess>

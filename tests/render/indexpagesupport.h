@@ -2,10 +2,10 @@
 // Scaffolding of the index page tests: documents of the shared fixtures in
 // tests/data/, index pages requested for a "nav" value, and generated markup
 // read back as a small element tree to ask what a reader of the page sees.
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpageaddress.h"
+#include "settings/mainmenuitem.h"
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>

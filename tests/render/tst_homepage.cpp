@@ -2,8 +2,8 @@
 // and the line naming the file.
 #include "tests/render/indexpagesupport.h"
 
-#include "app/report.h"
 #include "render/indexes/gedindexrender.h"
+#include "settings/report.h"
 
 namespace {
 

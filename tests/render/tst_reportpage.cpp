@@ -3,13 +3,13 @@
 // sections (missing subject, "None found", in-page anchors, footnotes); the
 // person sections (compact form, headings, the children table, the
 // elements); and every report type over real files.
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"

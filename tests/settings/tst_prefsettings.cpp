@@ -4,7 +4,7 @@
 #include "foundation/cmnlocale.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
