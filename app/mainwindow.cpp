@@ -15,7 +15,6 @@
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
-#include "settings/mainmenuitem.h"
 #include "settings/systemsettings.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnprint.h"
@@ -80,10 +79,6 @@ CMainWindow::CMainWindow()
     QWebSecurityOrigin::addLocalScheme(QStringLiteral("myp"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
-    CreateDefaultMainMenuItems();
-    m_mainMenuItems.DeleteAll();
-    m_mainMenuItems.CopyFrom(m_defaultMainMenuItems);
-
     SerializeSettings(0);
     CreateActions();
 
@@ -146,8 +141,6 @@ CMainWindow::~CMainWindow()
     CGedDocument *document = m_document;
     m_document = nullptr;
     delete document;
-    m_mainMenuItems.DeleteAll();
-    m_defaultMainMenuItems.DeleteAll();
 }
 
 // ---- Settings ---------------------------------------------------------------
@@ -164,62 +157,13 @@ void CMainWindow::StoreSettings()
 
 void CMainWindow::SerializeSettings(int mode)
 {
-    const CCmnSettingsAccessor top(mode == 1);
-    const auto group = [&top](const char *name) { return top.Child(QLatin1String(name)); };
-    const auto refsDefaults = [](int kind) {
-        CRefsStyles defaults;
-        defaults.SetKindDefaults(kind);
-        return defaults;
-    };
-
-    m_ancestorsSettings.Serialize(group("ancestors"), CAncestorsSettings());
-    m_descendantsSettings.Serialize(group("descendants"), CDescendantsSettings());
-    m_exportIndividuals.Serialize(group("exportindividuals"), CExportIndividuals());
-    m_exportCsvFields.Serialize(group("exportcsvfields"), CExportCSVFields());
-    m_exportCsvFormat.Serialize(group("exportcsvformat"), CExportCSVFormat());
-    m_exportGedcomFields.Serialize(group("exportgedcomfields"), CExportGEDCOMFields());
-    m_exportGedcomFormat.Serialize(group("exportgedcomformat"), CExportGEDCOMFormat());
-    m_exportWebOptions.Serialize(group("exportweboptions"), CExportWebOptions());
-    m_exportWebFields.Serialize(group("exportwebfields"), CExportWebFields());
-    m_mainMenuItems.Serialize(group("mainmenuitems"), m_defaultMainMenuItems);
-    m_globalRecordTabs.Serialize(group("globalrecordtabs"), CRecordTabsSettings());
-    m_miscSettings.Serialize(group("miscsettings"), CMiscSettings());
-    m_miscStyles.Serialize(group("miscstyles"), CMiscStyles());
-    m_noteStructureStyles.Serialize(group("notestructurestyles"), refsDefaults(CRefsStyles::Notes));
-    m_multimediaLinkStyles.Serialize(group("multimedialinkstyles"), refsDefaults(CRefsStyles::Multimedia));
-    m_sourceCitationStyles.Serialize(group("sourcecitationstyles"), refsDefaults(CRefsStyles::Citations));
-    m_colorScheme.Serialize(group("colourscheme"), CCmnColorScheme());
-    m_miscColors.Serialize(group("misccolours"), CMiscColors());
-    m_familyChartSettings.Serialize(group("familychartsettings"), CFamilyChartSettings());
-    m_descChartSettings.Serialize(group("descchartsettings"), CDescChartSettings());
-    m_pedChartSettings.Serialize(group("pedchartsettings"), CPedChartSettings());
-    m_miscAdvSettings.Serialize(group("miscadvsettings"), CMiscAdvSettings());
-    m_indiChronSettings.Serialize(group("indichronsettings"), CIndiChronSettings());
-    m_famChronSettings.Serialize(group("famchronsettings"), CFamChronSettings());
+    m_settings.Serialize(CCmnSettingsAccessor(mode == 1));
 }
 
 void CMainWindow::ApplyDisplaySettings()
 {
-    if (!m_document)
-        return;
-    m_document->recordTabs = m_globalRecordTabs;
-    if (&m_document->mainMenuItems != &m_mainMenuItems) {
-        m_document->mainMenuItems.DeleteAll();
-        m_document->mainMenuItems.CopyFrom(m_mainMenuItems);
-    }
-    m_document->colorScheme = m_colorScheme;
-    m_document->miscColors = m_miscColors;
-    m_document->miscStyles = m_miscStyles;
-    m_document->noteRefsStyles = m_noteStructureStyles;
-    m_document->multimediaRefsStyles = m_multimediaLinkStyles;
-    m_document->citationRefsStyles = m_sourceCitationStyles;
-    m_document->miscSettings = m_miscSettings;
-    m_document->indiChronSettings = m_indiChronSettings;
-    m_document->famChronSettings = m_famChronSettings;
-    m_document->familyChartSettings = m_familyChartSettings;
-    m_document->descChartSettings = m_descChartSettings;
-    m_document->pedChartSettings = m_pedChartSettings;
-    m_document->ResetDerivedData();
+    if (m_document)
+        m_document->SetSettings(m_settings.DocumentSettings(m_document->Settings()));
 }
 
 // ---- Opening files ------------------------------------------------------------
@@ -239,7 +183,6 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     delete m_document;
     m_document = document.release();
     const bool sample = (flags & 1) != 0;
-    m_document->isBuiltInSample = sample;
 
     if (sample) {
         m_document->SetTitle(QStringLiteral("Sample"));
@@ -258,7 +201,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
         if (auto *first = static_cast<CGedIndiRec *>(m_document->FindRecord(QStringLiteral("I1"), GedRecType::Indi)))
             first->TagDescendants(3, true, true);
     }
-    ApplyDisplaySettings();
+    // The file's snapshot, made once its reports are in: the live display
+    // settings, its reports and whether it is the sample.
+    CGedDocumentSettings fileSettings = m_document->Settings();
+    fileSettings.isBuiltInSample = sample;
+    m_document->SetSettings(m_settings.DocumentSettings(std::move(fileSettings)));
     UpdateRecordActions();
 
     // Back must never lead into the file that was open before.
@@ -275,11 +222,6 @@ void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
     OpenFile(CmnGetAppDescriptor().ResourcePath(QStringLiteral("inbuiltsample/kestrel.ged")), 1);
 }
 
-void CMainWindow::CreateDefaultMainMenuItems()
-{
-    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
-}
-
 // ---- Reports ---------------------------------------------------------------------
 
 void CMainWindow::SetReportsFileName(const QString &path)
@@ -288,7 +230,7 @@ void CMainWindow::SetReportsFileName(const QString &path)
     LoadReports();
     // Only a sample the user never changed a report of gets the eleven: once
     // stored, deleting them all keeps them deleted.
-    if (path.isEmpty() && m_document && m_document->reports.isEmpty() && m_hiddenReports.isEmpty()) {
+    if (path.isEmpty() && m_document && m_document->Settings().reports.isEmpty() && m_hiddenReports.isEmpty()) {
         QSettings settings;
         settings.beginGroup(ReportsGroup());
         if (settings.childGroups().isEmpty() && settings.childKeys().isEmpty())
@@ -309,8 +251,8 @@ QString CMainWindow::SubjectName(const QString &id) const
     const auto *person = static_cast<const CGedIndiRec *>(m_document->FindRecord(id, GedRecType::Indi));
     if (!person)
         return QString();
-    return person->FullName(m_document->miscStyles.forenameCaseConversion,
-                            m_document->miscStyles.surnameCaseConversion);
+    const CMiscStyles &styles = m_document->Settings().miscStyles;
+    return person->FullName(styles.forenameCaseConversion, styles.surnameCaseConversion);
 }
 
 void CMainWindow::LoadReports()
@@ -340,7 +282,7 @@ void CMainWindow::LoadReports()
         else
             m_hiddenReports.append(report);
     }
-    ReplaceReportList(&m_document->reports, kept);
+    m_document->SetReports(kept);
 }
 
 void CMainWindow::StoreReports()
@@ -349,7 +291,7 @@ void CMainWindow::StoreReports()
         return;
     QList<CReport> listed;
     QList<CReport> aside;
-    for (const CReport &report : ReportsOf(m_document->reports)) {
+    for (const CReport &report : ReportsOf(m_document->Settings().reports)) {
         if (report.id.isEmpty() || m_document->FindRecord(report.id, GedRecType::Indi))
             listed.append(report);
         else
@@ -366,7 +308,7 @@ void CMainWindow::StoreReports()
 void CMainWindow::CreateSampleReports()
 {
     if (m_document)
-        ReplaceReportList(&m_document->reports, SampleReports());
+        m_document->SetReports(SampleReports());
 }
 
 int CMainWindow::DisplayedReportIndex() const
@@ -382,12 +324,12 @@ int CMainWindow::DisplayedReportIndex() const
         static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
         number = digits.match(text).hasMatch() ? -1 : 0;
     }
-    return number >= 0 && number < m_document->reports.size() ? number : -1;
+    return number >= 0 && number < m_document->Settings().reports.size() ? number : -1;
 }
 
 void CMainWindow::ShowReport(int index)
 {
-    if (!m_document || index < 0 || index >= m_document->reports.size())
+    if (!m_document || index < 0 || index >= m_document->Settings().reports.size())
         return;
     CmnHtmlAttributes params;
     SetPageParam(params, QStringLiteral("report"), QString::number(index));
@@ -402,7 +344,7 @@ void CMainWindow::DisplayReport()
     if (!action)
         return;
     const int index = action->data().toInt();
-    if (index >= 0 && index < m_document->reports.size())
+    if (index >= 0 && index < m_document->Settings().reports.size())
         ShowReport(index);
 }
 
@@ -410,7 +352,7 @@ void CMainWindow::Action_App_CreateReport_Triggered()
 {
     if (!m_document)
         return;
-    const int count = m_document->reports.size();
+    const int count = m_document->Settings().reports.size();
     // Reports kept aside for a missing subject hold slots of their own.
     if (count + m_hiddenReports.size() >= kReportSlotCount) {
         CmnShowMessage(QMessageBox::Warning, this, productName(),
@@ -418,22 +360,22 @@ void CMainWindow::Action_App_CreateReport_Triggered()
                           "space by deleting an existing report first."));
         return;
     }
-    CReportDialog dialog(m_miscSettings.enableLdsSpecifics, this);
+    CReportDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
     if (CGedIndiRec *person = m_document->currentIndi) {
         dialog.m_report.id = person->Xref();
         dialog.m_report.subjectName = SubjectName(person->Xref());
     } else {
         const int displayed = DisplayedReportIndex();
         if (displayed >= 0) {
-            dialog.m_report.id = ReportOf(m_document->reports.at(displayed))->id;
+            dialog.m_report.id = ReportOf(m_document->Settings().reports.at(displayed))->id;
             dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
         }
     }
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    QList<CReport> reports = ReportsOf(m_document->reports);
+    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
     reports.append(dialog.m_report);
-    ReplaceReportList(&m_document->reports, reports);
+    m_document->SetReports(reports);
     ShowReport(count);
     StoreReports();
     UpdateReportActions();
@@ -444,9 +386,9 @@ void CMainWindow::Action_App_DeleteReport_Triggered()
     const int displayed = DisplayedReportIndex();
     if (displayed < 0)
         return;
-    QList<CReport> reports = ReportsOf(m_document->reports);
+    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
     reports.removeAt(displayed);
-    ReplaceReportList(&m_document->reports, reports);
+    m_document->SetReports(reports);
     RefreshCurrentPage(true);
     StoreReports();
     UpdateReportActions();
@@ -454,19 +396,19 @@ void CMainWindow::Action_App_DeleteReport_Triggered()
 
 void CMainWindow::Action_App_OrganizeReports_Triggered()
 {
-    if (!m_document || m_document->reports.isEmpty())
+    if (!m_document || m_document->Settings().reports.isEmpty())
         return;
     CCmnStackDialog dialog(QStringLiteral("CReportsDialog.html"), nullptr);
-    QList<CReport> reports = ReportsOf(m_document->reports);
+    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
     for (CReport &report : reports)
         report.subjectName = SubjectName(report.id);
     ReplaceReportList(&dialog.m_stack, reports);
     for (CCmnStackElt *element : dialog.m_stack.elements)
-        static_cast<CReportStackElt *>(element)->ldsSpecifics = m_miscSettings.enableLdsSpecifics;
+        static_cast<CReportStackElt *>(element)->ldsSpecifics = m_settings.miscSettings.enableLdsSpecifics;
     dialog.m_stack.reorderable = true;
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    ReplaceReportList(&m_document->reports, ReportsOf(dialog.m_stack));
+    m_document->SetReports(ReportsOf(dialog.m_stack));
     ShowReport(dialog.m_stack.currentIndex);
     StoreReports();
     UpdateReportActions();
@@ -477,14 +419,14 @@ void CMainWindow::Action_App_ReportProperties_Triggered()
     const int displayed = DisplayedReportIndex();
     if (displayed < 0)
         return;
-    CReportDialog dialog(m_miscSettings.enableLdsSpecifics, this);
-    dialog.m_report = *ReportOf(m_document->reports.at(displayed));
+    CReportDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
+    dialog.m_report = *ReportOf(m_document->Settings().reports.at(displayed));
     dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    QList<CReport> reports = ReportsOf(m_document->reports);
+    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
     reports[displayed] = dialog.m_report;
-    ReplaceReportList(&m_document->reports, reports);
+    m_document->SetReports(reports);
     ReloadPage();
     StoreReports();
     UpdateReportActions();
@@ -712,12 +654,12 @@ int CMainWindow::UpdateReportActions()
     // The framework may ask before the window has made its actions.
     if (!m_createReportAction)
         return 0;
-    const int count = m_document ? qMin(m_document->reports.size(), kReportSlotCount) : 0;
+    const int count = m_document ? qMin(m_document->Settings().reports.size(), kReportSlotCount) : 0;
     const int displayed = DisplayedReportIndex();
     for (int i = 0; i < kReportSlotCount; ++i) {
         QAction *slot = m_reportActions[i];
         if (i < count) {
-            const CReport *report = ReportOf(m_document->reports.at(i));
+            const CReport *report = ReportOf(m_document->Settings().reports.at(i));
             slot->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(report ? report->title : QString())));
             slot->setData(i);
             slot->setVisible(true);
@@ -733,7 +675,7 @@ int CMainWindow::UpdateReportActions()
     m_reportPropertiesAction->setEnabled(displayed >= 0);
     m_exportReportAction->setEnabled(displayed >= 0);
     m_createReportAction->setEnabled(m_document != nullptr);
-    m_organizeReportsAction->setEnabled(m_document && !m_document->reports.isEmpty());
+    m_organizeReportsAction->setEnabled(m_document && !m_document->Settings().reports.isEmpty());
     return count;
 }
 
@@ -910,7 +852,7 @@ void CMainWindow::RunTagAncestorsDialog(bool state)
     CAncestorsDialog dialog(state ? QStringLiteral("CTagAncestorsDialog.html") : QStringLiteral("CUntagAncestorsDialog.html"),
                             individual != nullptr, this);
     dialog.setWindowTitle(state ? tr("Tag Ancestors") : tr("Untag Ancestors"));
-    dialog.m_settings = m_ancestorsSettings;
+    dialog.m_settings = m_settings.ancestorsSettings;
     // The page on display may change while the dialog is open; the command
     // acts on the record it was started from. No count is shown when the
     // dialog was cancelled.
@@ -927,7 +869,7 @@ void CMainWindow::RunTagAncestorsDialog(bool state)
         } else {
             count = family->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
         }
-        m_ancestorsSettings = dialog.m_settings;
+        m_settings.ancestorsSettings = dialog.m_settings;
         ReloadPage();
     }
     // Stored before the count is shown, so the tags are on disk while the
@@ -948,7 +890,7 @@ void CMainWindow::RunTagDescendantsDialog(bool state)
                                     : QStringLiteral("CUntagDescendantsDialog.html"),
                               individual != nullptr, this);
     dialog.setWindowTitle(state ? tr("Tag Descendants") : tr("Untag Descendants"));
-    dialog.m_settings = m_descendantsSettings;
+    dialog.m_settings = m_settings.descendantsSettings;
     int count = -1;
     if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
         const CDescendantsSettings &selection = dialog.m_settings;
@@ -962,7 +904,7 @@ void CMainWindow::RunTagDescendantsDialog(bool state)
         } else {
             count = family->TagDescendants(selection.generations, selection.includeSpouses, state);
         }
-        m_descendantsSettings = dialog.m_settings;
+        m_settings.descendantsSettings = dialog.m_settings;
         ReloadPage();
     }
     // Stored before the count is shown, so the tags are on disk while the
@@ -983,7 +925,7 @@ void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
                                               : static_cast<CGedRec *>(m_document->currentFam);
     if (!record)
         return;
-    CRecordTabsDialog dialog(m_miscSettings.enableLdsSpecifics, this);
+    CRecordTabsDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
     dialog.setWindowTitle(tr("Set Displayed Tabs"));
     dialog.m_settings = record->recordTabs;
     if (dialog.Exec() != QDialog::Accepted)
@@ -1001,9 +943,9 @@ void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CAncestorsRecordTabsDialog dialog(individual != nullptr, m_miscSettings.enableLdsSpecifics, this);
+    CAncestorsRecordTabsDialog dialog(individual != nullptr, m_settings.miscSettings.enableLdsSpecifics, this);
     dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = m_ancestorsSettings;
+    dialog.m_settings = m_settings.ancestorsSettings;
     if (dialog.Exec() != QDialog::Accepted)
         return;
     const CAncestorsSettings &selection = dialog.m_settings;
@@ -1019,7 +961,7 @@ void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
     }
     RefreshCurrentPage(false);
     ShowRecordsAffected(this, count);
-    m_ancestorsSettings = dialog.m_settings;
+    m_settings.ancestorsSettings = dialog.m_settings;
 }
 
 void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
@@ -1031,9 +973,9 @@ void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CDescendantsRecordTabsDialog dialog(individual != nullptr, m_miscSettings.enableLdsSpecifics, this);
+    CDescendantsRecordTabsDialog dialog(individual != nullptr, m_settings.miscSettings.enableLdsSpecifics, this);
     dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = m_descendantsSettings;
+    dialog.m_settings = m_settings.descendantsSettings;
     if (dialog.Exec() != QDialog::Accepted)
         return;
     const CDescendantsSettings &selection = dialog.m_settings;
@@ -1048,7 +990,7 @@ void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
     }
     RefreshCurrentPage(false);
     ShowRecordsAffected(this, count);
-    m_descendantsSettings = dialog.m_settings;
+    m_settings.descendantsSettings = dialog.m_settings;
 }
 
 QString CMainWindow::AboutCredits() const

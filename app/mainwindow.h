@@ -3,16 +3,8 @@
 // holds the live copy of every program settings record, opens files and
 // shows every page in its page view, which fetches pages and pictures from
 // the program itself through the in-program schemes.
-#include "foundation/cmncolorscheme.h"
-#include "foundation/cmnstackelt.h"
-#include "settings/chartsettings.h"
-#include "settings/exportgedcomsettings.h"
-#include "settings/exportsettings.h"
-#include "settings/exportweboptions.h"
-#include "settings/prefsettings.h"
-#include "settings/recordtabssettings.h"
+#include "app/programsettings.h"
 #include "settings/report.h"
-#include "settings/selectionsettings.h"
 #include "ui/cmnmainwindowex.h"
 
 #include <memory>
@@ -68,8 +60,9 @@ public:
     // 0 loads every program settings group into the live records, 1 stores
     // them.
     void SerializeSettings(int mode);
-    // Copies the display records into the open document and drops what the
-    // document derived from the old ones; nothing without a document.
+    // Hands the open document a new settings snapshot made from the live
+    // records, which drops what the document derived from the old one;
+    // nothing without a document.
     void ApplyDisplaySettings();
     // The texts and enabling of the actions for the page on display.
     void UpdateRecordActions();
@@ -146,17 +139,11 @@ public:
     QAction *DescendantsRecordTabsAction() const { return m_descendantsRecordTabsAction; }
     QMenu *RecordMenu() const { return m_recordMenu; }
     QMenu *ReportMenu() const { return m_reportMenu; }
-    const CAncestorsSettings &AncestorsSettings() const { return m_ancestorsSettings; }
-    const CDescendantsSettings &DescendantsSettings() const { return m_descendantsSettings; }
-    const CRecordTabsSettings &GlobalRecordTabs() const { return m_globalRecordTabs; }
     QToolBar *NavigationToolBar() const { return m_navigationToolBar; }
     const QString &ReportsFileName() const { return m_reportsFileName; }
     const QString &TagsFileName() const { return m_tagsFileName; }
-    const CCmnStackEltList &MainMenuItems() const { return m_mainMenuItems; }
-    const CCmnStackEltList &DefaultMainMenuItems() const { return m_defaultMainMenuItems; }
-    // Rebuilds the factory list of home-page entries (reorderable); the live
-    // list, the settings defaults and "Reset All" all start from it.
-    void CreateDefaultMainMenuItems();
+    // The live copy of every program settings group.
+    const CProgramSettings &ProgramSettings() const { return m_settings; }
 
 public slots:
     void StartLoading();
@@ -239,31 +226,7 @@ private:
     QMenu *m_reportMenu = nullptr;
     QToolBar *m_navigationToolBar = nullptr;
 
-    CAncestorsSettings m_ancestorsSettings;
-    CDescendantsSettings m_descendantsSettings;
-    CExportIndividuals m_exportIndividuals;
-    CExportCSVFields m_exportCsvFields;
-    CExportCSVFormat m_exportCsvFormat;
-    CExportGEDCOMFields m_exportGedcomFields;
-    CExportGEDCOMFormat m_exportGedcomFormat;
-    CExportWebOptions m_exportWebOptions;
-    CExportWebFields m_exportWebFields;
-    CRecordTabsSettings m_globalRecordTabs;
-    CCmnStackEltList m_mainMenuItems;
-    CCmnStackEltList m_defaultMainMenuItems;
-    CCmnColorScheme m_colorScheme;
-    CMiscColors m_miscColors;
-    CMiscStyles m_miscStyles;
-    CRefsStyles m_noteStructureStyles;
-    CRefsStyles m_multimediaLinkStyles;
-    CRefsStyles m_sourceCitationStyles;
-    CMiscSettings m_miscSettings;
-    CIndiChronSettings m_indiChronSettings;
-    CFamChronSettings m_famChronSettings;
-    CMiscAdvSettings m_miscAdvSettings;
-    CFamilyChartSettings m_familyChartSettings;
-    CDescChartSettings m_descChartSettings;
-    CPedChartSettings m_pedChartSettings;
+    CProgramSettings m_settings;
     QString m_reportsFileName;
     QList<CReport> m_hiddenReports;
     QString m_tagsFileName;

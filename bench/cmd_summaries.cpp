@@ -108,7 +108,7 @@ int runSummaries(const QStringList &args)
     parts.insert(QStringLiteral("measure"), QStringLiteral("home page parts"));
     QJsonObject perIndex;
     start = RmBench::nowSeconds();
-    for (const CCmnStackElt *element : document->mainMenuItems.elements) {
+    for (const CCmnStackElt *element : document->Settings().mainMenuItems.elements) {
         const CMainMenuItem *item = MainMenuItemOf(element);
         if (!item || !item->enabled)
             continue;

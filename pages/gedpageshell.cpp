@@ -52,7 +52,7 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
         QStringList entries;
         if (pageId != QLatin1String("index"))
             entries.append(HtmlPageLink(QStringLiteral("index"), CmnHtmlEscape(QStringLiteral("Main Menu"))));
-        for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(Settings().mainMenuItems.elements)) {
             const CMainMenuItem *item = MainMenuItemOf(element);
             // An entry without a title would be an invisible link that the
             // middle dots still count: a stray separator. It gets none.

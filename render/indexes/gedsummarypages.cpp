@@ -275,7 +275,7 @@ public:
     CSummaryTableBuilder(CGedDocument *document, const CSummaryColumns &settings, int filter,
                          const QVector<CColumn> &columns)
         : m_document(document), m_settings(settings), m_filter(filter), m_columns(columns),
-          m_styles(document->miscStyles)
+          m_styles(document->Settings().miscStyles)
     {
     }
 
@@ -578,7 +578,7 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
 
     const int requested = qMax(readInt(pageParams, QStringLiteral("col")) + 1, 1);
     const bool reversed = settings.hasReverseOrderSorting && readInt(pageParams, QStringLiteral("rev")) != 0;
-    const QVector<CColumn> columns = summaryColumns(settings, filter, miscStyles);
+    const QVector<CColumn> columns = summaryColumns(settings, filter, Settings().miscStyles);
     const int sorted = qMin(requested, int(columns.size()) - 1);
 
     // Ties under the sorted column go by name: the spouse's forenames after
@@ -712,7 +712,7 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
     // string, each element as the HTML element builders would write it.
     const QString plainClasses[2] = {QStringLiteral("c-rt-std"), QStringLiteral("c-rt-alt")};
     const QString sortedClasses[2] = {QStringLiteral("c-rt-s-std"), QStringLiteral("c-rt-s-alt")};
-    const QString pattern = miscStyles.dateFormat;
+    const QString pattern = Settings().miscStyles.dateFormat;
     QString table = jumps;
     table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-div")}}, QStringLiteral("div"));
     table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, QStringLiteral("table"));

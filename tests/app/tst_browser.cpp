@@ -108,7 +108,7 @@ private slots:
         const QString text = PageText(view);
         int enabled = 0;
         int linked = 0;
-        for (const CCmnStackElt *element : window.Document()->mainMenuItems.elements) {
+        for (const CCmnStackElt *element : window.Document()->Settings().mainMenuItems.elements) {
             const CMainMenuItem *item = MainMenuItemOf(element);
             if (!item || !item->enabled)
                 continue;

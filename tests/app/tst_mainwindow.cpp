@@ -143,25 +143,19 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The factory list of home-page entries exists from construction, is
-    // reorderable, and is the starting point of the live list; rebuilding it
-    // undoes any change made to it.
+    // The window's factory list of home-page entries exists from
+    // construction, is reorderable, and is the starting point of the live
+    // list.
     void defaultMainMenuItems()
     {
         CMainWindow window;
-        const CCmnStackEltList &defaults = window.DefaultMainMenuItems();
+        const CCmnStackEltList &defaults = window.ProgramSettings().defaultMainMenuItems;
+        const CCmnStackEltList &live = window.ProgramSettings().mainMenuItems;
         QCOMPARE(defaults.size(), 22);
         QVERIFY(defaults.reorderable);
-        QCOMPARE(window.MainMenuItems().size(), 22);
+        QCOMPARE(live.size(), 22);
         for (int i = 0; i < defaults.size(); ++i)
-            QCOMPARE(window.MainMenuItems().elements.at(i)->key, defaults.elements.at(i)->key);
-
-        const QString firstKey = defaults.elements.at(0)->key;
-        const_cast<CCmnStackEltList &>(defaults).DeleteAll();
-        window.CreateDefaultMainMenuItems();
-        QCOMPARE(window.DefaultMainMenuItems().size(), 22);
-        QCOMPARE(window.DefaultMainMenuItems().elements.at(0)->key, firstKey);
-        QVERIFY(window.DefaultMainMenuItems().reorderable);
+            QCOMPARE(live.elements.at(i)->key, defaults.elements.at(i)->key);
     }
 
     void fileMenu()
@@ -273,10 +267,10 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(window.OpenFile(dataPath(QStringLiteral("app/family.ged")), 0));
         CGedDocument *document = window.Document();
-        QCOMPARE(document->colorScheme.id, QStringLiteral("DESERT"));
-        QCOMPARE(document->miscStyles.galleryColumns, 7);
-        QCOMPARE(document->mainMenuItems.size(), window.MainMenuItems().size());
-        QVERIFY(document->mainMenuItems.at(0) != window.MainMenuItems().at(0));
+        QCOMPARE(document->Settings().colorScheme.id, QStringLiteral("DESERT"));
+        QCOMPARE(document->Settings().miscStyles.galleryColumns, 7);
+        QCOMPARE(document->Settings().mainMenuItems.size(), window.ProgramSettings().mainMenuItems.size());
+        QVERIFY(document->Settings().mainMenuItems.at(0) != window.ProgramSettings().mainMenuItems.at(0));
 
         // Applying again resets what the document derived, though nothing
         // changed.
@@ -284,6 +278,18 @@ private slots:
         QVERIFY(document->referenceList);
         window.ApplyDisplaySettings();
         QVERIFY(!document->referenceList);
+        QVERIFY(!document->Settings().isBuiltInSample);
+
+        // The parts of the snapshot that belong to the file, its reports and
+        // whether it is the sample, outlive a new snapshot.
+        QVERIFY(window.OpenFile(SamplePath(), 1));
+        document = window.Document();
+        QVERIFY(document->Settings().isBuiltInSample);
+        QCOMPARE(document->Settings().reports.size(), 11);
+        QCOMPARE(document->Settings().miscStyles.galleryColumns, 7);
+        window.ApplyDisplaySettings();
+        QVERIFY(document->Settings().isBuiltInSample);
+        QCOMPARE(document->Settings().reports.size(), 11);
         QVERIFY(boxes.boxes.isEmpty());
     }
 
@@ -333,7 +339,7 @@ private slots:
         const QString path = dataPath(QStringLiteral("app/family.ged"));
         QVERIFY(window.OpenFile(path, 0));
         QVERIFY(window.HasDocument());
-        QVERIFY(!window.Document()->isBuiltInSample);
+        QVERIFY(!window.Document()->Settings().isBuiltInSample);
         QCOMPARE(storedRecentFiles(), QStringList{path});
         QCOMPARE(window.windowFilePath(), path);
         QCOMPARE(window.ReportsFileName(), path);
@@ -353,7 +359,7 @@ private slots:
         window.OpenSampleAction()->trigger();
 
         CGedDocument *document = window.Document();
-        QVERIFY(document->isBuiltInSample);
+        QVERIFY(document->Settings().isBuiltInSample);
         QCOMPARE(document->Title(), QStringLiteral("Sample"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Rootmere - Sample"));
         QCOMPARE(storedRecentFiles(), QStringList{earlier});

@@ -406,14 +406,14 @@ private slots:
         QCOMPARE(window.WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
         const bool individual = subject.startsWith(QLatin1Char('I'));
         if (command.endsWith(QLatin1String("ancestors"))) {
-            QCOMPARE(window.AncestorsSettings().generations, generations);
-            QCOMPARE(window.AncestorsSettings().includeAncestorFamilies, other);
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.generations, generations);
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.includeAncestorFamilies, other);
             // A family has no self: the live choice keeps it unchecked.
-            QCOMPARE(window.AncestorsSettings().includeSelf, individual && (self || other));
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.includeSelf, individual && (self || other));
         } else {
-            QCOMPARE(window.DescendantsSettings().generations, generations);
-            QCOMPARE(window.DescendantsSettings().includeSpouses, other);
-            QCOMPARE(window.DescendantsSettings().includeSelf, individual && self);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.generations, generations);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.includeSpouses, other);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.includeSelf, individual && self);
         }
     }
 
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(sortedTags(session.Document()), QStringList{"I9"});
         QCOMPARE(session.SidecarTags(), QStringLiteral("I9"));
         QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(session.window->DescendantsSettings() == CDescendantsSettings());
+        QVERIFY(session.window->ProgramSettings().descendantsSettings == CDescendantsSettings());
     }
 
     // Pedigree collapse and a person who is his own grandfather: 99
@@ -551,8 +551,8 @@ private slots:
             QCOMPARE(session.Document()->FindRecord(id, 0)->recordTabs.indeterminateMask, ~quint32(1024));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().text, RecordsAffectedText(expected.size()));
-        QCOMPARE(ancestors ? session.window->AncestorsSettings().generations
-                           : session.window->DescendantsSettings().generations,
+        QCOMPARE(ancestors ? session.window->ProgramSettings().ancestorsSettings.generations
+                           : session.window->ProgramSettings().descendantsSettings.generations,
                  5);
         QVERIFY(WaitForLoad(session.window->WebView()));
         QCOMPARE(session.window->WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
@@ -744,16 +744,16 @@ private slots:
         Session session;
         QVERIFY(session.Open());
         QVERIFY(session.Show(QStringLiteral("I1")));
-        QCOMPARE(session.Document()->miscSettings.enableLdsSpecifics, lds);
+        QCOMPARE(session.Document()->Settings().miscSettings.enableLdsSpecifics, lds);
         QList<bool> offered;
         CmnSetDialogAnswerer([&](QDialog &shown) {
             CRecordTabsPanel *panel = nullptr;
-            if (auto *dialog = qobject_cast<CRecordTabsDialog *>(&shown))
-                panel = static_cast<CRecordTabsPanel *>(dialog->Panel());
-            else if (auto *dialog = qobject_cast<CAncestorsRecordTabsDialog *>(&shown))
-                panel = dialog->RecordTabsPanel();
-            else if (auto *dialog = qobject_cast<CDescendantsRecordTabsDialog *>(&shown))
-                panel = dialog->RecordTabsPanel();
+            if (auto *tabs = qobject_cast<CRecordTabsDialog *>(&shown))
+                panel = static_cast<CRecordTabsPanel *>(tabs->Panel());
+            else if (auto *ancestors = qobject_cast<CAncestorsRecordTabsDialog *>(&shown))
+                panel = ancestors->RecordTabsPanel();
+            else if (auto *descendants = qobject_cast<CDescendantsRecordTabsDialog *>(&shown))
+                panel = descendants->RecordTabsPanel();
             offered << (panel && panel->CheckBoxes().at(5)->isEnabled());
             return int(QDialog::Rejected);
         });

@@ -8,6 +8,7 @@
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "settings/report.h"
+#include "tests/support/settingsedit.h"
 #include "ui/cmnstackpanel.h"
 
 #include <QMenu>
@@ -175,7 +176,7 @@ public:
     // The reports as the document's list and as stored.
     void SetReports(const QList<CReport> &reports)
     {
-        ReplaceReportList(&Document()->reports, reports);
+        Document()->SetReports(reports);
         window->StoreReports();
         window->UpdateReportActions();
     }
@@ -201,7 +202,7 @@ private slots:
     {
         Session session;
         QVERIFY(session.Open());
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
         QVERIFY(!hasStoredReports(session.path));
         QCOMPARE(session.window->UpdateReportActions(), 0);
         QVERIFY(!session.window->ReportSeparator()->isVisible());
@@ -236,8 +237,8 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(typeText, QStringLiteral("Descendants of Cora LARK & WREN"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
-        QCOMPARE(session.Document()->reports.size(), 1);
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(session.Document()->Settings().reports.size(), 1);
+        verifyNormalForm(session.Document()->Settings().reports);
 
         // The menu entry doubles the title's ampersand and is checked while
         // the report is on display.
@@ -273,9 +274,9 @@ private slots:
 
         // A restart loads it back, its subject's name left for the panel.
         QVERIFY(session.Open());
-        QCOMPARE(session.Document()->reports.size(), 1);
-        verifyNormalForm(session.Document()->reports);
-        CReport loaded = ReportsOf(session.Document()->reports).first();
+        QCOMPARE(session.Document()->Settings().reports.size(), 1);
+        verifyNormalForm(session.Document()->Settings().reports);
+        CReport loaded = ReportsOf(session.Document()->Settings().reports).first();
         QVERIFY(loaded.subjectName.isEmpty());
         QVERIFY(loaded == stored);
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Lark && Wren line"}));
@@ -291,7 +292,7 @@ private slots:
         answerReportDialog(nullptr, false, &shown);
         session.window->CreateReportAction()->trigger();
         QCOMPARE(shown, 1);
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
         QVERIFY(!hasStoredReports(session.path));
     }
 
@@ -320,7 +321,7 @@ private slots:
             reports << titled(QStringLiteral("Gone %1").arg(i + 1), QStringLiteral("I99"), CReport::Ancestors);
         session.SetReports(reports);
         QVERIFY(session.Open());
-        QCOMPARE(session.Document()->reports.size(), listed);
+        QCOMPARE(session.Document()->Settings().reports.size(), listed);
         QCOMPARE(session.window->HiddenReports().size(), hidden);
 
         MessageBoxRecorder boxes;
@@ -335,14 +336,15 @@ private slots:
             QCOMPARE(boxes.boxes.first().text,
                      QStringLiteral("The maximum number of reports has been reached. To create a new report please "
                                     "make space by deleting an existing report first."));
-            QCOMPARE(session.Document()->reports.size(), listed);
+            QCOMPARE(session.Document()->Settings().reports.size(), listed);
             return;
         }
         QVERIFY(session.TriggerAndWait(session.window->CreateReportAction()));
         QCOMPARE(shown, 1);
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(session.Document()->reports.size(), listed + 1);
-        QCOMPARE(session.Document()->reports.at(listed)->key, QStringLiteral("%1").arg(listed + 1, 3, 10, QLatin1Char('0')));
+        QCOMPARE(session.Document()->Settings().reports.size(), listed + 1);
+        QCOMPARE(session.Document()->Settings().reports.at(listed)->key,
+                 QStringLiteral("%1").arg(listed + 1, 3, 10, QLatin1Char('0')));
         QCOMPARE(session.window->WebView()->url(), reportUrl(listed));
         QCOMPARE(session.window->UpdateReportActions(), listed + 1);
         QCOMPARE(storedTitles(session.path).size(), listed + hidden + 1);
@@ -362,8 +364,8 @@ private slots:
 
         QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
         QCOMPARE(session.window->WebView()->url(), pageUrl(QStringLiteral("index")));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"A", "C"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"A", "C"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(storedTitles(session.path), QStringList({"A", "C"}));
         for (int slot = 3; slot <= 20; ++slot)
             QVERIFY(storedReport(session.path, slot) == CReport());
@@ -383,8 +385,8 @@ private slots:
 
         session.Replace(QStringLiteral("app/reports_without_ben.ged"));
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "Everyone"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "Everyone"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(titlesOf(session.window->HiddenReports()), QStringList({"Ben"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Ann", "&2 Everyone"}));
         // Its old place is not a way to show it.
@@ -407,7 +409,7 @@ private slots:
 
         session.Replace(QStringLiteral("app/reports.ged"));
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "All", "Ben"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "All", "Ben"}));
         QVERIFY(session.window->HiddenReports().isEmpty());
     }
 
@@ -444,8 +446,8 @@ private slots:
         QVERIFY(parentless);
         QVERIFY(reorderable);
         QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"C", "A", "B"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"C", "A", "B"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
         QCOMPARE(storedTitles(session.path), QStringList({"C", "A", "B"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 C", "&2 A", "&3 B"}));
@@ -472,7 +474,7 @@ private slots:
         QCOMPARE(loadedTitle, QStringLiteral("B"));
         QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(1));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"A", "Finch forebears"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"A", "Finch forebears"}));
         QCOMPARE(storedTitles(session.path), QStringList({"A", "Finch forebears"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 A", "&2 Finch forebears"}));
     }
@@ -524,7 +526,7 @@ private slots:
         QFETCH(int, displayed);
         Session session;
         QVERIFY(session.Open());
-        ReplaceReportList(&session.Document()->reports, {titled("A"), titled("B"), titled("C")});
+        session.Document()->SetReports({titled("A"), titled("B"), titled("C")});
         session.Document()->pageId = pageId;
         session.Document()->pageParams.clear();
         if (!param.isNull())
@@ -618,7 +620,7 @@ private slots:
 
         Session session;
         QVERIFY(session.Open(true));
-        const CCmnStackEltList &list = session.Document()->reports;
+        const CCmnStackEltList &list = session.Document()->Settings().reports;
         QCOMPARE(list.size(), 11);
         verifyNormalForm(list);
         // Not stored until a report command stores the list.
@@ -678,7 +680,7 @@ private slots:
     {
         Session session;
         QVERIFY(session.Open(true));
-        const QStringList samples = titlesOf(session.Document()->reports);
+        const QStringList samples = titlesOf(session.Document()->Settings().reports);
         QCOMPARE(samples.size(), 11);
         QVERIFY(session.Open(true));
         QVERIFY(!hasStoredReports(QString()));
@@ -688,7 +690,7 @@ private slots:
         QCOMPARE(storedTitles(QString()), samples.mid(1));
 
         QVERIFY(session.Open(true));
-        QCOMPARE(titlesOf(session.Document()->reports), samples.mid(1));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), samples.mid(1));
 
         // Every sample report deleted stays deleted.
         for (int left = 10; left > 0; --left) {
@@ -696,7 +698,7 @@ private slots:
             QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
         }
         QVERIFY(session.Open(true));
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
     }
 
     // The sample's reports and another file's never meet.
@@ -706,9 +708,9 @@ private slots:
         QVERIFY(session.Open());
         session.SetReports({titled("Mine")});
         QVERIFY(session.Open(true));
-        QCOMPARE(session.Document()->reports.size(), 11);
+        QCOMPARE(session.Document()->Settings().reports.size(), 11);
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Mine"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Mine"}));
     }
 
     // Every report panel, on its own or in the organize dialog, offers the
@@ -730,10 +732,10 @@ private slots:
         QVERIFY(session.Show(reportUrl(0)));
         QList<bool> offered;
         CmnSetDialogAnswerer([&](QDialog &shown) {
-            if (auto *dialog = qobject_cast<CReportDialog *>(&shown)) {
-                offered << dialog->ReportPanel()->LdsOrdinancesCheckBox()->isEnabled();
-            } else if (auto *dialog = qobject_cast<CCmnStackDialog *>(&shown)) {
-                auto *stack = static_cast<CCmnStackPanel *>(dialog->Panel());
+            if (auto *single = qobject_cast<CReportDialog *>(&shown)) {
+                offered << single->ReportPanel()->LdsOrdinancesCheckBox()->isEnabled();
+            } else if (auto *organize = qobject_cast<CCmnStackDialog *>(&shown)) {
+                auto *stack = static_cast<CCmnStackPanel *>(organize->Panel());
                 auto *panel = qobject_cast<CReportPanel *>(stack->PanelAtRow(0));
                 offered << (panel && panel->LdsOrdinancesCheckBox()->isEnabled());
             }

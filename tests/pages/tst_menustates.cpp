@@ -10,6 +10,7 @@
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "settings/mainmenuitem.h"
+#include "tests/support/settingsedit.h"
 
 
 namespace {
@@ -81,14 +82,14 @@ private slots:
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         if (tabs == EveryTab) {
-            document.recordTabs.flags = 8191;
-            document.miscSettings.enableLdsSpecifics = true;
+            RmTest::EditSettings(document)->recordTabs.flags = 8191;
+            RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         } else if (tabs == NoTabs) {
-            document.recordTabs.flags = 0;
+            RmTest::EditSettings(document)->recordTabs.flags = 0;
         }
 
         QList<const CMainMenuItem *> items;
-        for (const CCmnStackElt *element : qAsConst(document.mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(document.Settings().mainMenuItems.elements)) {
             if (const CMainMenuItem *item = MainMenuItemOf(element))
                 items.append(item);
         }

@@ -6,6 +6,7 @@
 #include "render/charts/gedchartbox.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmChartTest;
 
@@ -374,12 +375,12 @@ void TestChartBox::navigationBox()
     robert->SetTagged(true);
     const QRectF rect(10, 20, 2.5, 8.7);
     // Without content on the target's tab there is no box at all.
-    const quint32 tabs = document->recordTabs.flags;
+    const quint32 tabs = document->Settings().recordTabs.flags;
     WithoutChartTabs(*document);
     QCOMPARE(GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(),
                                    rect),
              QString());
-    document->recordTabs.flags = tabs;
+    RmTest::EditSettings(*document)->recordTabs.flags = tabs;
 
     const QString html =
         GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(), rect,

@@ -141,7 +141,7 @@ void TestFamilyChart::styles()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     // Seen from Sara's page, the chart of her parents highlights her; her
     // brother keeps the male colours.
     document->pageParams.clear();
@@ -164,7 +164,7 @@ void TestFamilyChart::noHusband()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     const Chart chart(famChart(*document, QStringLiteral("F16")));
     const QList<Box> boxes = people(chart);
     QVERIFY(boxes.at(0).text.isEmpty());
@@ -223,7 +223,7 @@ void TestFamilyChart::marriages()
     QFETCH(bool, right);
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     const Chart chart(famSpouse(*document, QStringLiteral("I1"), chartnav));
     const QList<Box> boxes = people(chart);
     QVERIFY(boxes.at(1).text.startsWith(wife));
@@ -280,7 +280,7 @@ void TestFamilyChart::arrowsLeadWhereTheyPromise()
     QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
     const Chart parents(Indi(*document, QStringLiteral("I1"))->RenderFamilyChartAsChild(0, Context(*document)));
     QVERIFY(people(parents).at(0).text.startsWith(QLatin1String("Frank ROOT")));
-    QCOMPARE(people(parents).at(2).background, document->familyChartSettings.highlightColours.background);
+    QCOMPARE(people(parents).at(2).background, document->Settings().familyChartSettings.highlightColours.background);
 }
 
 void TestFamilyChart::asChild()
@@ -292,7 +292,7 @@ void TestFamilyChart::asChild()
     QCOMPARE(Indi(*document, QStringLiteral("I16"))->RenderFamilyChartAsChild(0, Context(*document)), QString());
     QCOMPARE(famSpouse(*document, QStringLiteral("I63"), QString()), QString());
     QCOMPARE(document->BuildFamilyChart(0, Context(*document), nullptr, nullptr, QList<const CGedFamRec *>(),
-                                        document->familyChartSettings),
+                                        document->Settings().familyChartSettings),
              QString());
 }
 

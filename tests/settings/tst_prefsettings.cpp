@@ -3,7 +3,7 @@
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnlocale.h"
 #include "foundation/cmnsettingsaccessor.h"
-#include "model/geddocument.h"
+#include "settings/documentsettings.h"
 #include "settings/prefsettings.h"
 
 #include <QFile>
@@ -567,10 +567,10 @@ private slots:
     void newDocumentHoldsKindDefaults()
     {
         QFETCH(QString, group);
-        CGedDocument document;
-        CRefsStyles styles = group == "notestructurestyles"    ? document.noteRefsStyles
-                             : group == "multimedialinkstyles" ? document.multimediaRefsStyles
-                                                               : document.citationRefsStyles;
+        const CGedDocumentSettings snapshot;
+        CRefsStyles styles = group == "notestructurestyles"    ? snapshot.noteRefsStyles
+                             : group == "multimedialinkstyles" ? snapshot.multimediaRefsStyles
+                                                               : snapshot.citationRefsStyles;
         const QString file = newStore();
         styles.Serialize(accessor(true, file, group), CRefsStyles());
         verifyStored(file, group, expectedKeys(group));
