@@ -479,14 +479,14 @@ def picture_cross(c, colour):
 
 
 def picture_information(c, colour):
-    # A white "i" on a blue sign.
+    # A white "i" on a round blue sign.
     dark, body, _ = tones(colour)
-    c.rect(0, 0, 10, 9, dark, radius=2)
-    c.rect(0.8, 0.8, 9.2, 8.2, body, radius=1.5)
+    c.ellipse(0.5, 0, 9.5, 9, dark)
+    c.ellipse(1.3, 0.8, 8.7, 8.2, body)
     white = (255, 255, 255, 255)
-    c.ellipse(4.2, 1.4, 5.8, 3.0, white)
-    c.rect(4.25, 3.7, 5.75, 7.6, white)
-    c.rect(3.4, 6.8, 6.6, 7.6, white)
+    c.ellipse(4.25, 1.6, 5.75, 3.1, white)
+    c.rect(4.3, 3.7, 5.7, 7.4, white)
+    c.rect(3.6, 6.7, 6.4, 7.4, white)
 
 
 def picture_rainbow(c):
