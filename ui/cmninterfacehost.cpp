@@ -1,7 +1,6 @@
 #include "ui/cmninterfacehost.h"
 
 #include <QComboBox>
-#include <QMenu>
 #include <QVBoxLayout>
 
 CCmnInterfaceHostWidget::CCmnInterfaceHostWidget(QWidget *parent)
@@ -107,19 +106,22 @@ int CCmnInterfaceHostWidget::SelectComponent(const QString &name)
     m_currentEntry = position;
 
     for (int i = 0; i < m_toolWidgets.size(); ++i) {
-        for (const ToolWidgetRecord &record : qAsConst(m_toolWidgets.at(i)))
-            record.widget->setVisible(i == entry.componentIndex && Matches(record.names, name));
+        for (const ToolWidgetRecord &record : qAsConst(m_toolWidgets.at(i))) {
+            if (record.widget)
+                record.widget->setVisible(i == entry.componentIndex && Matches(record.names, name));
+        }
     }
 
     for (auto menu = m_menus.cbegin(); menu != m_menus.cend(); ++menu) {
-        if (!menu.value())
+        QMenu *shared = menu.value();
+        if (!shared)
             continue;
-        menu.value()->clear();
+        shared->clear();
         for (const MenuRecord &record : qAsConst(m_menuRecords.at(entry.componentIndex))) {
             if (record.menuName == menu.key() && Matches(record.names, name))
-                CmnAddMenuItems(menu.value(), record.items, true);
+                CmnAddMenuItems(shared, record.items, true);
         }
-        CmnAddMenuItems(menu.value(), m_fixedMenuItems.value(menu.key()), true);
+        CmnAddMenuItems(shared, m_fixedMenuItems.value(menu.key()), true);
     }
 
     if (QWidget *page = component->Widget())

@@ -7,12 +7,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QVector>
 
 class QComboBox;
-class QMenu;
 
 // One component: it accepts or refuses a name and shows a page.
 class CCmnInterfaceComponent
@@ -91,7 +92,8 @@ private:
     struct ToolWidgetRecord
     {
         NameSet names;
-        QWidget *widget = nullptr;
+        // Widgets and menus belong to the window; one it deletes is passed over.
+        QPointer<QWidget> widget;
     };
     struct MenuRecord
     {
@@ -107,7 +109,7 @@ private:
     QList<QSharedPointer<CCmnInterfaceComponent>> m_components;
     QVector<QVector<ToolWidgetRecord>> m_toolWidgets;
     QVector<QVector<MenuRecord>> m_menuRecords;
-    QMap<QString, QMenu *> m_menus;
+    QMap<QString, QPointer<QMenu>> m_menus;
     QMap<QString, QList<CmnMenuEntry>> m_fixedMenuItems;
     CCmnStackedWidget *m_stack;
     QComboBox *m_selector = nullptr;

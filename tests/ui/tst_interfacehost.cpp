@@ -236,6 +236,18 @@ private slots:
         QCOMPARE(f.host.CurrentCaption(), QStringLiteral("Alpha one"));
     }
 
+    // The window may delete a tool widget or a menu it registered.
+    void deletedWidgetsArePassedOver()
+    {
+        Fixture f;
+        delete f.aTwo;
+        auto *menu = new QMenu;
+        f.host.AddMenu(QStringLiteral("Gone"), menu, {{&f.undo}});
+        delete menu;
+        QCOMPARE(f.host.SelectComponent(QStringLiteral("a2")), 1);
+        QVERIFY(!f.aEvery->isHidden());
+    }
+
     // ---- The main window base's component menus -------------------------------
 
     void rebuildComponentMenus()
