@@ -11,10 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-CGedDocument::CGedDocument()
-{
-    gallery = std::make_unique<CGedGallery>();
-}
+CGedDocument::CGedDocument() = default;
 
 CGedDocument::~CGedDocument()
 {
@@ -52,33 +49,13 @@ void CGedDocument::SetReports(const QList<CReport> &reports)
     ReplaceReportList(&m_settings.reports, reports);
 }
 
-void CGedDocument::DeleteDerivedData()
-{
-    for (auto *index : {&birthDateIndex, &allDatesIndex, &deathDateIndex, &marriageDateIndex})
-        index->reset();
-    for (auto *index : {&nameIndex, &birthPlaceIndex, &marriagePlaceIndex, &allPlacesIndex})
-        index->reset();
-    referenceList.reset();
-    for (auto &list : summaryLists)
-        list.reset();
-    indexCounts.clear();
-    menuEntryStates.clear();
-}
-
 void CGedDocument::ResetDerivedData()
 {
     if (m_header)
         m_header->ResetDerivedData();
     for (CGedRec *record : qAsConst(m_records))
         record->ResetDerivedData();
-    DeleteDerivedData();
-    for (CCollectionPage *page : {&citationsPage, &multimediaPage, &notesPage}) {
-        // The count stays until the page is built again.
-        page->built = false;
-        page->counted = false;
-        page->body.clear();
-    }
-    gallery = std::make_unique<CGedGallery>();
+    m_derived.Reset();
 }
 
 bool CGedDocument::AddRecord(CGedRec *record)

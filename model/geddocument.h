@@ -9,6 +9,7 @@
 #include "foundation/cmntext.h"
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gedloader.h"
+#include "model/gedfilederived.h"
 #include "model/gedphrases.h"
 #include "settings/documentsettings.h"
 #include "settings/exportweboptions.h"
@@ -107,72 +108,13 @@ struct CGedWebExportState
     QMap<QString, QString> preassignedPageNames;
 };
 
-// What an index would hold, counted without building it: its entries (the
-// index's total) and its distinct keys (its bucket count).
-struct CGedIndexCount
-{
-    int total = 0;
-    int distinct = 0;
-};
-
-// How many index kinds GedIndexKind (model/gedindex.h) numbers.
-constexpr int GedIndexKindCount = 8;
-
-// Values derived from the records and the settings, built on first use and
-// dropped together by ResetDerivedData.
-struct CGedDocumentCaches
-{
-    // Cached bodies of the whole-file collection pages.
-    struct CCollectionPage
-    {
-        QString body;
-        int count = 0;
-        bool built = false;
-        // count (and, for the multimedia links, galleryCount) holds for the
-        // present settings, whether or not the body is built.
-        bool counted = false;
-    };
-    enum { SummaryListCount = 9 };
-
-    std::unique_ptr<CGedStringIndex> nameIndex;
-    std::unique_ptr<CGedDateIndex> birthDateIndex;
-    std::unique_ptr<CGedDateIndex> allDatesIndex;
-    std::unique_ptr<CGedDateIndex> deathDateIndex;
-    std::unique_ptr<CGedDateIndex> marriageDateIndex;
-    std::unique_ptr<CGedStringIndex> birthPlaceIndex;
-    std::unique_ptr<CGedStringIndex> marriagePlaceIndex;
-    std::unique_ptr<CGedStringIndex> allPlacesIndex;
-    // The home page's counts of the indexes not built, by page id, with the
-    // title of the menu item that counted them; an index built later keeps
-    // its own figures.
-    struct CCountedIndex
-    {
-        QString title;
-        CGedIndexCount count;
-    };
-    QHash<QString, CCountedIndex> indexCounts;
-    std::unique_ptr<CGedReferenceList> referenceList;
-    CCollectionPage citationsPage;
-    CCollectionPage multimediaPage;
-    CCollectionPage notesPage;
-    // Never null.
-    std::unique_ptr<CGedGallery> gallery;
-    // The gallery's size once multimediaPage is counted.
-    int galleryCount = 0;
-    // The individuals behind the summary list kinds.
-    std::unique_ptr<QList<CGedIndiRec *>> summaryLists[SummaryListCount];
-    // The on-screen menu's entry states by page id (1 greyed, 2 linked, 0
-    // no entry), each worked out once.
-    QHash<QString, int> menuEntryStates;
-};
-
-// The page request, the web-export state and the caches are groups of their
-// own, so a copy takes or leaves each whole; their members are read as the
-// document's own. The settings are one snapshot value, read through
-// Settings() and replaced whole.
+// The page request and the web-export state are groups of their own, so a
+// copy takes or leaves each whole; their members are read as the document's
+// own. The settings are one snapshot value, read through Settings() and
+// replaced whole; what the pages derive from the whole file sits in one
+// object beside the records, read through Derived().
 class CGedDocument : public CGedPageRequest,
-                     public CGedWebExportState,
-                     public CGedDocumentCaches
+                     public CGedWebExportState
 {
 public:
     CGedDocument();
@@ -284,9 +226,12 @@ public:
     // A person's derived data is reused while it is still at hand.
     void CountIndexes(const int (&masks)[GedIndexKindCount], CGedIndexCount (&counts)[GedIndexKindCount]) const;
 
-    // Forgets every cached value that depends on display settings; it is
-    // rebuilt on first use.
+    // Forgets every cached value that depends on display settings, the
+    // records' own and the whole file's; it is rebuilt on first use.
     void ResetDerivedData();
+    // What the pages derive from the whole file, built on first use.
+    CGedFileDerived &Derived() { return m_derived; }
+    const CGedFileDerived &Derived() const { return m_derived; }
 
     // ---- Pages (bodies in pages/) -----------------------------------------
 
@@ -530,7 +475,6 @@ private:
     void CreateRecords();
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
-    void DeleteDerivedData();
 
     CGedDocumentSettings m_settings;
     QString m_titleOverride;
@@ -550,4 +494,6 @@ private:
     // the form of a key made for a record without an id.
     QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
+
+    CGedFileDerived m_derived;
 };

@@ -401,12 +401,12 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
 
 const CGedReferenceList &CGedDocument::CrossReferences()
 {
-    if (!referenceList) {
+    if (!m_derived.referenceList) {
         CGedMarkerSet set;
         set.collectCrossReferences = true;
         set.enabled = false;
         WalkAllRecords(set);
-        referenceList = std::make_unique<CGedReferenceList>(std::move(set.crossReferences));
+        m_derived.referenceList = std::make_unique<CGedReferenceList>(std::move(set.crossReferences));
     }
-    return *referenceList;
+    return *m_derived.referenceList;
 }

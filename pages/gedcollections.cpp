@@ -14,16 +14,16 @@ struct CCollection
     const char *pageId;
     const char *divId;
     quint32 options;
-    CGedDocumentCaches::CCollectionPage CGedDocumentCaches::*page;
+    CGedFileDerived::CCollectionPage CGedFileDerived::*page;
     CGedReferenceList CGedMarkerSet::*kept;
     quint32 kind;
 };
 
-const CCollection kMultimedia{"ALLMULTIMEDIALINKS", "i-allmultimedia", 0x1044, &CGedDocumentCaches::multimediaPage,
+const CCollection kMultimedia{"ALLMULTIMEDIALINKS", "i-allmultimedia", 0x1044, &CGedFileDerived::multimediaPage,
                               &CGedMarkerSet::multimedia, CGedMarkerSet::MultimediaKind};
-const CCollection kNotes{"ALLNOTESTRUCTURES", "i-allnotes", 0x2044, &CGedDocumentCaches::notesPage,
+const CCollection kNotes{"ALLNOTESTRUCTURES", "i-allnotes", 0x2044, &CGedFileDerived::notesPage,
                          &CGedMarkerSet::notes, CGedMarkerSet::NoteKind};
-const CCollection kCitations{"ALLSOURCECITATIONS", "i-allcitations", 0x4044, &CGedDocumentCaches::citationsPage,
+const CCollection kCitations{"ALLSOURCECITATIONS", "i-allcitations", 0x4044, &CGedFileDerived::citationsPage,
                              &CGedMarkerSet::citations, CGedMarkerSet::CitationKind};
 
 // While a collection is built its marks link to its own page, whichever
@@ -79,7 +79,7 @@ void gather(CGedDocument *document, const CCollection &collection, const CGedMar
 
 void build(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
 {
-    CGedDocumentCaches::CCollectionPage &page = document->*collection.page;
+    CGedFileDerived::CCollectionPage &page = document->Derived().*collection.page;
     if (page.built)
         return;
     page.built = true;
@@ -89,10 +89,11 @@ void build(CGedDocument *document, const CCollection &collection, const CGedMark
     CPageRequestScope scope(document, QLatin1String(collection.pageId));
     gather(document, collection, walked, refFlags, set);
     if (collection.kept == &CGedMarkerSet::multimedia) {
-        document->gallery = std::make_unique<CGedGallery>();
-        set.multimedia.AddToGallery(document, *document->gallery);
-        NumberGalleryItems(document->gallery->Items());
-        document->galleryCount = document->gallery->Size();
+        CGedFileDerived &derived = document->Derived();
+        derived.gallery = std::make_unique<CGedGallery>();
+        set.multimedia.AddToGallery(document, *derived.gallery);
+        NumberGalleryItems(derived.gallery->Items());
+        derived.galleryCount = derived.gallery->Size();
     }
     const QString block = set.RenderFootnotes(document, collection.options, refFlags);
     page.body = CmnHtmlDivEx({{QStringLiteral("id"), QLatin1String(collection.divId)}}, block);
@@ -104,7 +105,7 @@ void build(CGedDocument *document, const CCollection &collection, const CGedMark
 // that make up most of its cost.
 void count(CGedDocument *document, const CCollection &collection, const CGedMarkerSet *walked = nullptr)
 {
-    CGedDocumentCaches::CCollectionPage &page = document->*collection.page;
+    CGedFileDerived::CCollectionPage &page = document->Derived().*collection.page;
     if (page.built || page.counted)
         return;
 
@@ -121,7 +122,7 @@ void count(CGedDocument *document, const CCollection &collection, const CGedMark
     if (collection.kept == &CGedMarkerSet::multimedia) {
         CGedGallery gallery;
         set.multimedia.AddToGallery(document, gallery);
-        document->galleryCount = gallery.Size();
+        document->Derived().galleryCount = gallery.Size();
     }
     page.count = (set.*collection.kept).groups.size();
     page.counted = true;
@@ -212,8 +213,8 @@ void forCollections(CGedDocument *document, const bool (&asked)[3], CCollectionS
 
 void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 {
-    const bool wanted[] = {notes && !notesPage.built, citations && !citationsPage.built,
-                           multimedia && !multimediaPage.built};
+    const bool wanted[] = {notes && !m_derived.notesPage.built, citations && !m_derived.citationsPage.built,
+                           multimedia && !m_derived.multimediaPage.built};
     forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
                                     const CGedMarkerSet *walked) { build(document, collection, walked); },
                    false);
@@ -221,9 +222,9 @@ void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 
 void CGedDocument::CountCollections(bool notes, bool citations, bool multimedia)
 {
-    const auto open = [](const CCollectionPage &page) { return !page.built && !page.counted; };
-    const bool wanted[] = {notes && open(notesPage), citations && open(citationsPage),
-                           multimedia && open(multimediaPage)};
+    const auto open = [](const CGedFileDerived::CCollectionPage &page) { return !page.built && !page.counted; };
+    const bool wanted[] = {notes && open(m_derived.notesPage), citations && open(m_derived.citationsPage),
+                           multimedia && open(m_derived.multimediaPage)};
     forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
                                     const CGedMarkerSet *walked) { count(document, collection, walked); },
                    true);
@@ -240,11 +241,11 @@ int CGedDocument::CollectionEntryState(const QString &id)
     if (!collection)
         return 0;
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
-    const CCollectionPage &page = this->*collection->page;
+    const CGedFileDerived::CCollectionPage &page = m_derived.*collection->page;
     if (page.built)
-        return stateOf(galleryId ? gallery->IsEmpty() : page.count < 1);
+        return stateOf(galleryId ? m_derived.gallery->IsEmpty() : page.count < 1);
     if (page.counted)
-        return stateOf(galleryId ? galleryCount < 1 : page.count < 1);
+        return stateOf(galleryId ? m_derived.galleryCount < 1 : page.count < 1);
 
     // A collection's count is its groups after the nested attachments are
     // added; those hang off the walk's own entries, so a walk that meets
@@ -253,24 +254,24 @@ int CGedDocument::CollectionEntryState(const QString &id)
     // with the menu's so an empty kind is not walked for again.
     const CCollectionProbe probe = probeCollections(this);
     const auto keep = [&](const CCollection &kept, bool empty) {
-        menuEntryStates.insert(QLatin1String(kept.pageId), stateOf(empty));
+        m_derived.menuEntryStates.insert(QLatin1String(kept.pageId), stateOf(empty));
     };
-    if (!notesPage.built)
+    if (!m_derived.notesPage.built)
         keep(kNotes, !probe.notes);
-    if (!citationsPage.built)
+    if (!m_derived.citationsPage.built)
         keep(kCitations, !probe.citations);
-    if (!multimediaPage.built) {
+    if (!m_derived.multimediaPage.built) {
         keep(kMultimedia, !probe.multimedia);
         if (!probe.multimedia || probe.galleryItems)
-            menuEntryStates.insert(QStringLiteral("GALLERY"), stateOf(!probe.multimedia));
+            m_derived.menuEntryStates.insert(QStringLiteral("GALLERY"), stateOf(!probe.multimedia));
     }
     if (!galleryId)
-        return menuEntryStates.value(id);
+        return m_derived.menuEntryStates.value(id);
     if (!probe.multimedia || probe.galleryItems)
         return stateOf(!probe.multimedia);
     // Only the nested attachments could still bring a picture.
     BuildAllMultimediaLinks();
-    return stateOf(gallery->IsEmpty());
+    return stateOf(m_derived.gallery->IsEmpty());
 }
 
 void CGedDocument::BuildAllMultimediaLinks()
@@ -291,19 +292,19 @@ void CGedDocument::BuildAllSourceCitations()
 QString CGedDocument::AllMultimediaLinksBody()
 {
     build(this, kMultimedia);
-    return multimediaPage.body;
+    return m_derived.multimediaPage.body;
 }
 
 QString CGedDocument::AllNoteStructuresBody()
 {
     build(this, kNotes);
-    return notesPage.body;
+    return m_derived.notesPage.body;
 }
 
 QString CGedDocument::AllSourceCitationsBody()
 {
     build(this, kCitations);
-    return citationsPage.body;
+    return m_derived.citationsPage.body;
 }
 
 QString CGedDocument::RenderAllNoteStructuresPage(const QString &title)

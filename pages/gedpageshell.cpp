@@ -25,8 +25,8 @@ QString GedNotBuiltPage(CGedDocument *document, const char *name)
 
 int CGedDocument::ScreenMenuEntryState(const QString &id)
 {
-    const auto known = menuEntryStates.constFind(id);
-    if (known != menuEntryStates.constEnd())
+    const auto known = m_derived.menuEntryStates.constFind(id);
+    if (known != m_derived.menuEntryStates.constEnd())
         return known.value();
     int state = 0;
     if (IsStringIndexPage(id) || IsDateIndexPage(id)) {
@@ -40,7 +40,7 @@ int CGedDocument::ScreenMenuEntryState(const QString &id)
     } else {
         state = CollectionEntryState(id);
     }
-    menuEntryStates.insert(id, state);
+    m_derived.menuEntryStates.insert(id, state);
     return state;
 }
 

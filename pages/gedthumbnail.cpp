@@ -16,7 +16,7 @@ QString CGedDocument::RenderThumbnail(int extent, const QString &path, const QSt
     if (!selfContainedReport) {
         BuildAllMultimediaLinks();
         // The gallery knows files by the path as the GEDCOM file gives it.
-        if (const CGedGalleryItem *item = FindGalleryItem(*gallery, path)) {
+        if (const CGedGalleryItem *item = FindGalleryItem(*m_derived.gallery, path)) {
             return HtmlPageParamsLink(QStringLiteral("GALLERYITEM"),
                                       MakePageParams(QStringLiteral("galleryitem"), QString::number(item->number + 1)),
                                       image);

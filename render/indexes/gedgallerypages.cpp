@@ -119,7 +119,7 @@ QString CGedDocument::HtmlGallery(const QString &title)
 {
     BuildAllMultimediaLinks();
     const QString body = CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-gallery")}},
-                                      RenderGalleryGrid(gallery->Items(), this));
+                                      RenderGalleryGrid(m_derived.gallery->Items(), this));
     return RenderPageShell(CmnHtmlEscape(title), QString(), QString(), body);
 }
 
@@ -168,9 +168,9 @@ QString CGedDocument::HtmlGalleryItem(const QString &title)
         bool number = false;
         const int n = text.toInt(&number);
         BuildAllMultimediaLinks();
-        if (number && n >= 1 && n <= gallery->Size()) {
+        if (number && n >= 1 && n <= m_derived.gallery->Size()) {
             body = CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-galitem")}},
-                                GalleryItemFullImage(gallery->Items().at(n - 1), this));
+                                GalleryItemFullImage(m_derived.gallery->Items().at(n - 1), this));
         } else {
             body = CmnHtmlEscape(QStringLiteral("Internal error, invalid gallery item '%1'").arg(text));
         }

@@ -138,13 +138,13 @@ QString CGedDocument::HtmlHomePage()
         } else if (id.startsWith(QLatin1String("INDISUMMARY-"))) {
             rows += RenderHomeSummaryItem(this, *item);
         } else if (id == QLatin1String("ALLNOTESTRUCTURES")) {
-            rows += RenderHomeCountItem(this, *item, notesPage.count);
+            rows += RenderHomeCountItem(this, *item, m_derived.notesPage.count);
         } else if (id == QLatin1String("ALLSOURCECITATIONS")) {
-            rows += RenderHomeCountItem(this, *item, citationsPage.count);
+            rows += RenderHomeCountItem(this, *item, m_derived.citationsPage.count);
         } else if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
-            rows += RenderHomeCountItem(this, *item, multimediaPage.count);
+            rows += RenderHomeCountItem(this, *item, m_derived.multimediaPage.count);
         } else if (id == QLatin1String("GALLERY")) {
-            rows += RenderHomeCountItem(this, *item, galleryCount);
+            rows += RenderHomeCountItem(this, *item, m_derived.galleryCount);
         } else if (id == QLatin1String("GEDCOMINDEX")) {
             rows.append(HtmlSpanCellWithAttrs(CmnHtmlAttributes(),
                                               HtmlClassSpan(kItemClass, HtmlPageLink(id, CmnHtmlEscape(item->title)))));

@@ -25,26 +25,26 @@ struct CIndexSlot
 CIndexSlot<CGedDateIndex> dateSlot(CGedDocument *document, const QString &id)
 {
     if (id == QLatin1String("DATE-BIRTH"))
-        return {&document->birthDateIndex, GedIndexKind::Births, GedRecType::Indi};
+        return {&document->Derived().birthDateIndex, GedIndexKind::Births, GedRecType::Indi};
     if (id == QLatin1String("DATE-DEATH"))
-        return {&document->deathDateIndex, GedIndexKind::Deaths, GedRecType::Indi};
+        return {&document->Derived().deathDateIndex, GedIndexKind::Deaths, GedRecType::Indi};
     if (id == QLatin1String("DATE-MARRIAGE"))
-        return {&document->marriageDateIndex, GedIndexKind::Marriages, GedRecType::Fam};
+        return {&document->Derived().marriageDateIndex, GedIndexKind::Marriages, GedRecType::Fam};
     if (id == QLatin1String("DATE-ALL"))
-        return {&document->allDatesIndex, GedIndexKind::AllDates, GedRecType::Fam | GedRecType::Indi};
+        return {&document->Derived().allDatesIndex, GedIndexKind::AllDates, GedRecType::Fam | GedRecType::Indi};
     return {};
 }
 
 CIndexSlot<CGedStringIndex> stringSlot(CGedDocument *document, const QString &id)
 {
     if (id == QLatin1String("STRING-NAME"))
-        return {&document->nameIndex, GedIndexKind::Names, GedRecType::Indi};
+        return {&document->Derived().nameIndex, GedIndexKind::Names, GedRecType::Indi};
     if (id == QLatin1String("STRING-BIRTHPLACE"))
-        return {&document->birthPlaceIndex, GedIndexKind::BirthPlaces, GedRecType::Indi};
+        return {&document->Derived().birthPlaceIndex, GedIndexKind::BirthPlaces, GedRecType::Indi};
     if (id == QLatin1String("STRING-MARRIAGEPLACE"))
-        return {&document->marriagePlaceIndex, GedIndexKind::MarriagePlaces, GedRecType::Fam};
+        return {&document->Derived().marriagePlaceIndex, GedIndexKind::MarriagePlaces, GedRecType::Fam};
     if (id == QLatin1String("STRING-ALLPLACES"))
-        return {&document->allPlacesIndex, GedIndexKind::AllPlaces, GedRecType::Fam | GedRecType::Indi};
+        return {&document->Derived().allPlacesIndex, GedIndexKind::AllPlaces, GedRecType::Fam | GedRecType::Indi};
     return {};
 }
 } // namespace
@@ -96,10 +96,10 @@ bool CGedDocument::IndexFigures(const CMainMenuItem &item, QString *title, CGedI
         *count = CGedIndexCount{built->total, built->BucketCount()};
         return true;
     }
-    auto it = indexCounts.constFind(item.id);
-    if (it == indexCounts.constEnd()) {
+    auto it = m_derived.indexCounts.constFind(item.id);
+    if (it == m_derived.indexCounts.constEnd()) {
         CountMenuIndexes(item);
-        it = indexCounts.constFind(item.id);
+        it = m_derived.indexCounts.constFind(item.id);
     }
     *title = it->title;
     *count = it->count;
@@ -119,7 +119,7 @@ void CGedDocument::CountMenuIndexes(const CMainMenuItem &item)
     int masks[GedIndexKindCount] = {};
     const CMainMenuItem *counters[GedIndexKindCount] = {};
     for (const CMainMenuItem *candidate : qAsConst(items)) {
-        if (indexCounts.contains(candidate->id))
+        if (m_derived.indexCounts.contains(candidate->id))
             continue;
         const CIndexSlot<CGedDateIndex> date = dateSlot(this, candidate->id);
         const CIndexSlot<CGedStringIndex> string = stringSlot(this, candidate->id);
@@ -137,7 +137,7 @@ void CGedDocument::CountMenuIndexes(const CMainMenuItem &item)
     for (int kind = 0; kind < GedIndexKindCount; ++kind) {
         // The title as the index would hold it, had this item built it.
         if (counters[kind])
-            indexCounts.insert(counters[kind]->id, CCountedIndex{counters[kind]->title, counts[kind]});
+            m_derived.indexCounts.insert(counters[kind]->id, CGedFileDerived::CCountedIndex{counters[kind]->title, counts[kind]});
     }
 }
 
@@ -145,12 +145,12 @@ int CGedDocument::IndexEntryState(const QString &id)
 {
     const auto stateOf = [](bool empty) { return empty ? 1 : 2; };
     // The home page's counts answer too, by the same entry rules.
-    const auto counted = indexCounts.constFind(id);
+    const auto counted = m_derived.indexCounts.constFind(id);
     const CIndexSlot<CGedDateIndex> date = dateSlot(this, id);
     if (date.slot) {
         if (*date.slot)
             return stateOf((*date.slot)->total < 1);
-        if (counted != indexCounts.constEnd())
+        if (counted != m_derived.indexCounts.constEnd())
             return stateOf(counted->count.total < 1);
         return stateOf(!HasDateIndexEntries(date.kind, date.mask));
     }
@@ -158,7 +158,7 @@ int CGedDocument::IndexEntryState(const QString &id)
     if (string.slot) {
         if (*string.slot)
             return stateOf((*string.slot)->total < 1);
-        if (counted != indexCounts.constEnd())
+        if (counted != m_derived.indexCounts.constEnd())
             return stateOf(counted->count.total < 1);
         return stateOf(!HasStringIndexEntries(string.kind, string.mask));
     }

@@ -504,8 +504,8 @@ const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
     static const QList<CGedIndiRec *> none;
     if (kind < 0 || kind >= GedSummaryKind::Count)
         return none;
-    if (!summaryLists[0]) {
-        for (auto &list : summaryLists)
+    if (!m_derived.summaryLists[0]) {
+        for (auto &list : m_derived.summaryLists)
             list = std::make_unique<QList<CGedIndiRec *>>();
         // One walk fills all nine.
         for (CGedRec *record : Records()) {
@@ -520,19 +520,19 @@ const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
                                          ? (attachments & attachmentKindBit(k)) != 0
                                          : individual->MatchesSummaryFilter(k);
                 if (matches)
-                    summaryLists[k]->append(individual);
+                    m_derived.summaryLists[k]->append(individual);
             }
         }
     }
-    return *summaryLists[kind];
+    return *m_derived.summaryLists[kind];
 }
 
 bool CGedDocument::HasSummaryListEntries(int kind)
 {
     if (kind < 0 || kind >= GedSummaryKind::Count)
         return false;
-    if (summaryLists[0])
-        return !summaryLists[kind]->isEmpty();
+    if (m_derived.summaryLists[0])
+        return !m_derived.summaryLists[kind]->isEmpty();
     for (CGedRec *record : Records()) {
         if (record->Type() == GedRecType::Indi && static_cast<CGedIndiRec *>(record)->MatchesSummaryFilter(kind))
             return true;

@@ -275,9 +275,9 @@ private slots:
         // Applying again resets what the document derived, though nothing
         // changed.
         document->CrossReferences();
-        QVERIFY(document->referenceList);
+        QVERIFY(document->Derived().referenceList);
         window.ApplyDisplaySettings();
-        QVERIFY(!document->referenceList);
+        QVERIFY(!document->Derived().referenceList);
         QVERIFY(!document->Settings().isBuiltInSample);
 
         // The parts of the snapshot that belong to the file, its reports and

@@ -405,23 +405,23 @@ void TestGedDocument::mediaPaths()
 void TestGedDocument::resetDerivedData()
 {
     const auto document = load("0 @I1@ INDI\n0 @F1@ FAM\n");
-    document->nameIndex.reset(new CGedStringIndex(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString()));
-    document->marriageDateIndex.reset(new CGedDateIndex(QStringLiteral("DATE-MARRIAGE"), 10, CIndexOptions(), QString()));
-    document->referenceList.reset(new CGedReferenceList);
-    document->summaryLists[4].reset(new QList<CGedIndiRec *>);
-    document->notesPage = {QStringLiteral("<p>body</p>"), 7, true};
-    document->gallery->Items().append(CGedGalleryItem());
+    document->Derived().nameIndex.reset(new CGedStringIndex(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString()));
+    document->Derived().marriageDateIndex.reset(new CGedDateIndex(QStringLiteral("DATE-MARRIAGE"), 10, CIndexOptions(), QString()));
+    document->Derived().referenceList.reset(new CGedReferenceList);
+    document->Derived().summaryLists[4].reset(new QList<CGedIndiRec *>);
+    document->Derived().notesPage = {QStringLiteral("<p>body</p>"), 7, true};
+    document->Derived().gallery->Items().append(CGedGalleryItem());
     CGedRec *person = document->FindRecord(QStringLiteral("I1"), 0);
     person->galleryBuilt = person->markersBuilt = true;
     person->gallery.Items().append(CGedGalleryItem());
 
     document->ResetDerivedData();
-    QVERIFY(!document->nameIndex && !document->marriageDateIndex && !document->referenceList);
-    QVERIFY(!document->summaryLists[4]);
-    QVERIFY(!document->notesPage.built && document->notesPage.body.isEmpty());
-    QCOMPARE(document->notesPage.count, 7);
-    QVERIFY(document->gallery);
-    QVERIFY(document->gallery->IsEmpty());
+    QVERIFY(!document->Derived().nameIndex && !document->Derived().marriageDateIndex && !document->Derived().referenceList);
+    QVERIFY(!document->Derived().summaryLists[4]);
+    QVERIFY(!document->Derived().notesPage.built && document->Derived().notesPage.body.isEmpty());
+    QCOMPARE(document->Derived().notesPage.count, 7);
+    QVERIFY(document->Derived().gallery);
+    QVERIFY(document->Derived().gallery->IsEmpty());
     QVERIFY(!person->galleryBuilt && !person->markersBuilt && person->gallery.IsEmpty());
     QCOMPARE(document->FindRecord(QStringLiteral("I1"), 0), person); // the records stay
 }
@@ -482,13 +482,13 @@ void TestGedDocument::settingsReplacedWhole()
     const auto document = load("0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @F1@ FAM\n1 HUSB @I1@\n");
     QVERIFY(!holdsEveryChange(document->Settings()));
     document->CrossReferences();
-    QVERIFY(document->referenceList);
+    QVERIFY(document->Derived().referenceList);
     CGedRec *person = document->FindRecord(QStringLiteral("I1"), 0);
     person->markersBuilt = true;
 
     document->SetSettings(changedSettings());
     QVERIFY(holdsEveryChange(document->Settings()));
-    QVERIFY(!document->referenceList);
+    QVERIFY(!document->Derived().referenceList);
     QVERIFY(!person->markersBuilt);
 }
 
@@ -502,7 +502,7 @@ void TestGedDocument::reportsAloneKeepWhatWasDerived()
     CReport second;
     second.title = QStringLiteral("Two");
     document->SetReports({first, second});
-    QVERIFY(document->referenceList);
+    QVERIFY(document->Derived().referenceList);
     const CCmnStackEltList &reports = document->Settings().reports;
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports.at(1)->name, QStringLiteral("Report 2"));

@@ -110,7 +110,7 @@ QStringList describeEntries(const CGedReferenceList &list)
 
 bool anyBuilt(const CGedDocument &document)
 {
-    return document.notesPage.built || document.citationsPage.built || document.multimediaPage.built;
+    return document.Derived().notesPage.built || document.Derived().citationsPage.built || document.Derived().multimediaPage.built;
 }
 
 } // namespace
@@ -150,8 +150,8 @@ private slots:
         apply(counted, settings);
         counted.CountCollections(true, true, true);
         QVERIFY(!anyBuilt(counted));
-        const CCounts cheap{counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
-                            counted.galleryCount};
+        const CCounts cheap{counted.Derived().notesPage.count, counted.Derived().citationsPage.count, counted.Derived().multimediaPage.count,
+                            counted.Derived().galleryCount};
         const QString cheapHome = counted.HtmlHomePage();
         QVERIFY2(!anyBuilt(counted), "the home page rendered a collection body");
 
@@ -159,18 +159,18 @@ private slots:
         QCOMPARE(built.Load(path, 0, nullptr), QString());
         apply(built, settings);
         built.BuildCollections(true, true, true);
-        const CCounts full{built.notesPage.count, built.citationsPage.count, built.multimediaPage.count,
-                           built.gallery->Size()};
+        const CCounts full{built.Derived().notesPage.count, built.Derived().citationsPage.count, built.Derived().multimediaPage.count,
+                           built.Derived().gallery->Size()};
         QVERIFY2(describe(cheap) == describe(full),
                  qPrintable(QStringLiteral("counted: %1; built: %2").arg(describe(cheap), describe(full))));
-        QCOMPARE(built.galleryCount, full.gallery);
+        QCOMPARE(built.Derived().galleryCount, full.gallery);
         QCOMPARE(built.HtmlHomePage(), cheapHome);
 
         // Building after counting keeps the counts.
         counted.BuildCollections(true, true, true);
         QVERIFY2(describe(cheap)
-                     == describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
-                                  counted.gallery->Size()}),
+                     == describe({counted.Derived().notesPage.count, counted.Derived().citationsPage.count, counted.Derived().multimediaPage.count,
+                                  counted.Derived().gallery->Size()}),
                  qPrintable(path));
     }
 
@@ -194,8 +194,8 @@ private slots:
         CGedDocument counted;
         QCOMPARE(counted.Load(path, 0, nullptr), QString());
         counted.CountCollections(true, true, true);
-        QCOMPARE(describe({counted.notesPage.count, counted.citationsPage.count, counted.multimediaPage.count,
-                           counted.galleryCount}),
+        QCOMPARE(describe({counted.Derived().notesPage.count, counted.Derived().citationsPage.count, counted.Derived().multimediaPage.count,
+                           counted.Derived().galleryCount}),
                  counts);
     }
 
@@ -288,12 +288,12 @@ private slots:
         CGedDocument document;
         QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
         document.CountCollections(true, true, true);
-        QVERIFY(document.notesPage.counted && document.citationsPage.counted && document.multimediaPage.counted);
+        QVERIFY(document.Derived().notesPage.counted && document.Derived().citationsPage.counted && document.Derived().multimediaPage.counted);
         document.ResetDerivedData();
-        QVERIFY(!document.notesPage.counted && !document.citationsPage.counted && !document.multimediaPage.counted);
+        QVERIFY(!document.Derived().notesPage.counted && !document.Derived().citationsPage.counted && !document.Derived().multimediaPage.counted);
         // Only what is asked is counted.
         document.CountCollections(false, true, false);
-        QVERIFY(!document.notesPage.counted && document.citationsPage.counted && !document.multimediaPage.counted);
+        QVERIFY(!document.Derived().notesPage.counted && document.Derived().citationsPage.counted && !document.Derived().multimediaPage.counted);
         QVERIFY(!anyBuilt(document));
     }
 };

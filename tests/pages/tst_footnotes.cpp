@@ -402,9 +402,9 @@ private slots:
     {
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 SOUR @S1@;0 @S1@ SOUR");
         QCOMPARE(document->AllNoteStructuresBody(), QStringLiteral("<div id='i-allnotes'></div> "));
-        QCOMPARE(document->notesPage.count, 0);
+        QCOMPARE(document->Derived().notesPage.count, 0);
         document->BuildAllSourceCitations();
-        QCOMPARE(document->citationsPage.count, 1);
+        QCOMPARE(document->Derived().citationsPage.count, 1);
     }
 
     // One attachment at three places: one entry naming the three.
@@ -413,7 +413,7 @@ private slots:
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 NAME Ann /Lee/;1 NOTE @N1@;1 BIRT;2 NOTE @N1@;"
                                                 "0 @I2@ INDI;1 NAME Bob /Lee/;1 NOTE @N1@;0 @N1@ NOTE shared");
         const QString body = document->AllNoteStructuresBody();
-        QCOMPARE(document->notesPage.count, 1);
+        QCOMPARE(document->Derived().notesPage.count, 1);
         QCOMPARE(body.count(QLatin1String("<tr>")), 1);
         QVERIFY2(body.contains(QLatin1String(
                      "<span class='c-l'>Attached To</span> <a href='myp://myp/REC_bid_I1_'>Ann LEE</a>; "
@@ -429,7 +429,7 @@ private slots:
         const QString body = document->AllSourceCitationsBody();
         QCOMPARE(SectionsOf(body), QStringLiteral("s:table n:h2"));
         QCOMPARE(body.count(QLatin1String("<tr>")), 1);
-        QCOMPARE(document->citationsPage.count, 1);
+        QCOMPARE(document->Derived().citationsPage.count, 1);
         // The note is no citation: its own collection has it in the table.
         QCOMPARE(SectionsOf(document->AllNoteStructuresBody()), QStringLiteral("n:table"));
     }
@@ -441,21 +441,21 @@ private slots:
         document->pageId = QStringLiteral("index");
         const QString first = document->RenderAllMultimediaLinksPage(QStringLiteral("All <Media>"));
         QVERIFY(first.contains(QLatin1String("<h1>All &lt;Media&gt;</h1>")));
-        QCOMPARE(document->multimediaPage.count, 2);
-        const CGedGallery *gallery = document->gallery.get();
+        QCOMPARE(document->Derived().multimediaPage.count, 2);
+        const CGedGallery *gallery = document->Derived().gallery.get();
         QCOMPARE(gallery->Size(), 1);
         QCOMPARE(gallery->Items().first().number, 0);
-        document->multimediaPage.body = QStringLiteral("cached");
+        document->Derived().multimediaPage.body = QStringLiteral("cached");
         QCOMPARE(document->AllMultimediaLinksBody(), QStringLiteral("cached"));
-        QCOMPARE(document->gallery.get(), gallery);
+        QCOMPARE(document->Derived().gallery.get(), gallery);
         // The page request is the caller's again.
         QCOMPARE(document->pageId, QStringLiteral("index"));
 
         RmTest::EditSettings(*document)->multimediaRefsStyles.footnoteNumbering = 0;
         document->ResetDerivedData();
-        QVERIFY(document->gallery->IsEmpty());
+        QVERIFY(document->Derived().gallery->IsEmpty());
         QVERIFY(document->AllMultimediaLinksBody().contains(QLatin1String("<span id='m1'>1.</span>")));
-        QCOMPARE(document->gallery->Size(), 1);
+        QCOMPARE(document->Derived().gallery->Size(), 1);
     }
 
     // Marks in a collection lead to the collection, whichever page asked

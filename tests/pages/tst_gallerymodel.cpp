@@ -30,7 +30,7 @@ QString ItemsOf(const CGedGallery &gallery)
 const CGedGallery &DocumentGallery(CGedDocument &document)
 {
     document.BuildAllMultimediaLinks();
-    return *document.gallery;
+    return *document.Derived().gallery;
 }
 
 } // namespace

@@ -61,9 +61,9 @@ QList<const CMainMenuItem *> indexItems(const CGedDocument &document)
 
 bool anyIndexBuilt(const CGedDocument &document)
 {
-    return document.nameIndex || document.birthDateIndex || document.allDatesIndex || document.deathDateIndex
-           || document.marriageDateIndex || document.birthPlaceIndex || document.marriagePlaceIndex
-           || document.allPlacesIndex;
+    return document.Derived().nameIndex || document.Derived().birthDateIndex || document.Derived().allDatesIndex || document.Derived().deathDateIndex
+           || document.Derived().marriageDateIndex || document.Derived().birthPlaceIndex || document.Derived().marriagePlaceIndex
+           || document.Derived().allPlacesIndex;
 }
 
 // "STRING-NAME 12/5" for each index item, in menu order.
@@ -193,10 +193,10 @@ private slots:
         CGedDocument document;
         QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
         const QString hierarchical = figuresOf(document, false);
-        QVERIFY(!document.indexCounts.isEmpty());
+        QVERIFY(!document.Derived().indexCounts.isEmpty());
         RmTest::EditSettings(document)->miscSettings.hierarchicalPlaceIndexEntries = false;
         document.ResetDerivedData();
-        QVERIFY(document.indexCounts.isEmpty());
+        QVERIFY(document.Derived().indexCounts.isEmpty());
         const QString flat = figuresOf(document, false);
         QVERIFY2(flat != hierarchical, qPrintable(flat));
         QCOMPARE(flat, figuresOf(document, true));

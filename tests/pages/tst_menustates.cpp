@@ -36,19 +36,19 @@ int builtState(CGedDocument &document, const CMainMenuItem &item)
     }
     if (id == QLatin1String("ALLNOTESTRUCTURES")) {
         document.BuildAllNoteStructures();
-        return stateOf(document.notesPage.count < 1);
+        return stateOf(document.Derived().notesPage.count < 1);
     }
     if (id == QLatin1String("ALLSOURCECITATIONS")) {
         document.BuildAllSourceCitations();
-        return stateOf(document.citationsPage.count < 1);
+        return stateOf(document.Derived().citationsPage.count < 1);
     }
     if (id == QLatin1String("ALLMULTIMEDIALINKS")) {
         document.BuildAllMultimediaLinks();
-        return stateOf(document.multimediaPage.count < 1);
+        return stateOf(document.Derived().multimediaPage.count < 1);
     }
     if (id == QLatin1String("GALLERY")) {
         document.BuildAllMultimediaLinks();
-        return stateOf(document.gallery->IsEmpty());
+        return stateOf(document.Derived().gallery->IsEmpty());
     }
     return id == QLatin1String("GEDCOMINDEX") ? 2 : 0;
 }
@@ -103,7 +103,7 @@ private slots:
             QVERIFY2(cheap.value(item->id) == built,
                      qPrintable(QStringLiteral("%1: menu %2, built %3").arg(item->id).arg(cheap.value(item->id)).arg(built)));
             // Once built, the lists answer for themselves the same way.
-            document.menuEntryStates.clear();
+            document.Derived().menuEntryStates.clear();
             QCOMPARE(document.ScreenMenuEntryState(item->id), built);
         }
     }
@@ -143,9 +143,9 @@ private slots:
         if (!buildsNothing)
             return;
         // Asking built nothing: the page builds its own list later.
-        QVERIFY(!document.multimediaPage.built && !document.notesPage.built && !document.citationsPage.built);
-        QVERIFY(!document.birthDateIndex && !document.deathDateIndex && !document.marriagePlaceIndex);
-        QVERIFY(!document.summaryLists[0]);
+        QVERIFY(!document.Derived().multimediaPage.built && !document.Derived().notesPage.built && !document.Derived().citationsPage.built);
+        QVERIFY(!document.Derived().birthDateIndex && !document.Derived().deathDateIndex && !document.Derived().marriagePlaceIndex);
+        QVERIFY(!document.Derived().summaryLists[0]);
     }
 };
 

@@ -100,13 +100,13 @@ private slots:
         QFETCH(QString, entry);
         setMenu(*document, {{id, QStringLiteral("J & K")}});
         // Collections already built: the shell reads their counts.
-        for (CGedDocumentCaches::CCollectionPage *page :
-             {&document->notesPage, &document->citationsPage, &document->multimediaPage}) {
+        for (CGedFileDerived::CCollectionPage *page :
+             {&document->Derived().notesPage, &document->Derived().citationsPage, &document->Derived().multimediaPage}) {
             page->count = count;
             page->built = true;
         }
         for (int i = 0; i < count; ++i)
-            document->gallery->Items().append(CGedGalleryItem());
+            document->Derived().gallery->Items().append(CGedGalleryItem());
         const QString shell = document->RenderPageShell(QString(), QString(), QString(), QString());
         const QString mainMenu = QStringLiteral("<a href='myp://myp/index'>Main Menu</a>");
         QCOMPARE(menuOf(shell), entry == QLatin1String("(none)") ? mainMenu

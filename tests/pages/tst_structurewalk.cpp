@@ -267,9 +267,9 @@ private slots:
     {
         const CGedReferenceList *first = &m_document->CrossReferences();
         QCOMPARE(&m_document->CrossReferences(), first);
-        QVERIFY(m_document->referenceList);
+        QVERIFY(m_document->Derived().referenceList);
         m_document->ResetDerivedData();
-        QVERIFY(!m_document->referenceList);
+        QVERIFY(!m_document->Derived().referenceList);
         QVERIFY(m_document->CrossReferences().FindByKey(QStringLiteral("F1")));
     }
 

@@ -249,7 +249,7 @@ private slots:
             QVERIFY(targets);
             QVERIFY2(targets->Text().contains(QStringLiteral("BETWEEN, Eve")), qPrintable(targets->Text()));
         }
-        QCOMPARE(m_document->birthDateIndex->total, 15); // 14 births, one of them twice
+        QCOMPARE(m_document->Derived().birthDateIndex->total, 15); // 14 births, one of them twice
     }
 
     void eachTargetAsItRendersAlone()
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(document);
         const CMainMenuItem item = RmTest::IndexItem(QStringLiteral("DATE-ALL"), RmTest::StyleName(8));
         const QString page = RmTest::RenderIndex(*document, item);
-        const CGedDateIndex *index = document->allDatesIndex.get();
+        const CGedDateIndex *index = document->Derived().allDatesIndex.get();
         QVERIFY(index && index->page);
         QStringList texts;
         int annLines = 0;

@@ -172,7 +172,7 @@ private slots:
         CAttachments fixture;
         QVERIFY(fixture.Load());
         fixture.document->BuildAllMultimediaLinks();
-        QCOMPARE(fixture.document->gallery->Size(), 5);
+        QCOMPARE(fixture.document->Derived().gallery->Size(), 5);
         const QString page = render(*fixture.document, path);
         const auto root = RmTest::ParseMarkup(page);
         QVERIFY(root);
@@ -200,7 +200,7 @@ private slots:
         CGedDocument &document = *fixture.document;
         document.BuildAllMultimediaLinks();
         int house = -1;
-        for (const CGedGalleryItem &item : document.gallery->Items())
+        for (const CGedGalleryItem &item : document.Derived().gallery->Items())
             if (item.path.endsWith(QLatin1String("HOUSE.PNG")))
                 house = item.number + 1;
         QVERIFY(house > 0);
@@ -304,7 +304,7 @@ private slots:
         item.otherItemSingular = QStringLiteral("photo");
         item.otherItemPlural = QStringLiteral("photos");
         fixture.document->BuildAllMultimediaLinks();
-        const QStringList rows = RenderHomeCountItem(fixture.document.get(), item, fixture.document->gallery->Size());
+        const QStringList rows = RenderHomeCountItem(fixture.document.get(), item, fixture.document->Derived().gallery->Size());
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.first().contains(QLatin1String(">5 photos<")), qPrintable(rows.first()));
     }

@@ -237,11 +237,11 @@ private slots:
             return count == 0 ? QStringLiteral("|greyed") : QString::fromLatin1(id) + QLatin1Char('|');
         };
         QCOMPARE(got, (QStringList{
-                          "Title of ALLNOTESTRUCTURES|" + counted(document->notesPage.count) + "|"
-                              + linked(document->notesPage.count, "ALLNOTESTRUCTURES"),
+                          "Title of ALLNOTESTRUCTURES|" + counted(document->Derived().notesPage.count) + "|"
+                              + linked(document->Derived().notesPage.count, "ALLNOTESTRUCTURES"),
                           "Title of GEDCOMINDEX||GEDCOMINDEX|spans",
-                          "Title of ALLSOURCECITATIONS|" + counted(document->citationsPage.count) + "|"
-                              + linked(document->citationsPage.count, "ALLSOURCECITATIONS"),
+                          "Title of ALLSOURCECITATIONS|" + counted(document->Derived().citationsPage.count) + "|"
+                              + linked(document->Derived().citationsPage.count, "ALLSOURCECITATIONS"),
                           "Title of GALLERY|None found||greyed",
                       }));
     }

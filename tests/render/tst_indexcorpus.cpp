@@ -21,12 +21,12 @@ const int kDateStyles[] = {12, 13, 19, 22, 29, 38, 39};
 // by stay built.
 void dropIndex(CGedDocument &document, const QString &id)
 {
-    for (auto *slot : {&document.birthDateIndex, &document.deathDateIndex, &document.marriageDateIndex,
-                       &document.allDatesIndex})
+    for (auto *slot : {&document.Derived().birthDateIndex, &document.Derived().deathDateIndex, &document.Derived().marriageDateIndex,
+                       &document.Derived().allDatesIndex})
         if (*slot && (*slot)->pageId == id)
             slot->reset();
-    for (auto *slot : {&document.nameIndex, &document.birthPlaceIndex, &document.marriagePlaceIndex,
-                       &document.allPlacesIndex})
+    for (auto *slot : {&document.Derived().nameIndex, &document.Derived().birthPlaceIndex, &document.Derived().marriagePlaceIndex,
+                       &document.Derived().allPlacesIndex})
         if (*slot && (*slot)->pageId == id)
             slot->reset();
 }

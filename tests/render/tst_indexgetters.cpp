@@ -19,10 +19,10 @@ QString filledSlots(const CGedDocument &document)
 {
     QStringList filled;
     const QPair<const char *, bool> all[] = {
-        {"birth", bool(document.birthDateIndex)},       {"death", bool(document.deathDateIndex)},
-        {"marriage", bool(document.marriageDateIndex)}, {"alldates", bool(document.allDatesIndex)},
-        {"name", bool(document.nameIndex)},             {"birthplace", bool(document.birthPlaceIndex)},
-        {"marriageplace", bool(document.marriagePlaceIndex)}, {"allplaces", bool(document.allPlacesIndex)}};
+        {"birth", bool(document.Derived().birthDateIndex)},       {"death", bool(document.Derived().deathDateIndex)},
+        {"marriage", bool(document.Derived().marriageDateIndex)}, {"alldates", bool(document.Derived().allDatesIndex)},
+        {"name", bool(document.Derived().nameIndex)},             {"birthplace", bool(document.Derived().birthPlaceIndex)},
+        {"marriageplace", bool(document.Derived().marriagePlaceIndex)}, {"allplaces", bool(document.Derived().allPlacesIndex)}};
     for (const auto &slot : all)
         if (slot.second)
             filled << QLatin1String(slot.first);
@@ -91,7 +91,7 @@ private slots:
         CMainMenuItem second = RmTest::IndexItem(QStringLiteral("DATE-DEATH"), RmTest::StyleName(30), QStringLiteral("Died"));
         CGedDateIndex *index = document->DateIndex(first);
         QVERIFY(index);
-        QCOMPARE(document->deathDateIndex.get(), index);
+        QCOMPARE(document->Derived().deathDateIndex.get(), index);
         // The second item shares the object built for the first.
         QCOMPARE(document->DateIndex(second), index);
         QCOMPARE(index->title, QStringLiteral("Deaths"));
@@ -101,7 +101,7 @@ private slots:
         second.id = QStringLiteral("DATE-BIRTH");
         CGedDateIndex *births = document->DateIndex(second);
         QVERIFY(births && births != index);
-        QCOMPARE(document->birthDateIndex.get(), births);
+        QCOMPARE(document->Derived().birthDateIndex.get(), births);
         QCOMPARE(births->title, QStringLiteral("Died"));
         QCOMPARE(births->styleNumber, 30);
         QCOMPARE(filledSlots(*document), QStringLiteral("birth,death"));
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(document->StringIndex(item), before);
         QCOMPARE(before->caption, QStringLiteral("No Surname"));
         RmTest::EditSettings(*document)->miscStyles.surnameSingular = QStringLiteral("Family & Name %2");
-        QVERIFY(!document->nameIndex);
+        QVERIFY(!document->Derived().nameIndex);
         CGedStringIndex *after = document->StringIndex(item);
         QVERIFY(after);
         QCOMPARE(after->caption, QStringLiteral("No Family & Name %2"));

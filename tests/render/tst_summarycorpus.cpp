@@ -113,7 +113,7 @@ private slots:
         QVERIFY(document->ParsePagePath(QStringLiteral("/GALLERY")));
         failure = check(QStringLiteral("gallery"), document->HtmlGallery(QStringLiteral("Gallery")));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const int items = document->gallery->Size();
+        const int items = document->Derived().gallery->Size();
         for (int n = 0; n <= qMin(items + 1, 4); ++n) {
             QVERIFY(document->ParsePagePath(QStringLiteral("/GALLERYITEM_bgalleryitem_%1_").arg(n)));
             for (const bool webExport : {false, true}) {
