@@ -131,7 +131,7 @@ void count(CGedDocument *document, const CCollection &collection, const CGedMark
 QString renderPage(CGedDocument *document, const CCollection &collection, const QString &title)
 {
     build(document, collection);
-    return document->RenderPageShell(CmnHtmlEscape(title), QString(), QString(), (document->*collection.page).body);
+    return document->RenderPageShell(CmnHtmlEscape(title), QString(), QString(), (document->Derived().*collection.page).body);
 }
 
 // The first record, in file order, with an attachment of each kind. Each
