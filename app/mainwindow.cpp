@@ -95,6 +95,7 @@ CMainWindow::CMainWindow()
     QWebSettings::setObjectCacheCapacities(0, 0, 0);
     connect(m_webView, &QWebView::loadStarted, this, &CMainWindow::StartLoading);
     connect(m_webView, &QWebView::loadFinished, this, &CMainWindow::FinishLoading);
+    connect(m_webView, &QWebView::urlChanged, this, &CMainWindow::DisplayedAddressChanged);
     connect(m_webView->page(), &QWebPage::printRequested, this, &CMainWindow::PrintRequested);
     connect(m_webView, &CMyWebView::SignalFileNameDropped, this, &CCmnMainWindowEx::Slot_FileName_Dropped);
 
@@ -184,6 +185,8 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     m_document = document.release();
     const bool sample = (flags & 1) != 0;
 
+    // Nothing of the file before stays on display: the home page follows.
+    m_displayedAddress = homePageUrl();
     if (sample) {
         m_document->SetTitle(QStringLiteral("Sample"));
         SetReportsFileName(QString());
@@ -313,11 +316,12 @@ void CMainWindow::CreateSampleReports()
 
 int CMainWindow::DisplayedReportIndex() const
 {
-    if (!m_document || m_document->pageId != QLatin1String("REPORT"))
+    const CDisplayedPage page = DisplayedPage();
+    if (!m_document || page.pageId != QLatin1String("REPORT"))
         return -1;
     // Read as the page reads it: no number is report 0, a number too large
     // for an int names no report.
-    const QString text = PageParamValue(m_document->pageParams, QStringLiteral("report"));
+    const QString text = page.Param(QStringLiteral("report"));
     bool ok = false;
     int number = text.toInt(&ok, 10);
     if (!ok) {
@@ -361,7 +365,7 @@ void CMainWindow::Action_App_CreateReport_Triggered()
         return;
     }
     CReportDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
-    if (CGedIndiRec *person = m_document->currentIndi) {
+    if (CGedIndiRec *person = DisplayedPage().individual) {
         dialog.m_report.id = person->Xref();
         dialog.m_report.subjectName = SubjectName(person->Xref());
     } else {
@@ -435,8 +439,9 @@ void CMainWindow::Action_App_ReportProperties_Triggered()
 void CMainWindow::RefreshCurrentPage(bool toIndex)
 {
     m_clearHistory = true;
-    if (!toIndex && m_document && m_document->pageId == QLatin1String("REC") && m_document->currentRecord &&
-        m_document->currentRecord->HasTab(PageParamValue(m_document->pageParams, QStringLiteral("tab"))))
+    const CDisplayedPage page = DisplayedPage();
+    if (!toIndex && page.pageId == QLatin1String("REC") && page.record
+        && page.record->HasTab(page.Param(QStringLiteral("tab"))))
         m_webView->triggerPageAction(QWebPage::Reload);
     else
         m_webView->load(homePageUrl());
@@ -607,8 +612,9 @@ void CMainWindow::UpdateRecordActions()
                             m_printPreviewAction})
         action->setEnabled(document);
 
-    CGedRec *record = CurrentRecord();
-    CGedRec *subject = record && (m_document->currentIndi || m_document->currentFam) ? record : nullptr;
+    const CDisplayedPage page = DisplayedPage();
+    CGedRec *record = page.record;
+    CGedRec *subject = page.Subject();
     const QString recordTitle = record ? menuText(record->Title(2)) : QString();
     const QString subjectTitle = subject ? menuText(subject->Title(2)) : QString();
 
@@ -679,9 +685,20 @@ int CMainWindow::UpdateReportActions()
     return count;
 }
 
+CDisplayedPage CMainWindow::DisplayedPage() const
+{
+    return DisplayedPageOf(m_document, m_displayedAddress);
+}
+
+void CMainWindow::DisplayedAddressChanged(const QUrl &address)
+{
+    m_displayedAddress = address;
+    UpdateRecordActions();
+}
+
 CGedRec *CMainWindow::CurrentRecord() const
 {
-    return m_document ? m_document->currentRecord : nullptr;
+    return DisplayedPage().record;
 }
 
 void CMainWindow::ReloadPage()
@@ -821,25 +838,25 @@ void CMainWindow::Action_App_UntagAll_Triggered()
 
 void CMainWindow::Action_IndiOrFam_TagAncestors_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
+    if (DisplayedPage().Subject())
         RunTagAncestorsDialog(true);
 }
 
 void CMainWindow::Action_IndiOrFam_UntagAncestors_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
+    if (DisplayedPage().Subject())
         RunTagAncestorsDialog(false);
 }
 
 void CMainWindow::Action_IndiOrFam_TagDescendants_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
+    if (DisplayedPage().Subject())
         RunTagDescendantsDialog(true);
 }
 
 void CMainWindow::Action_IndiOrFam_UntagDescendants_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
+    if (DisplayedPage().Subject())
         RunTagDescendantsDialog(false);
 }
 
@@ -847,8 +864,9 @@ void CMainWindow::RunTagAncestorsDialog(bool state)
 {
     if (!m_document)
         return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
+    const CDisplayedPage page = DisplayedPage();
+    CGedIndiRec *individual = page.individual;
+    CGedFamRec *family = page.family;
     CAncestorsDialog dialog(state ? QStringLiteral("CTagAncestorsDialog.html") : QStringLiteral("CUntagAncestorsDialog.html"),
                             individual != nullptr, this);
     dialog.setWindowTitle(state ? tr("Tag Ancestors") : tr("Untag Ancestors"));
@@ -884,8 +902,9 @@ void CMainWindow::RunTagDescendantsDialog(bool state)
 {
     if (!m_document)
         return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
+    const CDisplayedPage page = DisplayedPage();
+    CGedIndiRec *individual = page.individual;
+    CGedFamRec *family = page.family;
     CDescendantsDialog dialog(state ? QStringLiteral("CTagDescendantsDialog.html")
                                     : QStringLiteral("CUntagDescendantsDialog.html"),
                               individual != nullptr, this);
@@ -921,8 +940,7 @@ void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
 {
     if (!m_document)
         return;
-    CGedRec *record = m_document->currentIndi ? static_cast<CGedRec *>(m_document->currentIndi)
-                                              : static_cast<CGedRec *>(m_document->currentFam);
+    CGedRec *record = DisplayedPage().Subject();
     if (!record)
         return;
     CRecordTabsDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
@@ -938,8 +956,9 @@ void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
 {
     if (!m_document)
         return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
+    const CDisplayedPage page = DisplayedPage();
+    CGedIndiRec *individual = page.individual;
+    CGedFamRec *family = page.family;
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
@@ -968,8 +987,9 @@ void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
 {
     if (!m_document)
         return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
+    const CDisplayedPage page = DisplayedPage();
+    CGedIndiRec *individual = page.individual;
+    CGedFamRec *family = page.family;
     if (!individual && !family)
         return;
     CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);

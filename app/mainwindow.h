@@ -3,9 +3,12 @@
 // holds the live copy of every program settings record, opens files and
 // shows every page in its page view, which fetches pages and pictures from
 // the program itself through the in-program schemes.
+#include "app/displayedpage.h"
 #include "app/programsettings.h"
 #include "settings/report.h"
 #include "ui/cmnmainwindowex.h"
+
+#include <QUrl>
 
 #include <memory>
 
@@ -112,6 +115,8 @@ public:
 
     CGedDocument *Document() const { return m_document; }
     CMyWebView *WebView() const { return m_webView; }
+    // The page on display, read from its address.
+    CDisplayedPage DisplayedPage() const;
     CMyNetworkAccessManager *NetworkManager() const { return m_networkManager; }
     QAction *OpenSampleAction() const { return m_openSampleAction; }
     QAction *ExportGedcomAction() const { return m_exportGedcomAction; }
@@ -172,6 +177,7 @@ public slots:
     void Action_IndiOrFam_SetAncestorsRecordTabs_Triggered();
     void Action_IndiOrFam_SetDescendantsRecordTabs_Triggered();
     void PrintRequested(QWebFrame *frame);
+    void DisplayedAddressChanged(const QUrl &address);
 
 private:
     void CreateActions();
@@ -191,6 +197,9 @@ private:
     CGedDocument *m_document = nullptr;
     CMyWebView *m_webView = nullptr;
     CMyNetworkAccessManager *m_networkManager = nullptr;
+    // The address of the page on display: what the Record and Report
+    // commands act on.
+    QUrl m_displayedAddress;
     // Set by opening a file and by RefreshCurrentPage: the next page that
     // finishes loading starts a new history.
     bool m_clearHistory = false;

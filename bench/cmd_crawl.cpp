@@ -19,6 +19,7 @@
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 
 #include <QDir>
@@ -205,6 +206,8 @@ int runCrawl(const QStringList &args)
     }
     result.insert(QStringLiteral("every_tab"), everyTab);
 
+    // The web export run's state: its default options and no inserts.
+    const CGedWebExportState exportState;
     QQueue<QString> queue;
     QSet<QString> seen;
     QSet<QString> takenNames;
@@ -230,19 +233,19 @@ int runCrawl(const QStringList &args)
 
     while (!queue.isEmpty()) {
         const QString path = queue.dequeue();
-        if (!document.ParsePagePath(path))
+        CGedPageRequest request;
+        if (!ParsePagePath(document, path, &request))
             continue;
-        if (document.pageId == QLatin1String("REC") && document.currentRecord) {
-            reachedRecords.insert(document.currentRecord);
-            if (!PageParamValue(document.pageParams, QStringLiteral("tab")).isEmpty())
+        if (request.pageId == QLatin1String("REC") && request.currentRecord) {
+            reachedRecords.insert(request.currentRecord);
+            if (!PageParamValue(request.pageParams, QStringLiteral("tab")).isEmpty())
                 ++tabPages;
-        } else if (document.pageId == QLatin1String("GEDCOMHEADER")) {
+        } else if (request.pageId == QLatin1String("GEDCOMHEADER")) {
             headerReached = true;
         }
-        document.webExport = false;
         double startTime = RmBench::nowSeconds();
         // As the page reply does it: the document type put before in place.
-        QString page = document.RenderPage();
+        QString page = document.RenderPage(request);
         page.prepend(HtmlStrictDocumentType());
         double seconds = RmBench::nowSeconds() - startTime;
         for (const QString &next : linkedPaths(page)) {
@@ -252,13 +255,13 @@ int runCrawl(const QStringList &args)
             }
         }
         if (exportMode) {
-            document.ParsePagePath(path);
-            document.webExport = true;
+            CGedPageRequest exported;
+            ParsePagePath(document, path, &exported);
+            exported.webExport = &exportState;
             startTime = RmBench::nowSeconds();
-            page = document.RenderPage();
+            page = document.RenderPage(exported);
             page.prepend(HtmlStrictDocumentType());
             seconds = RmBench::nowSeconds() - startTime;
-            document.webExport = false;
         }
         ++pages;
         total += seconds;
@@ -267,7 +270,7 @@ int runCrawl(const QStringList &args)
             slowestPage = path;
         }
         keepSlowest(slowestPages, kSlowestKept, seconds, path);
-        const QString kind = pageKind(document.pageId);
+        const QString kind = pageKind(request.pageId);
         auto known = slowestOfKind.find(kind);
         if (known == slowestOfKind.end() || seconds > known->second.first)
             slowestOfKind[kind] = {seconds, path};

@@ -81,7 +81,9 @@ int runNarrative(const QStringList &args)
 
     // As on a page: the wording generator starts afresh and footnote marks
     // are collected.
-    document.phraseGenerator.SeedForPage();
+    CGedPageRequest request;
+    request.phraseGenerator.SeedForPage();
+    const CGedPageScope scope(&document, request);
     CGedMarkerSet markers;
     CGedRenderContext context;
     context.document = &document;

@@ -85,7 +85,8 @@ int runRender(const QStringList &args)
         RmBench::printJson(result);
         return 1;
     }
-    document.webExport = exportMode;
+    // The web export run's state: its default options and no inserts.
+    const CGedWebExportState exportState;
     if (everyTab) {
         CGedDocumentSettings settings = document.Settings();
         settings.recordTabs.flags = 8191;
@@ -99,7 +100,7 @@ int runRender(const QStringList &args)
     for (int run = 0; run < repeat; ++run) {
         bytes.clear();
         const double start = RmBench::nowSeconds();
-        bytes = PageReplyBytes(&document, path, &answered);
+        bytes = PageReplyBytes(&document, path, &answered, exportMode ? &exportState : nullptr);
         const double seconds = RmBench::nowSeconds() - start;
         if (best < 0 || seconds < best)
             best = seconds;

@@ -11,6 +11,7 @@
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
 #include "settings/report.h"
@@ -111,8 +112,9 @@ int runReport(const QStringList &args)
 
     const double start = RmBench::nowSeconds();
     QString page;
-    if (document.ParsePagePath(QStringLiteral("/REPORT_breport_0_")))
-        page = HtmlStrictDocumentType() + document.RenderPage();
+    CGedPageRequest request;
+    if (ParsePagePath(document, QStringLiteral("/REPORT_breport_0_"), &request))
+        page = HtmlStrictDocumentType() + document.RenderPage(request);
     const double seconds = RmBench::nowSeconds() - start;
 
     auto *subject = static_cast<CGedIndiRec *>(document.FindRecord(report.id, GedRecType::Indi));

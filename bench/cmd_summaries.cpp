@@ -10,6 +10,7 @@
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "settings/mainmenuitem.h"
 
@@ -20,6 +21,14 @@
 #include <memory>
 
 namespace {
+
+// The home page, as its page request builds it.
+void renderHomePage(CGedDocument &document)
+{
+    CGedPageRequest request;
+    ParsePagePath(document, QStringLiteral("/index"), &request);
+    document.RenderPage(request);
+}
 
 const char kUsage[] = "usage: rootmere-bench summaries FILE [--repeat N]\n";
 
@@ -41,8 +50,9 @@ QJsonObject timePage(CGedDocument &document, const QString &path, int repeat)
     QString page;
     for (int run = 0; run < repeat; ++run) {
         const double start = RmBench::nowSeconds();
-        document.ParsePagePath(path);
-        page = document.RenderPage();
+        CGedPageRequest request;
+        ParsePagePath(document, path, &request);
+        page = document.RenderPage(request);
         const double seconds = RmBench::nowSeconds() - start;
         if (first < 0)
             first = seconds;
@@ -129,8 +139,7 @@ int runSummaries(const QStringList &args)
     document->CountCollections(true, true, true);
     parts.insert(QStringLiteral("collection_counts_seconds"), RmBench::nowSeconds() - start);
     start = RmBench::nowSeconds();
-    document->ParsePagePath(QStringLiteral("/index"));
-    document->RenderPage();
+    renderHomePage(*document);
     parts.insert(QStringLiteral("page_seconds"), RmBench::nowSeconds() - start);
     // The bodies, built when their own pages are first asked for.
     start = RmBench::nowSeconds();
@@ -147,8 +156,7 @@ int runSummaries(const QStringList &args)
         // page's lists are built, and the page's own share shows.
         if (path != QLatin1String("/index")) {
             start = RmBench::nowSeconds();
-            document->ParsePagePath(QStringLiteral("/index"));
-            document->RenderPage();
+            renderHomePage(*document);
             QJsonObject warm;
             warm.insert(QStringLiteral("measure"), QStringLiteral("home page before ") + path);
             warm.insert(QStringLiteral("seconds"), RmBench::nowSeconds() - start);

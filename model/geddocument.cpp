@@ -104,16 +104,25 @@ QString CGedDocument::RecordKey(const CGedRec *record) const
 
 QString CGedDocument::Title() const
 {
-    if (webExport && !webExportOptions.title.isEmpty())
-        return webExportOptions.title;
     if (!m_titleOverride.isEmpty())
         return m_titleOverride;
     return m_facts.filePath;
 }
 
-QString CGedDocument::NextElementId()
+QString CGedPageRequest::NextElementId()
 {
     return QStringLiteral("np%1").arg(++elementIdCounter);
+}
+
+CGedPageScope::CGedPageScope(CGedDocument *document, CGedPageRequest &request)
+    : m_document(document), m_previous(document->m_request)
+{
+    document->m_request = &request;
+}
+
+CGedPageScope::~CGedPageScope()
+{
+    m_document->m_request = m_previous;
 }
 
 namespace {

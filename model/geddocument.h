@@ -1,8 +1,8 @@
 #pragma once
 // One loaded GEDCOM file and everything derived from it while it is open:
 // the node tree, the header and the record table, the load facts, one
-// snapshot of the settings that renderers read, the page being built and the
-// caches that are expensive to derive.
+// snapshot of the settings that renderers read and the caches that are
+// expensive to derive.
 #include "foundation/cmncolorscheme.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnstackelt.h"
@@ -10,9 +10,9 @@
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gedloader.h"
 #include "model/gedfilederived.h"
+#include "model/gedpagerequest.h"
 #include "model/gedphrases.h"
 #include "settings/documentsettings.h"
-#include "settings/exportweboptions.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -73,48 +73,12 @@ struct CGedExportEncoding
     QString declaredName;
 };
 
-// The page being built; the page dispatcher rewrites it for every request.
-struct CGedPageRequest
-{
-    CmnHtmlAttributes pageParams;
-    QString pageId;
-    QString pageString;
-    CGedRec *currentRecord = nullptr;
-    CGedIndiRec *currentIndi = nullptr;
-    CGedFamRec *currentFam = nullptr;
-    int elementIdCounter = 0;
-    QMap<QString, QString> reportAnchors;
-    bool reportPage = false;
-    bool selfContainedReport = false;
-    // Picks among equivalent wordings; the page dispatcher reseeds it.
-    CGedPhraseGenerator phraseGenerator;
-};
-
-// What the web-site export sets on the copy it writes. The insert texts are
-// the contents of the files the options name, read by the export before the
-// first page; pages put them in unchanged.
-struct CGedWebExportState
-{
-    bool webExport = false;
-    CExportWebOptions webExportOptions;
-    QString headInsert;
-    QString bodyStartInsert;
-    QString bodyEndInsert;
-    // The start page's content, and every other page's.
-    QString indexContentInsert;
-    QString nonIndexContentInsert;
-    // File names given to page strings before the crawl starts; the start
-    // page gets "index" + the options' extension.
-    QMap<QString, QString> preassignedPageNames;
-};
-
-// The page request and the web-export state are groups of their own, so a
-// copy takes or leaves each whole; their members are read as the document's
-// own. The settings are one snapshot value, read through Settings() and
-// replaced whole; what the pages derive from the whole file sits in one
-// object beside the records, read through Derived().
-class CGedDocument : public CGedPageRequest,
-                     public CGedWebExportState
+// The settings are one snapshot value, read through Settings() and replaced
+// whole; what the pages derive from the whole file sits in one object beside
+// the records, read through Derived(). The state of a page being built is
+// the request the dispatcher binds for that page (model/gedpagerequest.h),
+// read through Request().
+class CGedDocument
 {
 public:
     CGedDocument();
@@ -194,15 +158,12 @@ public:
     // ---- Titles, paths and page state -------------------------------------
 
     void SetTitle(const QString &title) { m_titleOverride = title; }
-    // The web export's title while one is written, else the title set, else
-    // the file path.
+    // The title set, else the file path.
     QString Title() const;
     // A multimedia FILE value as a path to open: "\" becomes "/", a relative
     // path is taken from the file's folder, and an absolute path written on
     // another machine that does not exist here is looked for beside the file.
     QString ResolveMediaPath(const QString &path) const;
-    // "np1", "np2", ... for the elements of the page being built.
-    QString NextElementId();
     bool HasTaggedRecords() const { return !tagSet.isEmpty(); }
     void UntagAll() { tagSet.clear(); }
     // The tagged ids in plain text order: I1, I10, I2.
@@ -235,13 +196,12 @@ public:
 
     // ---- Pages (bodies in pages/) -----------------------------------------
 
-    // Fills the page request from the path of a "myp" address, still
-    // percent-encoded as the address carries it (QUrl::FullyEncoded) and
-    // without its fragment. False, with the request unchanged, when the path
-    // is no page: empty, without a leading "/", or "/CSS".
-    bool ParsePagePath(const QString &path);
-    // The whole HTML document of the page request, from the html start tag.
-    QString RenderPage();
+    // The whole HTML document of a page request, from the html start tag;
+    // the request is bound while the page is built.
+    QString RenderPage(CGedPageRequest &request);
+    // The request whose page is being built: only while one is bound
+    // (CGedPageScope), as every page builder below the dispatcher is.
+    CGedPageRequest &Request() const { return *m_request; }
     // The style sheet for "/CSS", else "".
     QString StyleSheetForPath(const QString &path);
     // Every visible page: the on-screen menu, then the content block with
@@ -496,4 +456,7 @@ private:
     int m_duplicateCount = 0;
 
     CGedFileDerived m_derived;
+    // Not owned; set by CGedPageScope alone.
+    CGedPageRequest *m_request = nullptr;
+    friend class CGedPageScope;
 };

@@ -32,21 +32,21 @@ class CPageRequestScope
 {
 public:
     CPageRequestScope(CGedDocument *document, const QString &pageId)
-        : m_document(document), m_pageId(document->pageId), m_pageParams(document->pageParams)
+        : m_request(document->Request()), m_pageId(m_request.pageId), m_pageParams(m_request.pageParams)
     {
-        document->pageId = pageId;
-        document->pageParams.clear();
+        m_request.pageId = pageId;
+        m_request.pageParams.clear();
     }
     ~CPageRequestScope()
     {
-        m_document->pageId = m_pageId;
-        m_document->pageParams = m_pageParams;
+        m_request.pageId = m_pageId;
+        m_request.pageParams = m_pageParams;
     }
     CPageRequestScope(const CPageRequestScope &) = delete;
     CPageRequestScope &operator=(const CPageRequestScope &) = delete;
 
 private:
-    CGedDocument *m_document;
+    CGedPageRequest &m_request;
     QString m_pageId;
     CmnHtmlAttributes m_pageParams;
 };
@@ -115,10 +115,11 @@ void count(CGedDocument *document, const CCollection &collection, const CGedMark
     // The rows drawn while the nested attachments are collected are thrown
     // away here; a thumbnail among them looks for its gallery link no
     // further, or it would build the very multimedia body counting spares.
-    const bool selfContained = document->selfContainedReport;
-    document->selfContainedReport = true;
+    CGedPageRequest &request = document->Request();
+    const bool selfContained = request.selfContainedReport;
+    request.selfContainedReport = true;
     gather(document, collection, walked, refFlags, set, true);
-    document->selfContainedReport = selfContained;
+    request.selfContainedReport = selfContained;
     if (collection.kept == &CGedMarkerSet::multimedia) {
         CGedGallery gallery;
         set.multimedia.AddToGallery(document, gallery);

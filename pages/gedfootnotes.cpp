@@ -85,9 +85,9 @@ QString markLinkText(const CKind &kind, CGedDocument *document, int group)
 // A link to a group's footnote on the page being built.
 QString markLink(const CKind &kind, CGedDocument *document, const QString &idPrefix, int group)
 {
-    CmnHtmlAttributes params = document->pageParams;
+    CmnHtmlAttributes params = document->Request().pageParams;
     SetPageFragment(params, anchorOf(kind, idPrefix, group));
-    return document->HtmlPageParamsLink(document->pageId, params, markLinkText(kind, document, group));
+    return document->HtmlPageParamsLink(document->Request().pageId, params, markLinkText(kind, document, group));
 }
 
 QString footnoteNumberText(const CKind &kind, const CGedDocument *document, int group)

@@ -213,29 +213,30 @@ int RemovePageParamCount(CmnHtmlAttributes &list, const QString &key)
     return removed;
 }
 
-bool CGedDocument::ParsePagePath(const QString &path)
+bool ParsePagePath(const CGedDocument &document, const QString &path, CGedPageRequest *request)
 {
     if (path.isEmpty() || path.at(0) != QLatin1Char('/'))
         return false;
     const QString page = path.mid(1);
     if (page == QLatin1String("CSS"))
         return false;
-    pageId = page;
-    pageString = page;
+    CGedPageRequest &r = *request;
+    r.pageId = page;
+    r.pageString = page;
     const int underscore = page.indexOf(QLatin1Char('_'));
     if (underscore < 0) {
-        pageParams.clear();
+        r.pageParams.clear();
     } else {
-        DecodePageParams(pageParams, page.mid(underscore + 1));
-        pageId.truncate(underscore);
+        DecodePageParams(r.pageParams, page.mid(underscore + 1));
+        r.pageId.truncate(underscore);
     }
-    currentRecord = FindRecord(PageParamValue(pageParams, QStringLiteral("id")), 0);
-    const int type = currentRecord ? currentRecord->Type() : 0;
-    currentIndi = (type & GedRecType::Indi) ? static_cast<CGedIndiRec *>(currentRecord) : nullptr;
-    currentFam = (type & GedRecType::Fam) ? static_cast<CGedFamRec *>(currentRecord) : nullptr;
-    elementIdCounter = 0;
-    reportPage = false;
-    selfContainedReport = false;
-    phraseGenerator.SeedForPage();
+    r.currentRecord = document.FindRecord(PageParamValue(r.pageParams, QStringLiteral("id")), 0);
+    const int type = r.currentRecord ? r.currentRecord->Type() : 0;
+    r.currentIndi = (type & GedRecType::Indi) ? static_cast<CGedIndiRec *>(r.currentRecord) : nullptr;
+    r.currentFam = (type & GedRecType::Fam) ? static_cast<CGedFamRec *>(r.currentRecord) : nullptr;
+    r.elementIdCounter = 0;
+    r.reportPage = false;
+    r.selfContainedReport = false;
+    r.phraseGenerator.SeedForPage();
     return true;
 }

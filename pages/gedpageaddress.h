@@ -12,6 +12,9 @@
 
 #include <QString>
 
+class CGedDocument;
+struct CGedPageRequest;
+
 // Empties out, then fills it from a parameter text that begins with "a" or
 // "b" (the text after the first "_" of a page string). The text is split
 // first and each key and value decoded afterwards; a malformed text keeps
@@ -21,6 +24,13 @@ void DecodePageParams(CmnHtmlAttributes &out, const QString &text);
 // value, followed by "#" and the fragment when a "frag" pair is present;
 // empty for an empty list.
 QString EncodePageParams(const CmnHtmlAttributes &params);
+// Fills a page request from the path of a "myp" address, still
+// percent-encoded as the address carries it (QUrl::FullyEncoded) and without
+// its fragment: the page id, its parameters, the record they name, and a
+// fresh start for what the builders collect. False, with the request
+// unchanged, when the path is no page: empty, without a leading "/", or
+// "/CSS".
+bool ParsePagePath(const CGedDocument &document, const QString &path, CGedPageRequest *request);
 // The on-screen address of a page string: "myp://myp/" + page string.
 QString ScreenPageUrl(const QString &pageString);
 

@@ -9,6 +9,7 @@
 #include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedrenderservices.h"
 #include "settings/mainmenuitem.h"
 #include "settings/report.h"
@@ -110,12 +111,15 @@ void AppendUtf8(QByteArray &out, const QString &text)
     }
 }
 
-QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *answered)
+QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *answered,
+                          const CGedWebExportState *webExport)
 {
     QByteArray bytes;
     bool known = false;
-    if (document->ParsePagePath(path)) {
-        QString page = document->RenderPage();
+    CGedPageRequest request;
+    request.webExport = webExport;
+    if (ParsePagePath(*document, path, &request)) {
+        QString page = document->RenderPage(request);
         // Written before the page rather than put in front of it: a long
         // page is not moved again.
         AppendUtf8(bytes, HtmlStrictDocumentType());
@@ -175,8 +179,11 @@ QString MissingHeaderError()
     return QStringLiteral("The GEDCOM file has no header record.");
 }
 
-QString CGedDocument::RenderPage()
+QString CGedDocument::RenderPage(CGedPageRequest &request)
 {
+    const CGedPageScope scope(this, request);
+    const QString &pageId = request.pageId;
+    const CmnHtmlAttributes &pageParams = request.pageParams;
     QString body;
     QString pageTitle;
     QString error;
@@ -260,7 +267,8 @@ QString CGedDocument::RenderPage()
     if (!error.isEmpty())
         body += CmnHtmlP(CmnHtmlEscape(error));
 
-    QString title = Title();
+    const CGedWebExportState *webExport = request.webExport;
+    QString title = webExport && !webExport->options.title.isEmpty() ? webExport->options.title : Title();
     if (!pageTitle.isEmpty())
         title += QStringLiteral(" - ") + pageTitle;
     QString head = CmnHtmlTitle(CmnHtmlEscape(title));
@@ -277,13 +285,13 @@ QString CGedDocument::RenderPage()
     CmnHtmlAttributes bodyAttributes;
     if (webExport) {
         // The user's own markup from the export options: it goes in as typed.
-        head += headInsert;
-        if (!webExportOptions.bodyAttributes.isEmpty())
-            bodyAttributes.append(qMakePair(CmnHtmlRawAttributeName(), webExportOptions.bodyAttributes));
-        if (!bodyStartInsert.isEmpty())
-            body = body.isEmpty() ? bodyStartInsert : bodyStartInsert + QLatin1Char(' ') + body;
-        if (!bodyEndInsert.isEmpty())
-            body += QLatin1Char(' ') + bodyEndInsert;
+        head += webExport->headInsert;
+        if (!webExport->options.bodyAttributes.isEmpty())
+            bodyAttributes.append(qMakePair(CmnHtmlRawAttributeName(), webExport->options.bodyAttributes));
+        if (!webExport->bodyStartInsert.isEmpty())
+            body = body.isEmpty() ? webExport->bodyStartInsert : webExport->bodyStartInsert + QLatin1Char(' ') + body;
+        if (!webExport->bodyEndInsert.isEmpty())
+            body += QLatin1Char(' ') + webExport->bodyEndInsert;
     }
     // Written around the body in place: a large page would otherwise be
     // copied once for each element around it.

@@ -72,7 +72,7 @@ CmnHtmlAttributes HtmlTaggedRecordIcon()
 
 QString CGedDocument::PageLink(const QString &page)
 {
-    return webExport ? WebExportPageFileName(page) : ScreenPageUrl(page);
+    return Request().webExport ? WebExportPageFileName(page) : ScreenPageUrl(page);
 }
 
 QString CGedDocument::HtmlPageAnchor(const CmnHtmlAttributes &attributes, const QString &page,
@@ -100,7 +100,7 @@ QString CGedDocument::HtmlPageParamsLink(const QString &id, const CmnHtmlAttribu
 
 QString CGedDocument::HtmlImage(const CmnHtmlAttributes &attributes)
 {
-    if (!webExport)
+    if (!Request().webExport)
         return CmnHtmlSelfClosingTag(attributes, QStringLiteral("img"));
     CmnHtmlAttributes mapped = attributes;
     QString source;
@@ -152,7 +152,7 @@ QString CGedDocument::HtmlWithTaggedIcon(const QString &html)
 
 QString CGedDocument::PageAnchorForRecord(const QString &id) const
 {
-    return reportAnchors.value(id);
+    return Request().reportAnchors.value(id);
 }
 
 QString CGedDocument::HtmlDownArrowIcon()

@@ -5,12 +5,15 @@
 #include <QString>
 
 class CGedDocument;
+struct CGedWebExportState;
 
 // What the web view receives for an in-program address path (still
 // percent-encoded): the page after its document type line, or the style
 // sheet for "/CSS", as UTF-8. answered (when given) is false for a path
-// that names neither; its reply is empty.
-QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *answered = nullptr);
+// that names neither; its reply is empty. With webExport the page is the one
+// that export run writes.
+QByteArray PageReplyBytes(CGedDocument *document, const QString &path, bool *answered = nullptr,
+                          const CGedWebExportState *webExport = nullptr);
 // text as UTF-8 written onto the end of out, the bytes QString::toUtf8
 // gives, without a second copy of a long page.
 void AppendUtf8(QByteArray &out, const QString &text);

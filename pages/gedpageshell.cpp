@@ -48,9 +48,11 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
                                       QString body)
 {
     QString menu;
-    if (!webExport || (!webExportOptions.selfContained && webExportOptions.includeScreenMenu)) {
+    const CGedPageRequest &request = Request();
+    const CGedWebExportState *webExport = request.webExport;
+    if (!webExport || (!webExport->options.selfContained && webExport->options.includeScreenMenu)) {
         QStringList entries;
-        if (pageId != QLatin1String("index"))
+        if (request.pageId != QLatin1String("index"))
             entries.append(HtmlPageLink(QStringLiteral("index"), CmnHtmlEscape(QStringLiteral("Main Menu"))));
         for (const CCmnStackElt *element : qAsConst(Settings().mainMenuItems.elements)) {
             const CMainMenuItem *item = MainMenuItemOf(element);
@@ -83,10 +85,10 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
         opening += CmnHtmlDivEx(idAttribute("i-hdg-p"), CmnHtmlH1(printed));
     }
     if (webExport) {
-        const QString startPage = QStringLiteral("index") + webExportOptions.extn;
-        const auto assigned = preassignedPageNames.constFind(pageString);
-        const bool isStart = assigned != preassignedPageNames.constEnd() && assigned.value() == startPage;
-        opening += isStart ? indexContentInsert : nonIndexContentInsert;
+        const QString startPage = QStringLiteral("index") + webExport->options.extn;
+        const auto assigned = webExport->preassignedPageNames.constFind(request.pageString);
+        const bool isStart = assigned != webExport->preassignedPageNames.constEnd() && assigned.value() == startPage;
+        opening += isStart ? webExport->indexContentInsert : webExport->nonIndexContentInsert;
     }
     opening += beforeTabs;
     opening += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));

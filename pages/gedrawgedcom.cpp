@@ -86,7 +86,7 @@ void renderInto(QString &out, int start, const CGedNode *node, CGedDocument *doc
             const QString colour = node->IsNonStandard() ? QStringLiteral("color:#888888;") : QStringLiteral("color:red;");
             lines = CmnHtmlSpanEx({{QStringLiteral("style"), colour}}, lines);
         }
-        if (!xref.isEmpty() && options->linkPointers && document->pageId == kTextPageId) {
+        if (!xref.isEmpty() && options->linkPointers && document->Request().pageId == kTextPageId) {
             const QString anchor = RawGedcomAnchorId(xref);
             if (!options->anchors.contains(anchor)) {
                 options->anchors.insert(anchor);
@@ -134,8 +134,8 @@ QString RenderRawGedcomValue(CGedDocument *document, RawGedcomOptions *options, 
     QString result = escaped;
     if (options->linkPointers && record->HasTab(kTextTab)) {
         const QString text = HtmlClassSpan(QStringLiteral("c-raw-l"), escaped);
-        if (document->pageId == kTextPageId) {
-            CmnHtmlAttributes params = document->pageParams;
+        if (document->Request().pageId == kTextPageId) {
+            CmnHtmlAttributes params = document->Request().pageParams;
             SetPageFragment(params, RawGedcomAnchorId(record->Xref()));
             result = document->HtmlPageParamsLink(kTextPageId, params, text);
         } else {

@@ -44,7 +44,7 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
     if (IsTagged() && !(flags & NoTaggedIcon) && style != KindStyle)
         text = document->HtmlWithTaggedIcon(text);
 
-    const bool reportMode = document->reportPage;
+    const bool reportMode = document->Request().reportPage;
     QString kindLink;
     if (flags & WithKindLink) {
         kindLink = RenderReference(KindStyle, Bracketed, QString(), QString(), params, anchorAttributes);
@@ -58,7 +58,7 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
     }
 
     QString link;
-    if (!reportMode || (style == KindStyle && !document->selfContainedReport)) {
+    if (!reportMode || (style == KindStyle && !document->Request().selfContainedReport)) {
         // The key the record is stored under, not its id: a record the file
         // gave no id is stored under a key of its own, and its page is found
         // by that key.
@@ -88,9 +88,9 @@ QString CGedRec::RenderReference(int style, quint32 flags, const QString &label,
         // if it stands there at all.
         const QString anchor = document->PageAnchorForRecord(Xref());
         if (!anchor.isEmpty()) {
-            CmnHtmlAttributes pageParams = document->pageParams;
+            CmnHtmlAttributes pageParams = document->Request().pageParams;
             SetPageFragment(pageParams, anchor);
-            link = document->HtmlPageParamsAnchor(anchorAttributes, document->pageId, pageParams, text);
+            link = document->HtmlPageParamsAnchor(anchorAttributes, document->Request().pageId, pageParams, text);
         }
     }
 

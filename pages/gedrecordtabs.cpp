@@ -227,7 +227,7 @@ QString HtmlTabStrip(CGedRecordTabList &tabs, CGedDocument *document)
 {
     const QString tabKey = QStringLiteral("tab");
     if (!tabs.ids.isEmpty()) {
-        tabs.selected = PageParamValue(document->pageParams, tabKey);
+        tabs.selected = PageParamValue(document->Request().pageParams, tabKey);
         if (tabs.selected.isEmpty())
             tabs.selected = tabs.ids.first();
     }
@@ -238,12 +238,12 @@ QString HtmlTabStrip(CGedRecordTabList &tabs, CGedDocument *document)
         const bool content = tabs.hasContent.value(i);
         QString item;
         if (content) {
-            CmnHtmlAttributes params = document->pageParams;
+            CmnHtmlAttributes params = document->Request().pageParams;
             if (i == 0)
                 RemovePageParam(params, tabKey);
             else
                 SetPageParam(params, tabKey, id);
-            item = document->HtmlPageParamsLink(document->pageId, params, title);
+            item = document->HtmlPageParamsLink(document->Request().pageId, params, title);
         } else {
             item = CmnHtmlSpan(title);
         }

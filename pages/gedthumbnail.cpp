@@ -13,7 +13,7 @@ QString CGedDocument::RenderThumbnail(int extent, const QString &path, const QSt
     if (image.isEmpty())
         return CmnHtmlEscape(QStringLiteral("(unknown image type)"));
     // One self-contained exported page has no gallery pages to lead to.
-    if (!selfContainedReport) {
+    if (!Request().selfContainedReport) {
         BuildAllMultimediaLinks();
         // The gallery knows files by the path as the GEDCOM file gives it.
         if (const CGedGalleryItem *item = FindGalleryItem(*m_derived.gallery, path)) {

@@ -86,7 +86,7 @@ QString GedChartNavigationBox(CGedDocument *document, const CGedRec *target, con
         return QString();
     CmnHtmlAttributes params{qMakePair(QStringLiteral("tab"), tabId)};
     params += extraParams;
-    const CmnHtmlAttributes attributes{qMakePair(QStringLiteral("id"), document->NextElementId())};
+    const CmnHtmlAttributes attributes{qMakePair(QStringLiteral("id"), document->Request().NextElementId())};
     const QString link = target->RenderReference(2, kArrowFlags, arrowIcon, QString(), params, attributes);
     return CChartBoxStyle().HtmlChartBox(rect, 0, 0, true, link);
 }

@@ -147,7 +147,7 @@ QString BuildFactSentences(quint32 narrativeFlags, const CGedRenderContext &cont
             continue;
         // One draw per fact, told or not, so the shapes of later facts do
         // not depend on which earlier ones were told.
-        const bool verbFirst = context.document ? (context.document->phraseGenerator.Next() & 1) : true;
+        const bool verbFirst = context.document ? (context.document->Request().phraseGenerator.Next() & 1) : true;
         const FactPhrase *phrase = findPhrase(fact->tag);
         if (!phrase || toldElsewhere(fact->tag, narrativeFlags))
             continue;

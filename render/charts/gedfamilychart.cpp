@@ -42,7 +42,7 @@ QString CGedDocument::BuildFamilyChart(quint32 refFlags, const CGedRenderContext
     GedApplyChartFootnoteRule(settings.footnotesEnabled, refFlags, boxContext);
 
     const int count = families.size();
-    const int index = familyIndex(pageParams, count);
+    const int index = familyIndex(Request().pageParams, count);
     const CGedFamRec *family = families.at(index);
     const QList<CGedIndiRec *> &children = family->Children();
     const int c = children.size();

@@ -22,7 +22,7 @@ QString pick(CGedDocument *document, const QStringList &variants)
 {
     if (!document)
         return variants.value(0);
-    return document->phraseGenerator.Pick(variants);
+    return document->Request().phraseGenerator.Pick(variants);
 }
 
 QString upperFirst(QString text)

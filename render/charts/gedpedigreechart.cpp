@@ -66,7 +66,7 @@ QString CGedDocument::BuildPedigreeChart(quint32 refFlags, const CGedRenderConte
     // The chart may start further up the tree.
     bool moved = false;
     if (parents) {
-        const QString path = PageParamValue(pageParams, QStringLiteral("chartnav"));
+        const QString path = PageParamValue(Request().pageParams, QStringLiteral("chartnav"));
         const CGedIndiRec *person = nullptr;
         const CGedFamRec *personParents = nullptr;
         if (!path.isEmpty() && followPath(path, parents, &person, &personParents)) {

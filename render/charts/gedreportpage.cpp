@@ -349,22 +349,23 @@ QString CGedDocument::HtmlReportPage(const CReport &report, CGedIndiRec *subject
 
     const CGedReportPersonList list = BuildReportPersonList(this, report, subject);
 
-    const bool singlePage = webExport && webExportOptions.selfContained;
+    CGedPageRequest &request = Request();
+    const bool singlePage = request.webExport && request.webExport->options.selfContained;
     if (singlePage)
-        selfContainedReport = true;
+        request.selfContainedReport = true;
     const CGedReportFlags flags = ReportFlagWords(this, report, singlePage);
 
     // References to listed persons lead to their place on this page; a page
     // of one person keeps its links to the record pages.
     const bool several = list.entries.size() > 1;
-    reportAnchors.clear();
+    request.reportAnchors.clear();
     if (several) {
         for (int i = 0; i < list.entries.size(); ++i) {
             const QString id = list.entries.at(i).person->Xref();
             if (!id.isEmpty())
-                reportAnchors.insert(id, QStringLiteral("r%1").arg(i));
+                request.reportAnchors.insert(id, QStringLiteral("r%1").arg(i));
         }
-        reportPage = true;
+        request.reportPage = true;
     }
 
     const int footnotesKind = report.footnotesKind;

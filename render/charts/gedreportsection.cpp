@@ -100,7 +100,7 @@ void AppendReportSection(QString &body, const CGedReportPersonList &list, int en
     // Only the listing the page's anchor names carries it, so a person
     // listed twice gives the page one element with that id, not two.
     QString anchor;
-    if (document->reportPage) {
+    if (document->Request().reportPage) {
         anchor = document->PageAnchorForRecord(person->Xref());
         if (anchor != QStringLiteral("r%1").arg(entry))
             anchor.clear();

@@ -96,7 +96,7 @@ QString CGedDateIndexPage::HtmlDateIndex(CGedDocument *document) const
     nav.bar.Add(CmnHtmlEscape(title), QString());
     nav.descending = isDescendingStyle(styleNumber);
     const bool down = nav.descending;
-    const QString navValue = PageParamValue(document->pageParams, QStringLiteral("nav"));
+    const QString navValue = PageParamValue(document->Request().pageParams, QStringLiteral("nav"));
     const int style = styleNumber;
     QString body;
 

@@ -46,9 +46,9 @@ QString groupItem(CGedDocument *document, const CGedDateIndexPage &page, const Q
 {
     QString item = HtmlClassSpan(QStringLiteral("c-ic-je"), label);
     if (!linkParam.isEmpty()) {
-        CmnHtmlAttributes params = document->pageParams;
+        CmnHtmlAttributes params = document->Request().pageParams;
         SetPageParam(params, linkParam, groupToken);
-        item = document->HtmlPageParamsLink(document->pageId, params, item);
+        item = document->HtmlPageParamsLink(document->Request().pageId, params, item);
     }
     if (page.hasCounts)
         AppendWithNbsp(item, CGedIndexPage::RenderCount(count));

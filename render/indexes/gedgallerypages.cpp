@@ -139,7 +139,7 @@ QString GalleryItemFullImage(const CGedGalleryItem &item, CGedDocument *document
         html += CmnHtmlBr() + captionSpan(title);
     // A web site shows no local file details.
     QStringList details;
-    if (!document->webExport) {
+    if (!document->Request().webExport) {
         const QPair<const char *, const TGedOwnedPtr<QString> *> fields[] = {
             {"File", &file->file}, {"Format", &file->format}, {"Media Type", &file->medium}};
         for (const auto &field : fields) {
@@ -164,7 +164,7 @@ QString CGedDocument::HtmlGalleryItem(const QString &title)
 {
     QString body;
     if (RootNode()) {
-        const QString text = PageParamValue(pageParams, QStringLiteral("galleryitem"));
+        const QString text = PageParamValue(Request().pageParams, QStringLiteral("galleryitem"));
         bool number = false;
         const int n = text.toInt(&number);
         BuildAllMultimediaLinks();

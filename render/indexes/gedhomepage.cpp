@@ -154,7 +154,7 @@ QString CGedDocument::HtmlHomePage()
     QString body = CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-homepage")}},
                                 CmnHtmlTableOfRows(rows, CmnHtmlAttributes()));
     // The local file's name and size belong on screen only.
-    if (!settings.isBuiltInSample && !webExport) {
+    if (!settings.isBuiltInSample && !Request().webExport) {
         body += CmnHtmlP(CmnHtmlEscape(QStringLiteral("Displaying GEDCOM file '%1' (%2 bytes).")
                                            .arg(FilePath(), QString::number(FileSize()))));
     }

@@ -338,13 +338,13 @@ QString CGedIndexPage::RenderNavBar(CGedDocument *document, const QStringList &t
     for (int i = 0; i < titles.size(); ++i) {
         QString item = titles.at(i);
         if (i + 1 < titles.size()) {
-            CmnHtmlAttributes params = document->pageParams;
+            CmnHtmlAttributes params = document->Request().pageParams;
             const QString token = tokens.value(i);
             if (token.isEmpty())
                 RemovePageParam(params, QStringLiteral("nav"));
             else
                 SetPageParam(params, QStringLiteral("nav"), token);
-            item = document->HtmlPageParamsLink(document->pageId, params, item);
+            item = document->HtmlPageParamsLink(document->Request().pageId, params, item);
         }
         if (!bar.isEmpty())
             bar += NavBarSeparator();

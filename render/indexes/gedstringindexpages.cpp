@@ -19,9 +19,9 @@ const QString kNoValueToken = QStringLiteral("s0");
 // "nav" among them, kept).
 QString pageLinkWith(CGedDocument *document, const QString &name, const QString &value, const QString &content)
 {
-    CmnHtmlAttributes params = document->pageParams;
+    CmnHtmlAttributes params = document->Request().pageParams;
     SetPageParam(params, name, value);
-    return document->HtmlPageParamsLink(document->pageId, params, content);
+    return document->HtmlPageParamsLink(document->Request().pageId, params, content);
 }
 
 QString withCount(QString html, bool show, int count)
@@ -208,7 +208,7 @@ QString CGedStringIndexPage::HtmlStringIndex(CGedDocument *document) const
 
     // The stem a nav value names by its number ("s02" is "s2"), the rest of
     // the value left for an entry token.
-    QString rest = PageParamValue(document->pageParams, QStringLiteral("nav"));
+    QString rest = PageParamValue(document->Request().pageParams, QStringLiteral("nav"));
     int number = 0;
     const bool stemToken = TakeNavToken(rest, QLatin1Char('s'), &number);
     if (stemToken && number < 1)

@@ -549,7 +549,8 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
                                CmnHtmlP(CmnHtmlEscape(QStringLiteral("*** invalid filter %1 ***").arg(item.id))));
     }
     const CSummaryColumns &settings = item.summaryColumns;
-    const bool taggedOnly = readInt(pageParams, QStringLiteral("taggedonly")) != 0;
+    const CGedPageRequest &request = Request();
+    const bool taggedOnly = readInt(request.pageParams, QStringLiteral("taggedonly")) != 0;
     const QList<CGedIndiRec *> &all = SummaryList(filter);
     QList<CGedIndiRec *> tagged;
     if (taggedOnly) {
@@ -564,20 +565,20 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
         if (!taggedOnly) {
             body = CmnHtmlP(CmnHtmlEscape(QStringLiteral("None found")));
         } else {
-            CmnHtmlAttributes params = pageParams;
+            CmnHtmlAttributes params = request.pageParams;
             RemovePageParam(params, QStringLiteral("taggedonly"));
             body = CmnHtmlPEx({{QStringLiteral("class"), QStringLiteral("c-rt-jp")}},
                               QStringLiteral("&nbsp; ")
                                   + HtmlClassSpan(jumpItemClass,
-                                                  HtmlPageParamsLink(pageId, params,
+                                                  HtmlPageParamsLink(request.pageId, params,
                                                                      CmnHtmlEscape(QStringLiteral("All Records")))))
                 + CmnHtmlP(CmnHtmlEscape(QStringLiteral("No tagged records found")));
         }
         return RenderPageShell(heading, QString(), QString(), body);
     }
 
-    const int requested = qMax(readInt(pageParams, QStringLiteral("col")) + 1, 1);
-    const bool reversed = settings.hasReverseOrderSorting && readInt(pageParams, QStringLiteral("rev")) != 0;
+    const int requested = qMax(readInt(request.pageParams, QStringLiteral("col")) + 1, 1);
+    const bool reversed = settings.hasReverseOrderSorting && readInt(request.pageParams, QStringLiteral("rev")) != 0;
     const QVector<CColumn> columns = summaryColumns(settings, filter, Settings().miscStyles);
     const int sorted = qMin(requested, int(columns.size()) - 1);
 
@@ -653,9 +654,9 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
             if (firstRow[letter] < 0) {
                 entry = HtmlDisabledSpan(text);
             } else {
-                CmnHtmlAttributes params = pageParams;
+                CmnHtmlAttributes params = request.pageParams;
                 SetPageParam(params, QStringLiteral("frag"), QStringLiteral("r%1").arg(firstRow[letter]));
-                entry = HtmlPageParamsLink(pageId, params, text);
+                entry = HtmlPageParamsLink(request.pageId, params, text);
             }
             letters.append(HtmlClassSpan(jumpItemClass, entry));
         }
@@ -663,21 +664,21 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
     }
     QString toggle;
     if (taggedOnly) {
-        CmnHtmlAttributes params = pageParams;
+        CmnHtmlAttributes params = request.pageParams;
         RemovePageParam(params, QStringLiteral("taggedonly"));
-        toggle = HtmlClassSpan(jumpItemClass, HtmlPageParamsLink(pageId, params, CmnHtmlEscape(QStringLiteral("All"))));
+        toggle = HtmlClassSpan(jumpItemClass, HtmlPageParamsLink(request.pageId, params, CmnHtmlEscape(QStringLiteral("All"))));
     } else if (taggedCount > 0) {
-        CmnHtmlAttributes params = pageParams;
+        CmnHtmlAttributes params = request.pageParams;
         SetPageParam(params, QStringLiteral("taggedonly"), QStringLiteral("1"));
         toggle = HtmlClassSpan(jumpItemClass,
-                               HtmlPageParamsLink(pageId, params, CmnHtmlEscape(QStringLiteral("Tagged Only"))));
+                               HtmlPageParamsLink(request.pageId, params, CmnHtmlEscape(QStringLiteral("Tagged Only"))));
     }
     if (!toggle.isEmpty())
         bar += QLatin1Char(' ') + toggle;
     const QString jumps = CmnHtmlPEx({{QStringLiteral("class"), QStringLiteral("c-rt-jp")}}, bar);
 
     // The header row.
-    CmnHtmlAttributes headerParams = pageParams;
+    CmnHtmlAttributes headerParams = request.pageParams;
     RemovePageParam(headerParams, QStringLiteral("rev"));
     RemovePageParam(headerParams, QStringLiteral("col"));
     QString header;
@@ -694,14 +695,14 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
                         SetPageParam(params, QStringLiteral("col"), QString::number(t - 1));
                 }
                 content = HtmlPageParamsLink(
-                    pageId, params,
+                    request.pageId, params,
                     content + QLatin1Char(' ') + (reversed ? HtmlSmallUpArrowIcon() : HtmlSmallDownArrowIcon()));
             }
         } else if (column.sortable) {
             CmnHtmlAttributes params = headerParams;
             if (t > 1)
                 SetPageParam(params, QStringLiteral("col"), QString::number(t - 1));
-            content = HtmlPageParamsLink(pageId, params, content);
+            content = HtmlPageParamsLink(request.pageId, params, content);
         }
         header += CmnHtmlThEx({{QStringLiteral("class"), t == sorted ? QStringLiteral("c-rt-s-std")
                                                                       : QStringLiteral("c-rt-std")}},

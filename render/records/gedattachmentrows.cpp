@@ -214,7 +214,7 @@ CGedFieldRows CGedMultimediaFile::BuildFieldRows(CGedRenderContext context, cons
             writer.DisplayRow(QStringLiteral("Title"), *title, HtmlClassSpan(QStringLiteral("c-q"), CmnHtmlEscape(*title)));
         // An exported site has its own copies of the files: where they are
         // on this computer means nothing there.
-        if (!document->webExport) {
+        if (!document->Request().webExport) {
             if (file)
                 writer.DisplayRow(QStringLiteral("File"), *file);
             if (format)

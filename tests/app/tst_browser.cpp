@@ -10,6 +10,7 @@
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "settings/mainmenuitem.h"
+#include "tests/support/pagesupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -151,7 +152,7 @@ private slots:
         } else {
             QVERIFY(LoadAndWait(view, recordPage(QStringLiteral("I1"))));
         }
-        CGedRec *person = window.Document()->currentRecord;
+        CGedRec *person = window.DisplayedPage().record;
         QVERIFY(person);
         QCOMPARE(view->title(), QStringLiteral("Sample - ") + person->Title(0));
         QVERIFY(!person->Title(0).isEmpty());
@@ -181,6 +182,7 @@ private slots:
 
         // The img element of the page builders, shown in a page of the scheme.
         CGedDocument *document = window.Document();
+        const RmTest::COpenPage page(*document);
         const QString image = document->RenderThumbnail(100, QStringLiteral("photo.jpg"), QStringLiteral("jpg"),
                                                         QStringLiteral("Portrait"), QString());
         QVERIFY(image.contains(QStringLiteral("thumb://100/")));
@@ -209,19 +211,19 @@ private slots:
 
         QVERIFY(LoadAndWait(view, recordPage(QStringLiteral("I1"))));
         QVERIFY(LoadAndWait(view, recordPage(QStringLiteral("I3"))));
-        QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I3"), 0));
 
         QSignalSpy finished(view, &QWebView::loadFinished);
         view->back();
         QVERIFY(finished.wait(30000));
         QCOMPARE(view->url(), recordPage(QStringLiteral("I1")));
         QCOMPARE(log.pages.count(recordPage(QStringLiteral("I1")).path(QUrl::FullyEncoded)), 2);
-        QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I1"), 0));
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I1"), 0));
 
         view->forward();
         QVERIFY(finished.wait(30000));
         QCOMPARE(log.pages.count(recordPage(QStringLiteral("I3")).path(QUrl::FullyEncoded)), 2);
-        QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I3"), 0));
     }
 
     // Back and Forward through three pages of the sample: each is asked
@@ -247,7 +249,7 @@ private slots:
         for (CGedRec *record : qAsConst(records)) {
             addresses.append(recordPage(record->Xref()));
             QVERIFY(LoadAndWait(view, addresses.last()));
-            QCOMPARE(document->currentRecord, record);
+            QCOMPARE(window.DisplayedPage().record, record);
         }
         const auto requests = [&log](const QUrl &address) {
             return log.pages.count(address.path(QUrl::FullyEncoded));
@@ -269,7 +271,7 @@ private slots:
             QVERIFY(finished.first().first().toBool());
             QCOMPARE(view->url(), addresses.at(step.shown));
             QCOMPARE(requests(addresses.at(step.shown)), step.requested);
-            QCOMPARE(document->currentRecord, records.at(step.shown));
+            QCOMPARE(window.DisplayedPage().record, records.at(step.shown));
             QCOMPARE(view->title(), QStringLiteral("Sample - ") + records.at(step.shown)->Title(0));
         }
     }

@@ -10,6 +10,7 @@
 #include "model/gedindirec.h"
 #include "model/gedreferencelist.h"
 #include "pages/gedpageaddress.h"
+#include "tests/support/pagesupport.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -274,7 +275,10 @@ private slots:
 
         // Applying again resets what the document derived, though nothing
         // changed.
-        document->CrossReferences();
+        {
+            const RmTest::COpenPage page(*document);
+            document->CrossReferences();
+        }
         QVERIFY(document->Derived().referenceList);
         window.ApplyDisplaySettings();
         QVERIFY(!document->Derived().referenceList);

@@ -8,6 +8,7 @@
 #include "app/welcomepage.h"
 #include "foundation/cmnappdescriptor.h"
 #include "model/geddocument.h"
+#include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 
@@ -134,12 +135,12 @@ private slots:
         QVERIFY(homeText.contains(CmnHtmlEscape(path)));
         QCOMPARE(home.contentType, QStringLiteral("text/html; charset=UTF-8"));
         QCOMPARE(home.contentLength, qint64(home.content.size()));
-        QCOMPARE(document->pageId, QStringLiteral("index"));
 
         // The page request follows the address parsed.
         const Fetched record = fetch(manager(), ScreenPageUrl(QStringLiteral("REC_bid_I3")));
         QVERIFY(text(record).startsWith(HtmlStrictDocumentType()));
-        QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
+        QVERIFY(text(record).contains(QStringLiteral(" - ") + CmnHtmlEscape(document->FindRecord(QStringLiteral("I3"), 0)->Title(0))
+                                      + QStringLiteral("</title>")));
 
         const Fetched css = fetch(manager(), QStringLiteral("myp://myp/CSS"));
         QCOMPARE(text(css), document->BuildStyleSheet());

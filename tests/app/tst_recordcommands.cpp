@@ -222,7 +222,7 @@ private slots:
                 QVERIFY(session.Show(page));
                 CGedRec *record = session.Document()->FindRecord(page, 0);
                 QVERIFY(record);
-                QCOMPARE(session.Document()->currentRecord, record);
+                QCOMPARE(session.window->DisplayedPage().record, record);
                 title = record->Title(2).replace(QLatin1Char('&'), QStringLiteral("&&"));
             }
         }

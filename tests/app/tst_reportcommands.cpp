@@ -493,8 +493,8 @@ private slots:
         QVERIFY(!session.window->ReportAction(12)->isVisible());
 
         QVERIFY(session.TriggerAndWait(session.window->ReportAction(11)));
-        QCOMPARE(session.Document()->pageId, QStringLiteral("REPORT"));
-        QCOMPARE(PageParamValue(session.Document()->pageParams, QStringLiteral("report")), QStringLiteral("11"));
+        QCOMPARE(session.window->DisplayedPage().pageId, QStringLiteral("REPORT"));
+        QCOMPARE(session.window->DisplayedPage().Param(QStringLiteral("report")), QStringLiteral("11"));
         QCOMPARE(checkedEntries(*session.window), QList<int>({11}));
         QVERIFY(PageText(session.window->WebView()).contains(QStringLiteral("R12")));
 
@@ -527,10 +527,11 @@ private slots:
         Session session;
         QVERIFY(session.Open());
         session.Document()->SetReports({titled("A"), titled("B"), titled("C")});
-        session.Document()->pageId = pageId;
-        session.Document()->pageParams.clear();
+        CmnHtmlAttributes params;
         if (!param.isNull())
-            SetPageParam(session.Document()->pageParams, QStringLiteral("report"), param);
+            SetPageParam(params, QStringLiteral("report"), param);
+        // The page on display, as the view announces a new address.
+        session.window->DisplayedAddressChanged(pageUrl(pageId + EncodePageParams(params)));
         QCOMPARE(session.window->DisplayedReportIndex(), displayed);
         session.window->UpdateReportActions();
         QCOMPARE(session.window->DeleteReportAction()->isEnabled(), displayed >= 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Documents for the model tests, loaded from GEDCOM records written inline
 // or from a fixture in tests/data/model/.
+#include "tests/support/pagesupport.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
@@ -23,6 +24,7 @@ inline std::unique_ptr<CGedDocument> DocumentOf(const QString &records)
     const QString error = document->LoadData(text.toUtf8(), QStringLiteral("/tmp/test.ged"), &warnings);
     if (!error.isEmpty())
         qWarning("loading failed: %s", qPrintable(error));
+    RmTest::BindPageRequest(*document);
     return document;
 }
 

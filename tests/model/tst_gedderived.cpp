@@ -259,7 +259,7 @@ private slots:
         auto document = DocumentOfLines("0 @I1@ INDI;1 BIRT;2 DATE 1820;2 NOTE born at home;1 DEAT;2 DATE 1890;"
                                         "2 SOUR @S1@;0 @S1@ SOUR");
         const CGedIndiRec *person = Indi(*document, "I1");
-        document->pageId = QStringLiteral("REC");
+        document->Request().pageId = QStringLiteral("REC");
         CGedMarkerSet markers;
         QCOMPARE(person->LifeSpanHtml(1, QStringList(), &markers, 0), person->LifeSpan(1));
         QCOMPARE(markers.notes.entries.size() + markers.citations.entries.size(), 0);

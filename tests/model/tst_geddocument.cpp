@@ -16,6 +16,7 @@
 #include "model/gedsubnrec.h"
 #include "settings/mainmenuitem.h"
 #include "settings/report.h"
+#include "tests/support/pagesupport.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@ namespace {
 std::unique_ptr<CGedDocument> load(const QByteArray &records, const QByteArray &header = QByteArray())
 {
     std::unique_ptr<CGedDocument> document(new CGedDocument);
+    RmTest::BindPageRequest(*document);
     const QString error =
         document->LoadData("0 HEAD\n" + header + records + "0 TRLR\n", QStringLiteral("/data/family.ged"), nullptr);
     if (!error.isEmpty())
@@ -72,6 +74,7 @@ private slots:
     void settingsReplacedWhole();
     void reportsAloneKeepWhatWasDerived();
     void cloneTakesTheSettingsWhole();
+    void cloneStartsWithoutDerivedData();
 };
 
 void TestGedDocument::familyMembers()
@@ -335,15 +338,11 @@ void TestGedDocument::titleAndElementIds()
     QCOMPARE(document.Title(), QStringLiteral("/data/family.ged"));
     document.SetTitle(QStringLiteral("Sample"));
     QCOMPARE(document.Title(), QStringLiteral("Sample"));
-    document.webExportOptions.title = QStringLiteral("Web");
-    QCOMPARE(document.Title(), QStringLiteral("Sample"));
-    document.webExport = true;
-    QCOMPARE(document.Title(), QStringLiteral("Web"));
 
-    QCOMPARE(document.NextElementId(), QStringLiteral("np1"));
-    QCOMPARE(document.NextElementId(), QStringLiteral("np2"));
-    document.elementIdCounter = 0; // a new page
-    QCOMPARE(document.NextElementId(), QStringLiteral("np1"));
+    CGedPageRequest request;
+    QCOMPARE(request.NextElementId(), QStringLiteral("np1"));
+    QCOMPARE(request.NextElementId(), QStringLiteral("np2"));
+    QCOMPARE(CGedPageRequest().NextElementId(), QStringLiteral("np1")); // a new page
     QVERIFY(!document.HasTaggedRecords());
     document.tagSet.insert(QStringLiteral("I1"), true);
     QVERIFY(document.HasTaggedRecords());
@@ -522,6 +521,24 @@ void TestGedDocument::cloneTakesTheSettingsWhole()
     QVERIFY(copy->Settings().reports.at(0) != document->Settings().reports.at(0));
     document->SetSettings(CGedDocumentSettings());
     QVERIFY(holdsEveryChange(copy->Settings()));
+}
+
+// An export's copy takes the file and none of what the original derived
+// from it: its own derived data start empty and are built from the copy.
+void TestGedDocument::cloneStartsWithoutDerivedData()
+{
+    const auto document = load("0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE Shared\n");
+    document->CrossReferences();
+    document->SummaryList(0);
+    document->Derived().menuEntryStates.insert(QStringLiteral("GALLERY"), 2);
+    std::unique_ptr<CGedDocument> copy(document->Clone());
+    RmTest::BindPageRequest(*copy);
+    QVERIFY(!copy->Derived().referenceList);
+    QVERIFY(!copy->Derived().summaryLists[0]);
+    QVERIFY(copy->Derived().menuEntryStates.isEmpty());
+    QVERIFY(copy->Derived().gallery && copy->Derived().gallery->IsEmpty());
+    QCOMPARE(copy->CrossReferences().entries.size(), document->CrossReferences().entries.size());
+    QVERIFY(&copy->CrossReferences() != &document->CrossReferences());
 }
 
 RM_TEST(TestGedDocument);

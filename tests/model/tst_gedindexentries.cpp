@@ -6,6 +6,7 @@
 #include "model/gedindex.h"
 #include "model/gedindirec.h"
 #include "model/gedindexpage.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/settingsedit.h"
 
@@ -100,6 +101,7 @@ private:
 void TestGedIndexEntries::init()
 {
     m_document.reset(new CGedDocument);
+    RmTest::BindPageRequest(*m_document);
     QFile file(RmTest::dataPath(QStringLiteral("model/indexes.ged")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString error = m_document->LoadData(file.readAll(), file.fileName(), nullptr);

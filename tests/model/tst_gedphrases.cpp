@@ -128,12 +128,12 @@ void TestGedPhrases::singleVariantDoesNotStep()
         QCOMPARE(withSingle.PickIndex(n), without.PickIndex(n));
 }
 
-// Prose built from a document's own generator reads the same in every run
-// and in every document.
+// Prose built from a request's own generator reads the same in every run
+// and in every request.
 void TestGedPhrases::documentWordingIsRepeatable()
 {
-    const CGedDocument first;
-    const CGedDocument second;
+    const CGedPageRequest first;
+    const CGedPageRequest second;
     CGedPhraseGenerator a = first.phraseGenerator;
     CGedPhraseGenerator b = second.phraseGenerator;
     for (int n : {2, 3, 5, 7, 11})

@@ -10,6 +10,7 @@
 
 #include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 
 
@@ -145,6 +146,7 @@ private slots:
         QFETCH(int, settings);
 
         CGedDocument counted;
+        RmTest::BindPageRequest(counted);
         if (!counted.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         apply(counted, settings);
@@ -156,6 +158,7 @@ private slots:
         QVERIFY2(!anyBuilt(counted), "the home page rendered a collection body");
 
         CGedDocument built;
+        RmTest::BindPageRequest(built);
         QCOMPARE(built.Load(path, 0, nullptr), QString());
         apply(built, settings);
         built.BuildCollections(true, true, true);
@@ -192,6 +195,7 @@ private slots:
         QFETCH(QString, counts);
         const QString path = RmTest::dataPath(QStringLiteral("pages/") + fixture);
         CGedDocument counted;
+        RmTest::BindPageRequest(counted);
         QCOMPARE(counted.Load(path, 0, nullptr), QString());
         counted.CountCollections(true, true, true);
         QCOMPARE(describe({counted.Derived().notesPage.count, counted.Derived().citationsPage.count, counted.Derived().multimediaPage.count,
@@ -218,6 +222,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, settings);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         apply(document, settings);
@@ -266,12 +271,14 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, settings);
         CGedDocument together;
+        RmTest::BindPageRequest(together);
         if (!together.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         apply(together, settings);
         together.BuildCollections(true, true, true);
         const auto alone = [&](QString (CGedDocument::*body)()) {
             CGedDocument document;
+            RmTest::BindPageRequest(document);
             document.Load(path, 0, nullptr);
             apply(document, settings);
             return (document.*body)();
@@ -286,6 +293,7 @@ private slots:
     void countsResetWithTheDerivedData()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
         document.CountCollections(true, true, true);
         QVERIFY(document.Derived().notesPage.counted && document.Derived().citationsPage.counted && document.Derived().multimediaPage.counted);

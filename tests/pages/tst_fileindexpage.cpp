@@ -4,6 +4,7 @@
 
 #include "model/geddocument.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 
@@ -70,8 +71,9 @@ private slots:
         QFETCH(bool, exportMode);
         QFETCH(bool, withFile);
         RmTest::EditSettings(*document)->isBuiltInSample = sample;
-        QVERIFY(document->ParsePagePath(QStringLiteral("/GEDCOMINDEX")));
-        document->webExport = exportMode;
+        QVERIFY(ParsePagePath(*document, QStringLiteral("/GEDCOMINDEX"), &document->Request()));
+        const CGedWebExportState exportState;
+        document->Request().webExport = exportMode ? &exportState : nullptr;
         const QString introduction = introductionOf(document->RenderGedcomIndexPage(QStringLiteral("Structure")));
         const QString notes = CmnHtmlEscape(document->VersionText() + QLatin1Char(' ') + document->EncodingMessage());
         QCOMPARE(document->VersionText(), QStringLiteral("GEDCOM version 5.5.1."));
@@ -156,7 +158,8 @@ private slots:
     void noHeader()
     {
         CGedDocument empty;
-        QVERIFY(empty.ParsePagePath(QStringLiteral("/GEDCOMINDEX")));
+        RmTest::BindPageRequest(empty);
+        QVERIFY(ParsePagePath(empty, QStringLiteral("/GEDCOMINDEX"), &empty.Request()));
         const QStringList items = contentsOf(empty.RenderGedcomIndexPage(QStringLiteral("Structure")));
         QCOMPARE(items.first(), QStringLiteral("<span class='c-d'>Header</span>"));
         QCOMPARE(items.size(), 10);

@@ -72,6 +72,7 @@ private slots:
         QFETCH(int, footnoteLevel);
         QFETCH(QString, words);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         CGedDocumentSettings settings = document.Settings();
         for (CRefsStyles *styles :
              {&settings.noteRefsStyles, &settings.multimediaRefsStyles, &settings.citationRefsStyles}) {
@@ -94,6 +95,7 @@ private slots:
     void refFlagsPerKind()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         // The factory styles: notes embedded at record level and footnotes
         // elsewhere, multimedia not shown, citations as footnotes; the
         // embedding choices of each kind.
@@ -134,8 +136,8 @@ private slots:
         auto document = RmTest::DocumentOfLines(
             "0 @I1@ INDI;1 BIRT;2 NOTE a;2 SOUR @S1@;2 OBJE;3 FILE a.jpg;0 @S1@ SOUR");
         RmTest::EditSettings(*document)->multimediaRefsStyles.footnoteNumbering = 4;
-        document->pageId = QStringLiteral("REC");
-        document->pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}};
+        document->Request().pageId = QStringLiteral("REC");
+        document->Request().pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}};
         CGedMarkerSet set;
         set.idPrefix = QStringLiteral("2_");
         EventOf(*document, "I1").CollectAttachments(document.get(), PathOf("Birth"), set, 0x111);
@@ -180,8 +182,8 @@ private slots:
              {&settings.noteRefsStyles, &settings.multimediaRefsStyles, &settings.citationRefsStyles})
             styles->footnoteNumbering = 2;
         document->SetSettings(settings);
-        document->pageId = QStringLiteral("REC");
-        document->pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}, {QStringLiteral("tab"), QStringLiteral("events")}};
+        document->Request().pageId = QStringLiteral("REC");
+        document->Request().pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}, {QStringLiteral("tab"), QStringLiteral("events")}};
         CGedMarkerSet set;
         set.idPrefix = QStringLiteral("p");
         EventOf(*document, "I1").CollectAttachments(document.get(), PathOf("Birth"), set, 0x111);
@@ -261,8 +263,9 @@ private slots:
     void twentySeventhFootnoteInLetters()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->noteRefsStyles.footnoteNumbering = 3;
-        document.pageId = QStringLiteral("ALLNOTESTRUCTURES");
+        document.Request().pageId = QStringLiteral("ALLNOTESTRUCTURES");
         std::deque<CGedNoteStructure> notes;
         CGedMarkerSet set;
         for (int i = 0; i < 27; ++i) {
@@ -284,7 +287,7 @@ private slots:
     void noteOnACitationIsNested()
     {
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 BIRT;2 SOUR @S1@;3 NOTE on the page;0 @S1@ SOUR");
-        document->pageId = QStringLiteral("REC");
+        document->Request().pageId = QStringLiteral("REC");
         CGedMarkerSet set;
         EventOf(*document, "I1").CollectAttachments(document.get(), PathOf("Birth"), set, 0x100);
         set.BuildMarkerList(document.get());
@@ -438,7 +441,7 @@ private slots:
     void builtOnceUntilReset()
     {
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 OBJE;2 FILE a.jpg;1 OBJE;2 FILE b.wav");
-        document->pageId = QStringLiteral("index");
+        document->Request().pageId = QStringLiteral("index");
         const QString first = document->RenderAllMultimediaLinksPage(QStringLiteral("All <Media>"));
         QVERIFY(first.contains(QLatin1String("<h1>All &lt;Media&gt;</h1>")));
         QCOMPARE(document->Derived().multimediaPage.count, 2);
@@ -449,7 +452,7 @@ private slots:
         QCOMPARE(document->AllMultimediaLinksBody(), QStringLiteral("cached"));
         QCOMPARE(document->Derived().gallery.get(), gallery);
         // The page request is the caller's again.
-        QCOMPARE(document->pageId, QStringLiteral("index"));
+        QCOMPARE(document->Request().pageId, QStringLiteral("index"));
 
         RmTest::EditSettings(*document)->multimediaRefsStyles.footnoteNumbering = 0;
         document->ResetDerivedData();

@@ -181,7 +181,7 @@ private slots:
         QFETCH(bool, selfContained);
         QFETCH(QString, link);
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 OBJE;2 FILE a.jpg;1 OBJE;2 FILE b.jpg");
-        document->selfContainedReport = selfContained;
+        document->Request().selfContainedReport = selfContained;
         const QString html = document->RenderThumbnail(100, path, QString(), QString(), QString());
         QCOMPARE(RmTest::InProgramLinks(html).value(0), link);
         QVERIFY(html.contains(QLatin1String("<img class='c-imgthumb'")));

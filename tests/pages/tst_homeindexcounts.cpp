@@ -10,6 +10,7 @@
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
 #include "settings/mainmenuitem.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 
 namespace {
@@ -124,6 +125,7 @@ private slots:
         QFETCH(int, settings);
 
         CGedDocument counted;
+        RmTest::BindPageRequest(counted);
         if (!counted.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         apply(counted, settings);
@@ -133,6 +135,7 @@ private slots:
         QVERIFY(!anyIndexBuilt(counted));
 
         CGedDocument built;
+        RmTest::BindPageRequest(built);
         QCOMPARE(built.Load(path, 0, nullptr), QString());
         apply(built, settings);
         const QString full = figuresOf(built, true);
@@ -159,6 +162,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, settings);
         CGedDocument reference;
+        RmTest::BindPageRequest(reference);
         QCOMPARE(reference.Load(path, 0, nullptr), QString());
         apply(reference, settings);
         const QString full = figuresOf(reference, true);
@@ -170,6 +174,7 @@ private slots:
         for (int chosen = 0; chosen < itemCount; ++chosen) {
             for (const bool chosenBuilt : {true, false}) {
                 CGedDocument document;
+                RmTest::BindPageRequest(document);
                 QCOMPARE(document.Load(path, 0, nullptr), QString());
                 apply(document, settings);
                 for (int i = 0; i < itemCount; ++i) {
@@ -191,6 +196,7 @@ private slots:
     void countsResetWithTheDerivedData()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
         const QString hierarchical = figuresOf(document, false);
         QVERIFY(!document.Derived().indexCounts.isEmpty());

@@ -173,7 +173,8 @@ private slots:
     {
         QFETCH(bool, exportMode);
         QVERIFY(document);
-        document->webExport = exportMode;
+        const CGedWebExportState exportState;
+        document->Request().webExport = exportMode ? &exportState : nullptr;
         QString page;
         int thumbnails = 0;
         for (CGedRec *record : document->Records()) {
@@ -228,8 +229,8 @@ private slots:
             const QStringList addresses = RmTest::InProgramLinks(link);
             QCOMPARE(addresses.size(), 1);
             QCOMPARE(QUrl(addresses.first()).fragment(QUrl::FullyDecoded), record->Xref());
-            QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(addresses.first())));
-            QCOMPARE(document->currentRecord, record);
+            QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(addresses.first()), &document->Request()));
+            QCOMPARE(document->Request().currentRecord, record);
         }
     }
 
@@ -282,12 +283,11 @@ private slots:
         QVERIFY(paths.size() > document->Records().size());
         CPageReader reader;
         QStringList failures;
+        const CGedWebExportState exportState;
         QString text;
         for (const QString &path : paths) {
-            document->webExport = exportMode;
             bool isPage = false;
-            const QString html = RmTest::RenderPath(*document, path, &isPage);
-            document->webExport = false;
+            const QString html = RmTest::RenderPath(*document, path, &isPage, exportMode ? &exportState : nullptr);
             if (!isPage)
                 continue;
             QVERIFY2(reader.Read(html), qPrintable(path));
@@ -339,16 +339,16 @@ private slots:
         QVERIFY(document);
         QHash<const CGedRec *, QString> pageOf;
         for (const QString &path : RmTest::CrawlPaths(*document)) {
-            if (document->ParsePagePath(path) && document->currentRecord
-                && !pageOf.contains(document->currentRecord))
-                pageOf.insert(document->currentRecord, path);
+            if (ParsePagePath(*document, path, &document->Request()) && document->Request().currentRecord
+                && !pageOf.contains(document->Request().currentRecord))
+                pageOf.insert(document->Request().currentRecord, path);
         }
         CPageReader reader;
         for (const CGedRec *record : document->Records()) {
             const QString where = record->Xref();
             QVERIFY2(pageOf.contains(record), qPrintable(where + QStringLiteral(": no link leads to its page")));
             const QString html = RmTest::RenderPath(*document, pageOf.value(record));
-            QCOMPARE(document->currentRecord, record);
+            QCOMPARE(RmTest::RequestOf(*document, pageOf.value(record)).currentRecord, record);
             QVERIFY2(reader.Read(html), qPrintable(where));
             const QString name = record->Title(2).simplified();
             QVERIFY2(!name.isEmpty(), qPrintable(where));

@@ -10,6 +10,7 @@
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "settings/mainmenuitem.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 
 
@@ -79,6 +80,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, tabs);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         if (tabs == EveryTab) {
@@ -138,6 +140,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, buildsNothing);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("pages/menustates.ged")), 0, nullptr), QString());
         QCOMPARE(document.ScreenMenuEntryState(id), state);
         if (!buildsNothing)

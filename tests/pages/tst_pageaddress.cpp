@@ -210,40 +210,50 @@ private slots:
         QFETCH(QString, indi);
         QFETCH(QString, fam);
         auto document = RmTest::DocumentOfLines(QString::fromLatin1(kRecords));
-        QVERIFY(document->ParsePagePath(QStringLiteral("/REC_bid_I1_tab_events_")));
-        QCOMPARE(document->ParsePagePath(path), isPage);
-        QCOMPARE(document->pageId, pageId);
-        QCOMPARE(document->pageString, pageString);
-        QCOMPARE(Flat(document->pageParams), params);
-        QCOMPARE(XrefOf(document->currentRecord), record);
-        QCOMPARE(XrefOf(document->currentIndi), indi);
-        QCOMPARE(XrefOf(document->currentFam), fam);
+        CGedPageRequest request;
+        QVERIFY(ParsePagePath(*document, QStringLiteral("/REC_bid_I1_tab_events_"), &request));
+        QCOMPARE(ParsePagePath(*document, path, &request), isPage);
+        QCOMPARE(request.pageId, pageId);
+        QCOMPARE(request.pageString, pageString);
+        QCOMPARE(Flat(request.pageParams), params);
+        QCOMPARE(XrefOf(request.currentRecord), record);
+        QCOMPARE(XrefOf(request.currentIndi), indi);
+        QCOMPARE(XrefOf(request.currentFam), fam);
     }
 
     // Everything a page's builders change while it renders starts afresh
-    // with the next page, so one page comes out the same every time.
+    // with the next page, so one page comes out the same every time: a
+    // request parsed again starts as a new one does.
     void parseResetsPageState()
     {
         auto document = RmTest::DocumentOfLines(QString::fromLatin1(kRecords));
         const QString path = QStringLiteral("/REC_bid_I1_");
-        QVERIFY(document->ParsePagePath(path));
-        QString first = document->NextElementId();
-        first += document->NextElementId();
-        const quint32 firstPick = document->phraseGenerator.Next();
-        document->reportPage = true;
-        document->selfContainedReport = true;
-        document->reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("p1"));
+        CGedPageRequest request;
+        QVERIFY(ParsePagePath(*document, path, &request));
+        QString first = request.NextElementId();
+        first += request.NextElementId();
+        const quint32 firstPick = request.phraseGenerator.Next();
+        request.reportPage = true;
+        request.selfContainedReport = true;
+        request.reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("p1"));
 
-        QVERIFY(document->ParsePagePath(path));
-        QString second = document->NextElementId();
-        second += document->NextElementId();
+        QVERIFY(ParsePagePath(*document, path, &request));
+        QString second = request.NextElementId();
+        second += request.NextElementId();
         QCOMPARE(second, first);
         QCOMPARE(first, QStringLiteral("np1np2"));
-        QCOMPARE(document->phraseGenerator.Next(), firstPick);
-        QVERIFY(!document->reportPage);
-        QVERIFY(!document->selfContainedReport);
-        // The report page owns its anchors; parsing leaves them.
+        QCOMPARE(request.phraseGenerator.Next(), firstPick);
+        QVERIFY(!request.reportPage);
+        QVERIFY(!request.selfContainedReport);
+        // The report page fills its anchors itself; parsing leaves them.
+        const CGedPageScope scope(document.get(), request);
         QCOMPARE(document->PageAnchorForRecord(QStringLiteral("I1")), QStringLiteral("p1"));
+
+        // A new request of the same page knows nothing of the old one.
+        CGedPageRequest fresh;
+        QVERIFY(ParsePagePath(*document, path, &fresh));
+        QCOMPARE(fresh.NextElementId(), QStringLiteral("np1"));
+        QVERIFY(fresh.reportAnchors.isEmpty());
     }
 
     // An id of any characters survives a link: built into a page, read back
@@ -267,6 +277,7 @@ private slots:
         auto document = std::make_unique<CGedDocument>();
         QCOMPARE(document->LoadData(text.toUtf8(), QStringLiteral("/tmp/test.ged"), nullptr), QString());
         QVERIFY(document->FindRecord(id, 0));
+        const RmTest::COpenPage page(*document);
         CmnHtmlAttributes params = MakePageParams2(QStringLiteral("id"), id, QStringLiteral("tab"), id);
         SetPageFragment(params, id);
         const QString link = document->HtmlPageParamsLink(QStringLiteral("REC"), params, QStringLiteral("x"));
@@ -277,11 +288,12 @@ private slots:
         QCOMPARE(url.scheme(), QStringLiteral("myp"));
         QCOMPARE(url.host(), QStringLiteral("myp"));
         QCOMPARE(url.fragment(QUrl::FullyDecoded), id);
-        QVERIFY(document->ParsePagePath(url.path(QUrl::FullyEncoded)));
-        QCOMPARE(XrefOf(document->currentRecord), id);
-        QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), id);
+        CGedPageRequest request;
+        QVERIFY(ParsePagePath(*document, url.path(QUrl::FullyEncoded), &request));
+        QCOMPARE(XrefOf(request.currentRecord), id);
+        QCOMPARE(PageParamValue(request.pageParams, QStringLiteral("tab")), id);
         // The page string stays in the form the link was built with.
-        QCOMPARE(QLatin1String("myp://myp/") + document->pageString + QLatin1Char('#') + url.fragment(QUrl::FullyEncoded),
+        QCOMPARE(QLatin1String("myp://myp/") + request.pageString + QLatin1Char('#') + url.fragment(QUrl::FullyEncoded),
                  hrefs.first());
     }
 };

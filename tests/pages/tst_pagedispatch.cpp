@@ -5,6 +5,7 @@
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "settings/mainmenuitem.h"
 #include "settings/report.h"
@@ -50,11 +51,13 @@ void appendReport(CGedDocument &document, const QString &subject, const QString 
     RmTest::EditSettings(document)->reports.Append(new CReportStackElt(title, report));
 }
 
-QString render(CGedDocument &document, const QString &path)
+QString render(CGedDocument &document, const QString &path, const CGedWebExportState *webExport = nullptr)
 {
-    if (!document.ParsePagePath(path))
+    CGedPageRequest request;
+    request.webExport = webExport;
+    if (!ParsePagePath(document, path, &request))
         return QStringLiteral("(no page)");
-    return document.RenderPage();
+    return document.RenderPage(request);
 }
 
 } // namespace
@@ -202,6 +205,7 @@ private slots:
     void missingHeader()
     {
         CGedDocument empty;
+        RmTest::BindPageRequest(empty);
         empty.SetTitle(QStringLiteral("Empty"));
         QVERIFY(!empty.Header());
         const QString page = render(empty, QStringLiteral("/GEDCOMHEADER"));
@@ -301,9 +305,11 @@ private slots:
     void exportHead()
     {
         QFETCH(QString, insert);
-        document->webExport = true;
-        document->headInsert = insert;
-        const QString page = render(*document, QStringLiteral("/GALLERY"));
+        CGedWebExportState exportState;
+        exportState.headInsert = insert;
+        const QString page = render(*document, QStringLiteral("/GALLERY"), &exportState);
+        RmTest::COpenPage exported(*document);
+        exported.request.webExport = &exportState;
         const QString head = elementText(page, QStringLiteral("head"));
         QCOMPARE(head, QStringLiteral("<title>Hostile &amp; Co - Gallery</title> <link rel='stylesheet' "
                                       "type='text/css' media='all' href='")
@@ -315,10 +321,10 @@ private slots:
     // The export options' title names the pages while exporting.
     void exportTitle()
     {
-        document->webExportOptions.title = QStringLiteral("Our <Family>");
+        CGedWebExportState exportState;
+        exportState.options.title = QStringLiteral("Our <Family>");
         QCOMPARE(titleOf(render(*document, QStringLiteral("/index"))), QStringLiteral("Hostile &amp; Co"));
-        document->webExport = true;
-        QCOMPARE(titleOf(render(*document, QStringLiteral("/index"))), QStringLiteral("Our &lt;Family&gt;"));
+        QCOMPARE(titleOf(render(*document, QStringLiteral("/index"), &exportState)), QStringLiteral("Our &lt;Family&gt;"));
     }
 
     // The body inserts and attributes of a web export; nothing of them on
@@ -346,22 +352,22 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, body);
-        document->bodyStartInsert = start;
-        document->bodyEndInsert = end;
-        document->webExportOptions.bodyAttributes = QStringLiteral("lang='en' class=\"x\"");
+        CGedWebExportState exportState;
+        exportState.bodyStartInsert = start;
+        exportState.bodyEndInsert = end;
+        exportState.options.bodyAttributes = QStringLiteral("lang='en' class=\"x\"");
         const QString screen = render(*document, path);
         QVERIFY(screen.contains(QLatin1String("<body>")));
         QVERIFY(!screen.contains(QLatin1String("<b>S</b>")) && !screen.contains(QLatin1String("<i>E</i>")));
-        document->webExport = true;
-        const QString page = render(*document, path);
+        const QString page = render(*document, path, &exportState);
         QVERIFY2(page.endsWith(QStringLiteral("<body lang='en' class=\"x\">") + body + QStringLiteral("</body> </html> ")),
                  qPrintable(page));
     }
 
     void emptyBodyAttributes()
     {
-        document->webExport = true;
-        QVERIFY(render(*document, QStringLiteral("/REPORT")).endsWith(QLatin1String("<body></body> </html> ")));
+        const CGedWebExportState exportState;
+        QVERIFY(render(*document, QStringLiteral("/REPORT"), &exportState).endsWith(QLatin1String("<body></body> </html> ")));
     }
 
     void styleSheetForPath_data()

@@ -50,7 +50,7 @@ private slots:
                  QStringLiteral("<a href='myp://myp/GEDCOMINDEX'>x</a>"));
 
         // In a web export a link names the file the page is written to.
-        document->webExport = true;
+        document->Request().webExport = RmTest::WebExportIf(true);
         QCOMPARE(document->PageLink(QStringLiteral("index")), kExportPageName);
         QCOMPARE(RmTest::AttributeValues(document->HtmlPageParamsLink(QStringLiteral("REC"), MakePageParams("id", "I1"),
                                                                       QStringLiteral("x")),
@@ -86,7 +86,7 @@ private slots:
         for (int i = 0; i + 1 < attributes.size(); i += 2)
             list.append(qMakePair(attributes.at(i), attributes.at(i + 1)));
         auto document = SmallDocument();
-        document->webExport = exportMode;
+        document->Request().webExport = RmTest::WebExportIf(exportMode);
         QCOMPARE(document->HtmlImage(list), element);
     }
 
@@ -112,7 +112,7 @@ private slots:
         auto document = SmallDocument();
         QCOMPARE(icon(*document), QStringLiteral("<img src='qrc:/cmn/pixmaps/%1' width='%2' height='%2' border='0'/>")
                                       .arg(file, size));
-        document->webExport = true;
+        document->Request().webExport = RmTest::WebExportIf(true);
         QCOMPARE(icon(*document), QStringLiteral("<img width='%1' height='%1' border='0' src='%2'/>")
                                       .arg(size, kExportMediaName));
     }
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(":/cmn/pixmaps/taggedrecord-14x14.png")));
         QCOMPARE(document->HtmlTaggedIcon(), icon);
         QCOMPARE(document->HtmlWithTaggedIcon(QStringLiteral("<b>Ann</b>")), QStringLiteral("<b>Ann</b>&nbsp;") + icon);
-        document->webExport = true;
+        document->Request().webExport = RmTest::WebExportIf(true);
         QCOMPARE(RmTest::AttributeValues(document->HtmlTaggedIcon(), QStringLiteral("src")),
                  QStringList{kExportMediaName});
     }
@@ -134,7 +134,7 @@ private slots:
     {
         auto document = SmallDocument();
         QCOMPARE(document->PageAnchorForRecord(QStringLiteral("I1")), QString());
-        document->reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("p3"));
+        document->Request().reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("p3"));
         QCOMPARE(document->PageAnchorForRecord(QStringLiteral("I1")), QStringLiteral("p3"));
         QCOMPARE(document->PageAnchorForRecord(QStringLiteral("I2")), QString());
     }
@@ -268,7 +268,7 @@ private slots:
         QFETCH(bool, singlePage);
         QFETCH(QString, html);
         auto document = SmallDocument();
-        document->selfContainedReport = singlePage;
+        document->Request().selfContainedReport = singlePage;
         // No link to a gallery item: nothing is in the document gallery yet.
         QCOMPARE(document->RenderThumbnail(100, path, format, QStringLiteral("Photo"), width), html);
     }

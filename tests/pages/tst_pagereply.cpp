@@ -3,8 +3,10 @@
 #include "tests/support/testsupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagereply.h"
+#include "tests/support/pagesupport.h"
 
 namespace {
 
@@ -48,14 +50,15 @@ private slots:
     void replyOfAPage()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QString warnings;
         const QByteArray file = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zoë /Ørsted/\n0 TRLR\n";
         QVERIFY(document.LoadData(file, QStringLiteral("/tmp/reply.ged"), &warnings).isEmpty());
         bool answered = false;
         const QByteArray reply = PageReplyBytes(&document, QStringLiteral("/REC_bid_I1_"), &answered);
         QVERIFY(answered);
-        QVERIFY(document.ParsePagePath(QStringLiteral("/REC_bid_I1_")));
-        const QByteArray expected = (HtmlStrictDocumentType() + document.RenderPage()).toUtf8();
+        QVERIFY(ParsePagePath(document, QStringLiteral("/REC_bid_I1_"), &document.Request()));
+        const QByteArray expected = (HtmlStrictDocumentType() + document.RenderPage(document.Request())).toUtf8();
         QCOMPARE(reply, expected);
         QVERIFY(reply.contains("Zo\xC3\xAB"));
 
@@ -71,6 +74,7 @@ private slots:
     void repliesAfterOtherPages()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QString warnings;
         QByteArray file = "0 HEAD\n1 CHAR UTF-8\n";
         for (int i = 1; i <= 60; ++i) {
@@ -83,8 +87,8 @@ private slots:
         file += "0 TRLR\n";
         QVERIFY(document.LoadData(file, QStringLiteral("/tmp/reply.ged"), &warnings).isEmpty());
         const auto alone = [&document](const QString &path) {
-            document.ParsePagePath(path);
-            return (HtmlStrictDocumentType() + document.RenderPage()).toUtf8();
+            ParsePagePath(document, path, &document.Request());
+            return (HtmlStrictDocumentType() + document.RenderPage(document.Request())).toUtf8();
         };
         const QStringList paths{QStringLiteral("/DATE-ALL"), QStringLiteral("/DATE-BIRTH"),
                                 QStringLiteral("/REC_bid_I7_"), QStringLiteral("/DATE-ALL"),

@@ -4,6 +4,7 @@
 
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedstandin.h"
 #include "settings/mainmenuitem.h"
@@ -50,15 +51,16 @@ private slots:
     void init()
     {
         document = std::make_unique<CGedDocument>();
-        document->pageId = QStringLiteral("REC");
-        document->pageString = QStringLiteral("REC_bid_I1_");
+        RmTest::BindPageRequest(*document);
+        document->Request().pageId = QStringLiteral("REC");
+        document->Request().pageString = QStringLiteral("REC_bid_I1_");
     }
 
     // The worked example of the page markup, character for character.
     void workedExample()
     {
         setMenu(*document, {{QStringLiteral("GEDCOMINDEX"), QStringLiteral("MENU")}});
-        document->pageId = QStringLiteral("index");
+        document->Request().pageId = QStringLiteral("index");
         QCOMPARE(document->RenderPageShell(QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("STRIP"),
                                            QStringLiteral("BODY")),
                  QStringLiteral("<div id='i-container'><div id='i-scrnmenu'><a href='myp://myp/GEDCOMINDEX'>MENU</a>"
@@ -132,11 +134,11 @@ private slots:
     void homePage()
     {
         setMenu(*document, {{QStringLiteral("GALLERY"), QStringLiteral("Off"), false}});
-        document->pageId = QStringLiteral("index");
+        document->Request().pageId = QStringLiteral("index");
         const QString shell = document->RenderPageShell(QString(), QString(), QString(), QStringLiteral("B"));
         QCOMPARE(shell, QStringLiteral("<div id='i-container'><div id='i-content'><div id='i-tabpane'>B</div> </div> "
                                        "</div> "));
-        document->pageId = QStringLiteral("GALLERY");
+        document->Request().pageId = QStringLiteral("GALLERY");
         QCOMPARE(menuOf(document->RenderPageShell(QString(), QString(), QString(), QString())),
                  QStringLiteral("<a href='myp://myp/index'>Main Menu</a>"));
     }
@@ -145,7 +147,8 @@ private slots:
     void factoryMenu()
     {
         CGedDocument fresh;
-        fresh.pageId = QStringLiteral("REC");
+        RmTest::BindPageRequest(fresh);
+        fresh.Request().pageId = QStringLiteral("REC");
         QCOMPARE(menuOf(fresh.RenderPageShell(QString(), QString(), QString(), QString())),
                  QStringLiteral("<a href='myp://myp/index'>Main Menu</a> &middot;&nbsp;"
                                 "<span class='c-d'>Master Index</span> &middot;&nbsp;"
@@ -174,7 +177,7 @@ private slots:
         QFETCH(QString, subtitle);
         QFETCH(QString, content);
         setMenu(*document, {});
-        document->pageId = QStringLiteral("index");
+        document->Request().pageId = QStringLiteral("index");
         QCOMPARE(document->RenderPageShell(heading, subtitle, QStringLiteral("T"), QString()),
                  QStringLiteral("<div id='i-container'><div id='i-content'>") + content
                      + QStringLiteral("T<div id='i-tabpane'></div> </div> </div> "));
@@ -198,13 +201,14 @@ private slots:
         QFETCH(bool, includeMenu);
         QFETCH(bool, menu);
         setMenu(*document, {{QStringLiteral("GEDCOMINDEX"), QStringLiteral("Index")}});
-        document->webExport = true;
-        document->webExportOptions.selfContained = selfContained;
-        document->webExportOptions.includeScreenMenu = includeMenu;
+        CGedWebExportState exportState;
+        exportState.options.selfContained = selfContained;
+        exportState.options.includeScreenMenu = includeMenu;
+        document->Request().webExport = &exportState;
         const QString shell = document->RenderPageShell(QString(), QString(), QString(), QString());
         QCOMPARE(shell.contains(QLatin1String("i-scrnmenu")), menu);
         // On screen the options do not count.
-        document->webExport = false;
+        document->Request().webExport = RmTest::WebExportIf(false);
         QVERIFY(document->RenderPageShell(QString(), QString(), QString(), QString()).contains(QLatin1String("i-scrnmenu")));
     }
 
@@ -230,18 +234,20 @@ private slots:
         QFETCH(QString, assigned);
         QFETCH(QString, insert);
         setMenu(*document, {});
-        document->pageId = QStringLiteral("index");
-        document->pageString = QStringLiteral("index");
-        document->webExport = exportMode;
-        document->webExportOptions.extn = extension;
-        document->indexContentInsert = QStringLiteral("<p>I</p>");
-        document->nonIndexContentInsert = QStringLiteral("<p>N</p>");
+        document->Request().pageId = QStringLiteral("index");
+        document->Request().pageString = QStringLiteral("index");
+        CGedWebExportState exportState;
+        exportState.options.extn = extension;
+        exportState.indexContentInsert = QStringLiteral("<p>I</p>");
+        exportState.nonIndexContentInsert = QStringLiteral("<p>N</p>");
         if (!assigned.isEmpty())
-            document->preassignedPageNames.insert(QStringLiteral("index"), assigned);
+            exportState.preassignedPageNames.insert(QStringLiteral("index"), assigned);
+        document->Request().webExport = exportMode ? &exportState : nullptr;
         QCOMPARE(document->RenderPageShell(QStringLiteral("H"), QString(), QStringLiteral("T"), QString()),
                  QStringLiteral("<div id='i-container'><div id='i-content'><div id='i-hdg-s'><h1>H</h1> </div> "
                                 "<div id='i-hdg-p'><h1>H</h1> </div> ")
                      + insert + QStringLiteral("T<div id='i-tabpane'></div> </div> </div> "));
+        document->Request().webExport = nullptr;
     }
 
     // A page that is not built yet still has the shell and its menu.
@@ -249,7 +255,7 @@ private slots:
     {
         auto loaded = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
         QVERIFY(loaded);
-        QVERIFY(loaded->ParsePagePath(QStringLiteral("/GALLERY")));
+        QVERIFY(ParsePagePath(*loaded, QStringLiteral("/GALLERY"), &loaded->Request()));
         const QString page = GedNotBuiltPage(loaded.get(), "CGedDocument::HtmlGallery");
         QVERIFY(page.startsWith(QLatin1String("<div id='i-container'><div id='i-scrnmenu'><a "
                                               "href='myp://myp/index'>Main Menu</a>")));

@@ -6,6 +6,7 @@
 #include "gedcom/gednode.h"
 #include "model/geddocument.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedrawgedcom.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
@@ -20,7 +21,7 @@ const QString kFamilyReference = QStringLiteral(
 // The lines of one record as its "gedcomtext" tab shows them.
 QString recordLines(CGedDocument &document, const QString &id)
 {
-    document.ParsePagePath(QStringLiteral("/REC_bid_%1_tab_gedcomtext_").arg(id));
+    ParsePagePath(document, QStringLiteral("/REC_bid_%1_tab_gedcomtext_").arg(id), &document.Request());
     CGedRec *record = document.FindRecord(id, 0);
     RawGedcomOptions options;
     return RenderRawGedcom(record->node, &document, &options, 0);
@@ -86,7 +87,7 @@ private slots:
         note->AddValue(QStringLiteral("c & d"), false);
         note->AddChild(new CGedNode(QStringLiteral("SOUR"), QString(), QStringLiteral("e")));
         root.AddChild(note);
-        document->ParsePagePath(QStringLiteral("/REC_bid_I1_"));
+        ParsePagePath(*document, QStringLiteral("/REC_bid_I1_"), &document->Request());
         RawGedcomOptions options;
         QCOMPARE(RenderRawGedcom(&root, document.get(), &options, -1),
                  QStringLiteral("<span style='color:red;'>0 NOTE a &lt; b\n 1 CONT c &amp; d</span>\n"
@@ -140,11 +141,12 @@ private slots:
     void documentGiven()
     {
         std::unique_ptr<CGedDocument> copy(document->Clone());
+        RmTest::BindPageRequest(*copy);
         CGedRec *copied = copy->FindRecord(QStringLiteral("I2"), 0);
         copied->recordTabs.indeterminateMask = 0;
         copied->recordTabs.flags = 0;
-        copy->ParsePagePath(QStringLiteral("/GEDCOMTEXT"));
-        document->ParsePagePath(QStringLiteral("/GEDCOMTEXT"));
+        ParsePagePath(*copy, QStringLiteral("/GEDCOMTEXT"), &copy->Request());
+        ParsePagePath(*document, QStringLiteral("/GEDCOMTEXT"), &document->Request());
         RawGedcomOptions options;
         const QString fromCopy = RenderRawGedcom(copy->RootNode(), copy.get(), &options, -1);
         RawGedcomOptions originalOptions;
@@ -179,7 +181,7 @@ private slots:
         QFETCH(bool, references);
         QFETCH(QString, value);
         QFETCH(QString, html);
-        document->ParsePagePath(QStringLiteral("/REC_bid_I1_tab_gedcomtext_"));
+        ParsePagePath(*document, QStringLiteral("/REC_bid_I1_tab_gedcomtext_"), &document->Request());
         RawGedcomOptions options;
         options.linkPointers = link;
         options.showReferences = references;

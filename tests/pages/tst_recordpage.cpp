@@ -5,6 +5,7 @@
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedrendercontext.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
@@ -161,6 +162,7 @@ private slots:
         text.replace(QLatin1String("0 @N1@ NOTE A note record\n"),
                      QLatin1String("0 @N1@ NOTE A note record\n1 SOUR @S1@\n"));
         document = std::make_unique<CGedDocument>();
+        RmTest::BindPageRequest(*document);
         QString warnings;
         QCOMPARE(document->LoadData(text.toUtf8(), file.fileName(), &warnings), QString());
         RmTest::EditSettings(*document)->recordTabs.flags = 8191;
@@ -271,7 +273,7 @@ private slots:
         const QString path = pathOf(record, tab);
         const QString page = RmTest::RenderPath(*document, path);
         // The same page request again, element ids counted afresh.
-        QVERIFY(document->ParsePagePath(path));
+        QVERIFY(ParsePagePath(*document, path, &document->Request()));
         const QString body = rendered(*document, record, tab, renderer);
         QVERIFY(renderer.isEmpty() || !body.isEmpty());
         QCOMPARE(bodyOf(page), body);

@@ -58,10 +58,10 @@ private:
     // A report page that shows I1 at the anchor "r1" (and nothing else).
     void EnterReportPage()
     {
-        m_document->reportPage = true;
-        m_document->pageId = QStringLiteral("REPORT");
-        m_document->pageParams = Pairs(QStringLiteral("id=I7"));
-        m_document->reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("r1"));
+        m_document->Request().reportPage = true;
+        m_document->Request().pageId = QStringLiteral("REPORT");
+        m_document->Request().pageParams = Pairs(QStringLiteral("id=I7"));
+        m_document->Request().reportAnchors.insert(QStringLiteral("I1"), QStringLiteral("r1"));
     }
 
 private slots:
@@ -224,7 +224,7 @@ private slots:
         QFETCH(bool, singlePage);
         QFETCH(QString, html);
         EnterReportPage();
-        m_document->selfContainedReport = singlePage;
+        m_document->Request().selfContainedReport = singlePage;
         QCOMPARE(Reference(id, style, flags), html);
     }
 
@@ -272,7 +272,7 @@ private slots:
         const QStringList links = RmTest::InProgramLinks(html);
         QCOMPARE(links.size(), 1);
         RmTest::RenderPath(*document, RmTest::ReplyPathOf(links.first()));
-        QCOMPARE(document->currentRecord, record);
+        QCOMPARE(RmTest::RequestOf(*document, RmTest::ReplyPathOf(links.first())).currentRecord, record);
     }
 
     // A record the file gave no id is linked by the key it is stored under,
@@ -301,14 +301,14 @@ private slots:
         const QStringList links = RmTest::InProgramLinks(html);
         QCOMPARE(links.size(), 1);
         const QString page = RmTest::RenderPath(*document, RmTest::ReplyPathOf(links.first()));
-        QCOMPARE(document->currentRecord, record);
+        QCOMPARE(RmTest::RequestOf(*document, RmTest::ReplyPathOf(links.first())).currentRecord, record);
         QVERIFY2(!page.contains(QLatin1String("unknown record")), qPrintable(page));
     }
 
     // In a web export the links name the exported pages.
     void webExportLinksExportedPages()
     {
-        m_document->webExport = true;
+        m_document->Request().webExport = RmTest::WebExportIf(true);
         const QString html = Reference(QStringLiteral("I1"), 2, 0);
         QVERIFY2(!html.contains(QLatin1String("myp:")), qPrintable(html));
         QCOMPARE(RmTest::AttributeValues(html, QStringLiteral("href")),
@@ -335,7 +335,7 @@ private slots:
         auto document = RmTest::DocumentOf(QStringLiteral("0 @%1@ INDI\n1 NAME Ann /Roe/").arg(id));
         const CGedRec *record = document->FindRecord(id, 0);
         QVERIFY(record);
-        document->webExport = exported;
+        document->Request().webExport = RmTest::WebExportIf(exported);
         const QString label = QStringLiteral("Roe, Ann &amp; <b>x</b>");
         const CmnHtmlAttributes params{{QStringLiteral("id"), document->RecordKey(record)}};
         QCOMPARE(record->RenderReference(2, 0, label, QString(), CmnHtmlAttributes(), CmnHtmlAttributes()),

@@ -35,6 +35,7 @@ std::unique_ptr<CGedDocument> loadModelFixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     auto document = std::make_unique<CGedDocument>();
+    RmTest::BindPageRequest(*document);
     if (!document->LoadData(file.readAll(), file.fileName(), nullptr).isEmpty())
         return nullptr;
     return document;

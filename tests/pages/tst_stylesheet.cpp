@@ -2,6 +2,7 @@
 #include "tests/support/testsupport.h"
 
 #include "model/geddocument.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     {
         QFETCH(QString, scheme);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->colorScheme.id = scheme;
         const QString expected = readData(QStringLiteral("pages/stylesheet-%1.css").arg(scheme));
         QVERIFY(!expected.isEmpty());
@@ -83,6 +85,7 @@ private slots:
         QFETCH(QString, scheme);
         QFETCH(int, rules);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->colorScheme.id = scheme;
         const QString sheet = document.BuildStyleSheet();
         QCOMPARE(passLines(sheet, 0).size(), rules);
@@ -208,6 +211,7 @@ private slots:
         QFETCH(QString, selector);
         QFETCH(QString, rule);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->colorScheme.id = scheme;
         RmTest::EditSettings(document)->miscStyles.enableAlternatingTableBackgrounds = alternating;
         RmTest::EditSettings(document)->miscStyles.centredPageWidth = centredWidth;
@@ -219,6 +223,7 @@ private slots:
     void settingsShowAtOnce()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         const QString before = document.BuildStyleSheet();
         RmTest::EditSettings(document)->miscColors.linkNormal = QColor(0xAB, 0xCD, 0xEF);
         RmTest::EditSettings(document)->citationRefsStyles.footnoteRefTextColor = QColor(QStringLiteral("#12AB3C"));
@@ -246,6 +251,7 @@ private slots:
     void settingTextsTakenLiterally()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->miscStyles.baseFont = QStringLiteral("%2 100% %1");
         RmTest::EditSettings(document)->miscStyles.centredPageWidth = QStringLiteral("%2");
         const QString sheet = document.BuildStyleSheet();
@@ -262,6 +268,7 @@ private slots:
     void unsetColour()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->noteRefsStyles.footnoteRefTextColor = QColor();
         QCOMPARE(ruleOf(document.BuildStyleSheet(), 0, QStringLiteral("*.c-fj-n a")),
                  QStringLiteral("*.c-fj-n a { font-weight: bold; color: ; }"));
@@ -270,6 +277,7 @@ private slots:
     void footer()
     {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QCOMPARE(document.FooterStyleSheet(),
                  QStringLiteral("@media screen { #i-f-s {  font-size: 80%; padding-bottom: 0.5em; clear: both; } "
                                 "#i-f-p { display: none; text-align: right; font-size: 80%; clear: both; } }\n"
@@ -310,6 +318,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(QString, font);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         RmTest::EditSettings(document)->miscStyles.baseFont = base;
         QCOMPARE(document.ResolveFont(setting, factor), font);
     }

@@ -106,6 +106,7 @@ private slots:
     {
         QFETCH(QString, path);
         CGedDocument file;
+        RmTest::BindPageRequest(file);
         if (!file.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         RmTest::EditSettings(file)->recordTabs.flags = kAllTabs;
@@ -142,6 +143,7 @@ private slots:
         QFETCH(QString, path);
         for (const quint32 tabs : {kAllTabs, quint32(kAllTabs & ~(64u | 256u))}) {
             CGedDocument file;
+            RmTest::BindPageRequest(file);
             if (!file.Load(path, 0, nullptr).isEmpty())
                 QSKIP("the file does not load");
             RmTest::EditSettings(file)->recordTabs.flags = tabs;

@@ -3,8 +3,10 @@
 #include "tests/support/testsupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedrecordtablist.h"
 #include "pages/gedrecordtabs.h"
+#include "tests/support/pagesupport.h"
 
 namespace {
 
@@ -81,7 +83,8 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, strip);
         CGedDocument document;
-        QVERIFY(document.ParsePagePath(path));
+        RmTest::BindPageRequest(document);
+        QVERIFY(ParsePagePath(document, path, &document.Request()));
         CGedRecordTabList tabs = threeTabs();
         QCOMPARE(HtmlTabStrip(tabs, &document), strip);
         QCOMPARE(tabs.selected, selected);
@@ -90,7 +93,8 @@ private slots:
     void emptyList()
     {
         CGedDocument document;
-        QVERIFY(document.ParsePagePath(QStringLiteral("/REC_bid_I1_tab_events_")));
+        RmTest::BindPageRequest(document);
+        QVERIFY(ParsePagePath(document, QStringLiteral("/REC_bid_I1_tab_events_"), &document.Request()));
         CGedRecordTabList tabs;
         QCOMPARE(HtmlTabStrip(tabs, &document), QStringLiteral("<div id='i-ht2-s'><ul></ul></div> "));
         QCOMPARE(tabs.selected, QString());

@@ -181,9 +181,11 @@ private slots:
         if (fixture.startsWith(QLatin1String("shared:"))) {
             RM_SHARED_FILE(path, fixture.mid(7));
             document = std::make_unique<CGedDocument>();
+            RmTest::BindPageRequest(*document);
             QCOMPARE(document->Load(path, 0, nullptr), QString());
         } else if (fixture.startsWith(QLatin1String(":/"))) {
             document = std::make_unique<CGedDocument>();
+            RmTest::BindPageRequest(*document);
             QCOMPARE(document->Load(fixture, 0, nullptr), QString());
         } else {
             document = RmTest::LoadPageFixture(fixture);
@@ -204,7 +206,8 @@ private slots:
         }
         // Text from the file in the title, and export texts with markup.
         document->SetTitle(QStringLiteral("<Title> & \"more\""));
-        document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
+        CGedWebExportState exportState;
+        exportState.options.bodyAttributes = QStringLiteral("lang='en'");
         if (everyTab) {
             RmTest::EditSettings(*document)->recordTabs.flags = 8191;
             RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
@@ -216,9 +219,7 @@ private slots:
         QVERIFY(dir.isValid());
         QList<CPageFile> files;
         for (int i = 0; i < paths.size(); ++i) {
-            document->webExport = exportMode;
-            const QString page = RmTest::RenderPath(*document, paths.at(i));
-            document->webExport = false;
+            const QString page = RmTest::RenderPath(*document, paths.at(i), nullptr, exportMode ? &exportState : nullptr);
             const QString file = dir.filePath(QStringLiteral("page%1.html").arg(i));
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));

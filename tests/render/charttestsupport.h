@@ -2,6 +2,7 @@
 // What the chart tests share: the chart fixtures, records by id, the boxes
 // and connector bars of a chart read back from its text, and the answer the
 // record page will give to "has this tab content" for the chart tabs.
+#include "tests/support/pagesupport.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
@@ -28,6 +29,7 @@ inline std::unique_ptr<CGedDocument> LoadDocument(const QString &path)
         qWarning("%s: %s", qPrintable(path), qPrintable(error));
         return nullptr;
     }
+    RmTest::BindPageRequest(*document);
     return document;
 }
 

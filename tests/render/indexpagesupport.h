@@ -2,6 +2,7 @@
 // Scaffolding of the index page tests: documents of the shared fixtures in
 // tests/data/, index pages requested for a "nav" value, and generated markup
 // read back as a small element tree to ask what a reader of the page sees.
+#include "tests/support/pagesupport.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpageaddress.h"
@@ -32,6 +33,7 @@ inline std::unique_ptr<CGedDocument> LoadDataFile(const QString &name)
         return nullptr;
     }
     RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    RmTest::BindPageRequest(*document);
     return document;
 }
 
@@ -45,6 +47,7 @@ inline std::unique_ptr<CGedDocument> DocumentOfRecords(const QString &records)
     if (!error.isEmpty())
         qWarning("loading failed: %s", qPrintable(error));
     RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    RmTest::BindPageRequest(*document);
     return document;
 }
 
@@ -73,7 +76,7 @@ inline QString RenderIndex(CGedDocument &document, const CMainMenuItem &item, co
     CmnHtmlAttributes params;
     if (!nav.isEmpty())
         params.append(qMakePair(QStringLiteral("nav"), nav));
-    if (!document.ParsePagePath(QLatin1Char('/') + item.id + EncodePageParams(params)))
+    if (!ParsePagePath(document, QLatin1Char('/') + item.id + EncodePageParams(params), &document.Request()))
         return QString();
     if (CGedDateIndex *index = document.DateIndex(item))
         return index->RenderPage(&document);

@@ -1,6 +1,7 @@
 #pragma once
 // Scaffolding of the record content tests: the fixtures of tests/data/records,
 // render contexts in the forms the pages use, and rows read back as text.
+#include "tests/support/pagesupport.h"
 #include "model/geddocument.h"
 #include "model/gedrec.h"
 #include "pages/gedfieldrows.h"
@@ -29,6 +30,7 @@ inline std::unique_ptr<CGedDocument> LoadRecordFixture(const QString &name)
         qWarning("%s: %s", qPrintable(name), qPrintable(error));
         return nullptr;
     }
+    RmTest::BindPageRequest(*document);
     return document;
 }
 

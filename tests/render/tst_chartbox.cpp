@@ -3,6 +3,7 @@
 #include "model/gedheadrec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedreferencelist.h"
+#include "pages/gedpageaddress.h"
 #include "render/charts/gedchartbox.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
@@ -173,6 +174,7 @@ void TestChartBox::containerWrapper()
     QFETCH(QString, extra);
     QFETCH(QString, wrapper);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     const QString html = document.RenderChartContainer(QStringLiteral("<p>c</p>"), QSizeF(85.3, 81.1), font, extra);
     const QString inner =
         QStringLiteral("<div style='position:relative;width:85.3em;height:81.1em;border-width:0px;'><p>c</p></div> ");
@@ -205,7 +207,7 @@ void TestChartBox::chartFont()
     CFamilyChartSettings settings;
     settings.font = font;
     settings.extraCss = extra;
-    document->pageParams.clear();
+    document->Request().pageParams.clear();
     const RmTest::PageText page(document->BuildFamilyChart(
         0, Context(*document), nullptr, nullptr, QList<const CGedFamRec *>{Fam(*document, QStringLiteral("F11"))},
         settings));
@@ -401,10 +403,10 @@ void TestChartBox::navigationBox()
                                              document->HtmlRightArrowIcon(), rect));
     QVERIFY(second.boxes.first().linkId != chart.boxes.first().linkId);
     // The link leads to the tab, with the extra parameters.
-    QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(chart.boxes.first().href)));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("pedigree"));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("chartnav")), QStringLiteral("2"));
+    QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(chart.boxes.first().href), &document->Request()));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("id")), QStringLiteral("I1"));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("pedigree"));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("chartnav")), QStringLiteral("2"));
 }
 
 RM_TEST(TestChartBox);

@@ -62,6 +62,7 @@ void TestChartCorpus::everyChartBuilds()
 {
     QFETCH(QString, path);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
     CDescChartSettings deepest = document.Settings().descChartSettings;

@@ -261,8 +261,8 @@ void TestChronology::familyList()
 void TestChronology::referencesWithoutLinks()
 {
     auto document = RmTest::DocumentOfLines(QString::fromLatin1(kFamily));
-    document->reportPage = true;
-    document->selfContainedReport = true;
+    document->Request().reportPage = true;
+    document->Request().selfContainedReport = true;
     const CGedIndiRec *john = RmTest::Indi(*document, QStringLiteral("I1"));
     QCOMPARE(rowsOf(john->BuildChronology(), *document),
              (QStringList{"1849|Family Event As Child", "1850|Event", "1852|Spouse Event", "1870|Attribute",
@@ -323,6 +323,7 @@ void TestChronology::sameListEveryBuild()
     QStringList first;
     for (int run = 0; run < 2; ++run) {
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QVERIFY(document.Load(path, 0, nullptr).isEmpty());
         QStringList all;
         for (const CGedRec *record : document.Records()) {

@@ -1,6 +1,7 @@
 // The jump lists and tables of the date index pages: group labels, lists in
 // either order, the century-decade and decade-year tables with greyed
 // placeholders, and the vertical century-year table.
+#include "pages/gedpageaddress.h"
 #include "render/indexes/gedindexrender.h"
 #include "tests/render/indexpagesupport.h"
 
@@ -47,7 +48,7 @@ const CGedDateIndexPage *pageOf(CGedDocument &document, const QString &id, bool 
     CMainMenuItem item = RmTest::IndexItem(id, RmTest::StyleName(8));
     item.indexOptions.includeMissingStems = includeMissing;
     document.ResetDerivedData();
-    if (!document.ParsePagePath(QLatin1Char('/') + id + QStringLiteral("_bnav_c1_")))
+    if (!ParsePagePath(document, QLatin1Char('/') + id + QStringLiteral("_bnav_c1_"), &document.Request()))
         return nullptr;
     CGedDateIndex *index = document.DateIndex(item);
     return index ? index->page : nullptr;

@@ -1,6 +1,7 @@
 // The descendant chart: the layout, spouses and the partner filter, the
 // generations shown, duplicates, arrows and the legend.
 #include "model/gedmodelhelpers.h"
+#include "pages/gedpageaddress.h"
 #include "render/charts/geddescchart.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
@@ -348,6 +349,7 @@ void TestDescChart::thirtyThirdDuplicateIsWhite()
     lines << "0 @F1@ FAM" << "1 HUSB @R@" << "1 WIFE @W@" << children;
     lines << "0 @F2@ FAM" << "1 HUSB @R@" << "1 WIFE @W@" << children << "0 TRLR";
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QCOMPARE(document.LoadData(lines.join(QLatin1Char('\n')).toUtf8(), QStringLiteral("twice.ged"), nullptr),
              QString());
     const Chart chart(chartOf(document, QStringLiteral("R"), CDescChartSettings()));
@@ -391,9 +393,9 @@ void TestDescChart::arrows()
     const QStringList targets{"I1", "I25", "I26"};
     const QStringList roots{"Robert ROOT", "Tom ROOT", "Tess TEAL"};
     for (int i = 0; i < arrows.size(); ++i) {
-        QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(arrows.at(i).href)));
-        QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), targets.at(i));
-        QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("descchart"));
+        QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(arrows.at(i).href), &document->Request()));
+        QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("id")), targets.at(i));
+        QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("descchart"));
         const Chart next(Indi(*document, targets.at(i))->BuildDescendantChartTab(0, Context(*document)));
         QVERIFY(next.PersonBoxes().first().text.startsWith(roots.at(i)));
     }

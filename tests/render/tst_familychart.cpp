@@ -2,6 +2,7 @@
 // styles, the arrows up, down and between a person's marriages, and the
 // "chartnav" index.
 #include "model/gedmodelhelpers.h"
+#include "pages/gedpageaddress.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
 
@@ -15,13 +16,13 @@ const double kStep = 15.7;
 
 QString famChart(CGedDocument &document, const QString &family)
 {
-    document.pageParams.clear();
+    document.Request().pageParams.clear();
     return Fam(document, family)->RenderFamilyChartTab(0, Context(document));
 }
 
 QString famSpouse(CGedDocument &document, const QString &individual, const QString &chartnav)
 {
-    document.pageParams =
+    document.Request().pageParams =
         chartnav.isNull() ? CmnHtmlAttributes() : MakePageParams(QStringLiteral("chartnav"), chartnav);
     return Indi(document, individual)->RenderFamilyChartsAsSpouse(0, Context(document), true);
 }
@@ -144,7 +145,7 @@ void TestFamilyChart::styles()
     const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     // Seen from Sara's page, the chart of her parents highlights her; her
     // brother keeps the male colours.
-    document->pageParams.clear();
+    document->Request().pageParams.clear();
     const Chart chart(Indi(*document, QStringLiteral("I22"))->RenderFamilyChartAsChild(0, Context(*document)));
     const QList<Box> boxes = people(chart);
     QCOMPARE(boxes.at(0).background, settings.maleColours.background);
@@ -256,10 +257,10 @@ void TestFamilyChart::arrowsLeadWhereTheyPromise()
         if (arrow.href.contains(QLatin1String("chartnav")))
             rightHref = arrow.href;
     QVERIFY(!rightHref.isEmpty());
-    QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(rightHref)));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("famspouse"));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("chartnav")), QStringLiteral("1"));
+    QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(rightHref), &document->Request()));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("id")), QStringLiteral("I1"));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("famspouse"));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("chartnav")), QStringLiteral("1"));
     const Chart second(Indi(*document, QStringLiteral("I1"))->RenderFamilyChartsAsSpouse(0, Context(*document), true));
     QVERIFY(people(second).at(1).text.startsWith(QLatin1String("Vera VANE")));
     QString leftHref;
@@ -268,16 +269,16 @@ void TestFamilyChart::arrowsLeadWhereTheyPromise()
             leftHref = arrow.href;
     QVERIFY(!leftHref.isEmpty());
     QVERIFY(!leftHref.contains(QLatin1String("chartnav")));
-    QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(leftHref)));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("famspouse"));
+    QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(leftHref), &document->Request()));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("famspouse"));
     const Chart back(Indi(*document, QStringLiteral("I1"))->RenderFamilyChartsAsSpouse(0, Context(*document), true));
     QVERIFY(people(back).at(1).text.startsWith(QLatin1String("Wendy WREN")));
 
     // The up arrow leads to Robert's parents' family, Robert highlighted.
     const QString upHref = first.Arrows().first().href;
-    QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(upHref)));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("famchild"));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
+    QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(upHref), &document->Request()));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("famchild"));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("id")), QStringLiteral("I1"));
     const Chart parents(Indi(*document, QStringLiteral("I1"))->RenderFamilyChartAsChild(0, Context(*document)));
     QVERIFY(people(parents).at(0).text.startsWith(QLatin1String("Frank ROOT")));
     QCOMPARE(people(parents).at(2).background, document->Settings().familyChartSettings.highlightColours.background);
@@ -300,7 +301,7 @@ void TestFamilyChart::oneChartPerMarriage()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    document->pageParams = MakePageParams(QStringLiteral("chartnav"), QStringLiteral("1"));
+    document->Request().pageParams = MakePageParams(QStringLiteral("chartnav"), QStringLiteral("1"));
     // The report's form: each marriage in a chart of its own, in order,
     // without sideways arrows; "chartnav" plays no part.
     const QString html = Indi(*document, QStringLiteral("I1"))->RenderFamilyChartsAsSpouse(0, Context(*document), false);

@@ -5,6 +5,7 @@
 
 #include "model/gedgallery.h"
 #include "model/gedindirec.h"
+#include "pages/gedpageaddress.h"
 #include "render/indexes/gedindexrender.h"
 #include "tests/support/settingsedit.h"
 
@@ -39,6 +40,7 @@ struct CAttachments
         if (!fixture.open(QIODevice::ReadOnly))
             return false;
         document = std::make_unique<CGedDocument>();
+        RmTest::BindPageRequest(*document);
         QString warnings;
         return document->LoadData(fixture.readAll(), dir.filePath(QStringLiteral("attachments.ged")), &warnings)
             .isEmpty();
@@ -59,7 +61,7 @@ std::unique_ptr<CGedDocument> personWithPictures(int count, bool titled = true)
 
 QString render(CGedDocument &document, const QString &path, const QString &title = QStringLiteral("Gallery"))
 {
-    document.ParsePagePath(path);
+    ParsePagePath(document, path, &document.Request());
     return path.startsWith(QLatin1String("/GALLERYITEM")) ? document.HtmlGalleryItem(QString())
                                                            : document.HtmlGallery(title);
 }
@@ -204,9 +206,9 @@ private slots:
             if (item.path.endsWith(QLatin1String("HOUSE.PNG")))
                 house = item.number + 1;
         QVERIFY(house > 0);
-        document.webExport = webExport;
+        document.Request().webExport = RmTest::WebExportIf(webExport);
         const QString page = render(document, QStringLiteral("/GALLERYITEM_bgalleryitem_%1_").arg(house));
-        document.webExport = false;
+        document.Request().webExport = RmTest::WebExportIf(false);
         const auto root = RmTest::ParseMarkup(page);
         QVERIFY(root);
         const RmTest::CMarkupNode *p = root->FindById(QStringLiteral("i-galitem"))->Elements(QStringLiteral("p")).first();
@@ -281,7 +283,7 @@ private slots:
         auto document = personWithPictures(pictures);
         CMainMenuItem item(QStringLiteral("INDISUMMARY-ALL"), QStringLiteral("All"), true);
         item.summaryColumns.colThumbnails = true;
-        document->ParsePagePath(QStringLiteral("/INDISUMMARY-ALL"));
+        ParsePagePath(*document, QStringLiteral("/INDISUMMARY-ALL"), &document->Request());
         const auto root = RmTest::ParseMarkup(document->HtmlIndiSummary(item));
         QVERIFY(root);
         const auto tables = root->FindByClass(QStringLiteral("c-rt-thumbs"));

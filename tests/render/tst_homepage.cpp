@@ -2,6 +2,7 @@
 // and the line naming the file.
 #include "tests/render/indexpagesupport.h"
 
+#include "pages/gedpageaddress.h"
 #include "render/indexes/gedindexrender.h"
 #include "settings/report.h"
 #include "tests/support/settingsedit.h"
@@ -47,7 +48,7 @@ QList<CHomeRow> rowsOf(const QString &html)
 // The rows of the page's home page table.
 QList<CHomeRow> homeRows(CGedDocument &document, QString *page = nullptr)
 {
-    document.ParsePagePath(QStringLiteral("/index"));
+    ParsePagePath(document, QStringLiteral("/index"), &document.Request());
     const QString html = document.HtmlHomePage();
     if (page)
         *page = html;
@@ -266,10 +267,10 @@ private slots:
         QVERIFY(document->FileSize() > 999);
         onlyItems(*document, {});
         RmTest::EditSettings(*document)->isBuiltInSample = sample;
-        document->webExport = webExport;
+        document->Request().webExport = RmTest::WebExportIf(webExport);
         QString page;
         QCOMPARE(homeRows(*document, &page).size(), 0);
-        document->webExport = false;
+        document->Request().webExport = RmTest::WebExportIf(false);
         const auto root = RmTest::ParseMarkup(page);
         QVERIFY(root);
         const RmTest::CMarkupNode *div = root->FindById(QStringLiteral("i-homepage"));

@@ -1,5 +1,6 @@
 // The pieces of every index page: how many columns a list takes, how lines
 // fill them, counts and targets, the navigation bar and "nav" tokens.
+#include "pages/gedpageaddress.h"
 #include "render/indexes/gedindexrender.h"
 #include "tests/render/indexpagesupport.h"
 
@@ -319,7 +320,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, navValues);
         CGedDocument document;
-        QVERIFY(document.ParsePagePath(QStringLiteral("/STRING-NAME_bnav_s6e2_x_1_")));
+        RmTest::BindPageRequest(document);
+        QVERIFY(ParsePagePath(document, QStringLiteral("/STRING-NAME_bnav_s6e2_x_1_"), &document.Request()));
         const QString bar = CGedIndexPage::RenderNavBar(&document, titles, tokens);
         QCOMPARE(bar.count(CGedIndexPage::NavBarSeparator()), titles.size() - 1);
         const auto root = RmTest::ParseMarkup(bar);

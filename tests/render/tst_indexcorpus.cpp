@@ -102,6 +102,7 @@ private slots:
         QFETCH(QString, id);
         if (path != m_path) {
             m_document = std::make_unique<CGedDocument>();
+            RmTest::BindPageRequest(*m_document);
             m_path = path;
             QString warnings;
             m_error = m_document->Load(path, 0, &warnings);

@@ -16,6 +16,7 @@
 #include "render/charts/gednarrativephrases.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/render/narrativetestsupport.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"
 #include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
@@ -127,7 +128,7 @@ CGedRenderContext contextOf(CGedDocument *document, CGedMarkerSet *markers = nul
 
 QStringList narrativeOf(CGedDocument &document, const QString &id, quint32 flags)
 {
-    document.phraseGenerator.SeedForPage();
+    document.Request().phraseGenerator.SeedForPage();
     QStringList paragraphs;
     RmTest::Indi(document, id)->BuildNarrative(paragraphs, flags, 0, contextOf(&document));
     return paragraphs;
@@ -415,6 +416,7 @@ void TestNarrative::factSentences()
 void TestNarrative::factsFixture()
 {
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QVERIFY(document.Load(RmTest::dataPath(QStringLiteral("charts/facts.ged")), 0, nullptr).isEmpty());
     RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
     RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
@@ -491,6 +493,7 @@ void TestNarrative::family()
     QFETCH(QString, paragraph);
 
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QString fixture;
     {
         QFile file(RmTest::dataPath(QStringLiteral("charts/facts.ged")));
@@ -505,7 +508,7 @@ void TestNarrative::family()
                                                            "0 @F4@ FAM\n1 HUSB @I10@\n0 TRLR"));
     QVERIFY(document.LoadData(fixture.toUtf8(), QStringLiteral("facts.ged"), nullptr).isEmpty());
     RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
-    document.phraseGenerator.SeedForPage();
+    document.Request().phraseGenerator.SeedForPage();
     QStringList paragraphs;
     RmTest::Fam(document, family)
         ->BuildNarrative(paragraphs, flags, 0, contextOf(&document), RmTest::Indi(document, viewpoint),
@@ -519,7 +522,7 @@ void TestNarrative::familyWithoutPartners()
 {
     auto document = documentOf(QStringLiteral("0 @C@ INDI;1 NAME Kit /Doe/;1 BIRT;2 DATE 1900;1 FAMC @F1@;"
                                               "0 @F1@ FAM;1 CHIL @C@;1 NCHI 1;1 DIV;2 DATE 1910;1 MARR;2 DATE 1899"));
-    document->phraseGenerator.SeedForPage();
+    document->Request().phraseGenerator.SeedForPage();
     QStringList paragraphs;
     RmTest::Fam(*document, QStringLiteral("F1"))
         ->BuildNarrative(paragraphs, 0x630000, 0, contextOf(document.get()), nullptr, nullptr, QString(), QString());
@@ -533,6 +536,7 @@ void TestNarrative::familyWithoutPartners()
 void TestNarrative::partnersFactsEndTheRecursion()
 {
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QVERIFY(document.Load(RmTest::dataPath(QStringLiteral("model/owngrandfather.ged")), 0, nullptr).isEmpty());
     for (CGedRec *record : document.Records()) {
         if (const auto *person = dynamic_cast<const CGedIndiRec *>(record)) {
@@ -546,11 +550,12 @@ void TestNarrative::partnersFactsEndTheRecursion()
 void TestNarrative::sameNarrativeOnEveryBuild()
 {
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QVERIFY(document.Load(RmTest::dataPath(QStringLiteral("charts/facts.ged")), 0, nullptr).isEmpty());
     const QStringList first = narrativeOf(document, QStringLiteral("I1"), 0x2);
     // The narrative made choices, so the same page is the same only because
     // every page starts the generator afresh.
-    QVERIFY(document.phraseGenerator.w != quint32(CGedPhraseGenerator::PageSeedW));
+    QVERIFY(document.Request().phraseGenerator.w != quint32(CGedPhraseGenerator::PageSeedW));
     QCOMPARE(narrativeOf(document, QStringLiteral("I1"), 0x2), first);
 }
 
@@ -577,6 +582,7 @@ void TestNarrative::everyRecordOfRealFiles()
 {
     QFETCH(QString, path);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
     RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
@@ -592,7 +598,7 @@ void TestNarrative::everyRecordOfRealFiles()
         const bool sampled = !large || seen++ % 20 == 0;
         QList<QStringList> runs;
         for (int run = 0; run < 2; ++run) {
-            document.phraseGenerator.SeedForPage();
+            document.Request().phraseGenerator.SeedForPage();
             QStringList all;
             if (const auto *person = dynamic_cast<const CGedIndiRec *>(record)) {
                 for (quint32 word : individualWords) {

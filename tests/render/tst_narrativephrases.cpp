@@ -8,6 +8,7 @@
 #include "render/charts/gednarrativephrases.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/render/narrativetestsupport.h"
+#include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
@@ -123,7 +124,7 @@ void TestNarrativePhrases::picksStepTheGeneratorOnlyWithAChoice()
     const CGedIndiNarrativeSubject john(RmTest::Indi(*document, QStringLiteral("I1")));
     const CGedIndiNarrativeSubject unnamed(RmTest::Indi(*document, QStringLiteral("I2")));
 
-    document->phraseGenerator.SeedForPage();
+    document->Request().phraseGenerator.SeedForPage();
     RmTest::ExpectedDraws expected;
     QStringList picked;
     QStringList wanted;
@@ -138,8 +139,8 @@ void TestNarrativePhrases::picksStepTheGeneratorOnlyWithAChoice()
     QCOMPARE(picked, wanted);
     QVERIFY(picked.contains(QStringLiteral("John")));
     QVERIFY(picked.contains(QStringLiteral("He")));
-    QCOMPARE(document->phraseGenerator.w, expected.w);
-    QCOMPARE(document->phraseGenerator.z, expected.z);
+    QCOMPARE(document->Request().phraseGenerator.w, expected.w);
+    QCOMPARE(document->Request().phraseGenerator.z, expected.z);
 }
 
 void TestNarrativePhrases::coupleSubjects_data()
@@ -173,7 +174,7 @@ void TestNarrativePhrases::coupleSubjects()
     QCOMPARE(couple.possessiveVariants, (QStringList{possessive, QStringLiteral("Their")}));
 
     // Two variants even when they read the same: every pick is a step.
-    document->phraseGenerator.SeedForPage();
+    document->Request().phraseGenerator.SeedForPage();
     RmTest::ExpectedDraws expected;
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(couple.PickPossessive(), couple.possessiveVariants.at(expected.Pick(2)));
@@ -207,6 +208,7 @@ void TestNarrativePhrases::datePhrase()
     QFETCH(QString, expected);
 
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
     QCOMPARE(NarrativeDatePhrase(flags, contextOf(&document), CGedDateValue(date), capitalise), expected);
 }

@@ -1,6 +1,7 @@
 // The pedigree chart: geometry, boxes and their styles, connectors, the move
 // up the tree by "chartnav", the arrows to further pedigrees.
 #include "model/gedmodelhelpers.h"
+#include "pages/gedpageaddress.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/settingsedit.h"
@@ -20,7 +21,7 @@ QRectF greatGrandparent(int i)
 
 QString pedigreeOf(CGedDocument &document, const QString &id, const QString &chartnav = QString())
 {
-    document.pageParams = chartnav.isNull() ? CmnHtmlAttributes() : MakePageParams(QStringLiteral("chartnav"), chartnav);
+    document.Request().pageParams = chartnav.isNull() ? CmnHtmlAttributes() : MakePageParams(QStringLiteral("chartnav"), chartnav);
     return Indi(document, id)->RenderPedigreeTab(0, Context(document));
 }
 
@@ -214,10 +215,10 @@ void TestPedigreeChart::arrowsToFurtherPedigrees()
     RM_COMPARE_RECT(arrows.first().rect, QRectF(82.3, 0.5, 2.5, 8.7));
     QVERIFY(arrows.first().rect.right() <= chart.size.width());
     // It leads to Fred's pedigree, whose subject is Fred.
-    QVERIFY(document->ParsePagePath(RmTest::ReplyPathOf(arrows.first().href)));
-    QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("pedigree"));
-    QVERIFY(PageParamValue(document->pageParams, QStringLiteral("chartnav")).isEmpty());
-    const QString target = PageParamValue(document->pageParams, QStringLiteral("id"));
+    QVERIFY(ParsePagePath(*document, RmTest::ReplyPathOf(arrows.first().href), &document->Request()));
+    QCOMPARE(PageParamValue(document->Request().pageParams, QStringLiteral("tab")), QStringLiteral("pedigree"));
+    QVERIFY(PageParamValue(document->Request().pageParams, QStringLiteral("chartnav")).isEmpty());
+    const QString target = PageParamValue(document->Request().pageParams, QStringLiteral("id"));
     QCOMPARE(target, QStringLiteral("I8"));
     const Chart next(Indi(*document, target)->RenderPedigreeTab(0, Context(*document)));
     QVERIFY(next.boxes.last().text.startsWith(QLatin1String("Fred ROOT")));
@@ -285,7 +286,7 @@ void TestPedigreeChart::noFootnoteMarksOfMultimedia()
     // Robert's own note and picture: the subject box takes the flags
     // argument, the ancestors the context.
     RmTest::EditSettings(*document)->pedChartSettings.footnotesEnabled = false;
-    document->pageParams.clear();
+    document->Request().pageParams.clear();
     Indi(*document, QStringLiteral("I1"))->RenderPedigreeTab(0x111, context);
     QCOMPARE(markers.notes.entries.size(), 0);
     QCOMPARE(markers.multimedia.entries.size(), 0);

@@ -39,6 +39,7 @@ private slots:
     {
         QFETCH(QString, path);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         EditSettings(document)->miscSettings.enableLdsSpecifics = true;

@@ -133,6 +133,7 @@ private slots:
     {
         QFETCH(QString, path);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         const CPass passes[] = {{kWordsHtml, true},

@@ -226,6 +226,7 @@ private slots:
         QFETCH(bool, dropDate);
         QFETCH(QStringList, expected);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QString warnings;
         const QString text = QStringLiteral("0 HEAD\n") + lines + QStringLiteral("0 TRLR\n");
         QCOMPARE(document.LoadData(text.toUtf8(), QStringLiteral("header.ged"), &warnings), QString());

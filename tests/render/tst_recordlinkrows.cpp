@@ -354,9 +354,9 @@ private slots:
         QFETCH(QStringList, labels);
         const auto *object = Record<CGedObjeRec>(*m_document, "M1");
         QVERIFY(object);
-        m_document->webExport = webExport;
+        m_document->Request().webExport = RmTest::WebExportIf(webExport);
         const CGedFieldRows rows = object->files.at(0).BuildFieldRows(context(flags), CGedMarkerList());
-        m_document->webExport = false;
+        m_document->Request().webExport = RmTest::WebExportIf(false);
         QStringList found;
         if (flags & 0x4) {
             for (const QString &row : rows.tableRows) {

@@ -191,9 +191,9 @@ private slots:
         // The narratives vary their wording as the document's phrase
         // generator steps: the same calls again from the same state give
         // the same words.
-        const CGedPhraseGenerator start = m_document->phraseGenerator;
+        const CGedPhraseGenerator start = m_document->Request().phraseGenerator;
         const QString html = adam->RenderOverview(flags, ctx);
-        m_document->phraseGenerator = start;
+        m_document->Request().phraseGenerator = start;
         const QString details = adam->RenderKeyDetails(GedKeyDetailsRefFlags(flags, ctx.refFlags), ctx);
         QVERIFY(html.startsWith(details));
         const PageText page(html.mid(details.size()));
@@ -258,10 +258,10 @@ private slots:
         const quint32 flags = 0x2;
         CGedRenderContext ctx = context();
         ctx.refFlags = 0x111;
-        const CGedPhraseGenerator start = m_document->phraseGenerator;
+        const CGedPhraseGenerator start = m_document->Request().phraseGenerator;
         const PageText page(family->RenderOverview(flags, ctx));
         QCOMPARE(page.error, QString());
-        m_document->phraseGenerator = start;
+        m_document->Request().phraseGenerator = start;
         const CGedIndiRec *husband = family->Husband();
         const CGedIndiRec *wife = family->Wife();
         QStringList expected;
@@ -352,10 +352,10 @@ private slots:
         QFETCH(QString, children);
         setSwitches(*m_document, false, false, false, true, childPhoto);
         EditSettings(*m_document)->miscStyles.detailsTabChildPhotoWidth = QStringLiteral("6em");
-        const CGedPhraseGenerator start = m_document->phraseGenerator;
+        const CGedPhraseGenerator start = m_document->Request().phraseGenerator;
         const PageText page(record(*m_document, id)->RenderOverview(0, context()));
         QCOMPARE(page.error, QString());
-        m_document->phraseGenerator = start;
+        m_document->Request().phraseGenerator = start;
         QCOMPARE(page.elements.first().tag, QStringLiteral("h3"));
         QCOMPARE(page.elements.first().text, QStringLiteral("Children"));
         QCOMPARE(page.elements.first().Attribute(QStringLiteral("style")),

@@ -53,6 +53,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, selector);
         CGedDocument document;
+        RmTest::BindPageRequest(document);
         QCOMPARE(document.Load(kSamplePath, 0, nullptr), QString());
         RmTest::EditSettings(document)->recordTabs.flags = 8191;
         const CGedIndiRec *person = dynamic_cast<const CGedIndiRec *>(document.FindRecord(kPerson, 0));

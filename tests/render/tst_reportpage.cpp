@@ -7,6 +7,7 @@
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
 #include "settings/report.h"
@@ -25,6 +26,7 @@ namespace {
 std::unique_ptr<CGedDocument> load(const QString &path)
 {
     auto document = std::make_unique<CGedDocument>();
+    RmTest::BindPageRequest(*document);
     const QString error = document->Load(path, 0, nullptr);
     if (!error.isEmpty()) {
         qWarning("%s: %s", qPrintable(path), qPrintable(error));
@@ -117,7 +119,12 @@ QString describe(const CGedReportPersonList &list)
 QString reportPage(CGedDocument &document, const CReport &report)
 {
     document.SetReports({report});
-    return RmTest::RenderPath(document, QStringLiteral("/REPORT_breport_0_"));
+    // Built in the request bound to the document, so a test reads what the
+    // page left in it.
+    CGedPageRequest &request = document.Request();
+    if (!ParsePagePath(document, QStringLiteral("/REPORT_breport_0_"), &request))
+        return QString();
+    return HtmlStrictDocumentType() + document.RenderPage(request);
 }
 
 // The pieces of a page a reader tells apart.
@@ -491,6 +498,7 @@ void TestReportPage::referenceFlagWords()
     QFETCH(int, section);
     QFETCH(int, narrative);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     RmTest::EditSettings(document)->noteRefsStyles.kindRecordLevel = recordLevel;
     RmTest::EditSettings(document)->noteRefsStyles.kindFieldLevel = fieldLevel;
     const CReport report = reportOf(settings);
@@ -602,17 +610,17 @@ void TestReportPage::anchorsLeadToListedPersons()
     QVERIFY(fragments.contains(QStringLiteral("r1")));
     QVERIFY(fragments.contains(QStringLiteral("r2")));
     QVERIFY(fragments.contains(QStringLiteral("r3")));
-    QVERIFY(document->reportPage);
+    QVERIFY(document->Request().reportPage);
     // The next page ends the mode.
-    QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
-    QVERIFY(!document->reportPage);
+    QVERIFY(ParsePagePath(*document, QStringLiteral("/index"), &document->Request()));
+    QVERIFY(!document->Request().reportPage);
 }
 
 void TestReportPage::singlePersonKeepsRecordLinks()
 {
     const auto document = family4gen();
     const QString page = reportPage(*document, reportOf(QStringLiteral("type=4 id=I1 ngens=1 kind=2")));
-    QVERIFY(!document->reportPage);
+    QVERIFY(!document->Request().reportPage);
     RmTest::PageText text(page.mid(page.indexOf(QLatin1String("<html"))));
     QCOMPARE(text.error, QString());
     // No person heading, no anchors: the page title names the report.
@@ -640,12 +648,13 @@ void TestReportPage::singlePageExport()
     QFETCH(bool, selfContained);
     QFETCH(bool, singlePage);
     const auto document = family4gen();
-    document->webExport = webExport;
-    document->webExportOptions.selfContained = selfContained;
+    CGedWebExportState exportState;
+    exportState.options.selfContained = selfContained;
+    document->Request().webExport = webExport ? &exportState : nullptr;
     reportPage(*document, reportOf(QStringLiteral("type=2 id=I11 ngens=2")));
-    QCOMPARE(document->selfContainedReport, singlePage);
-    QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
-    QVERIFY(!document->selfContainedReport);
+    QCOMPARE(document->Request().selfContainedReport, singlePage);
+    QVERIFY(ParsePagePath(*document, QStringLiteral("/index"), &document->Request()));
+    QVERIFY(!document->Request().selfContainedReport);
 }
 
 void TestReportPage::compactSections()
@@ -807,6 +816,7 @@ void TestReportPage::footnotes()
 {
     QFETCH(int, kind);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
     CReport report = reportOf(QStringLiteral("type=2 id=I50 ngens=3 kind=3 thumb=0"));
     report.footnotesKind = kind;
@@ -854,6 +864,7 @@ void TestReportPage::footnotes()
 void TestReportPage::samePageEveryBuild()
 {
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
     document.SetReports(SampleReports());
     for (int number = 0; number < document.Settings().reports.size(); ++number) {
@@ -888,6 +899,7 @@ void TestReportPage::everyReportTypeOverRealFiles()
 {
     QFETCH(QString, path);
     CGedDocument document;
+    RmTest::BindPageRequest(document);
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
     RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;

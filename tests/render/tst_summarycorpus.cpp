@@ -6,6 +6,7 @@
 
 #include "model/gedgallery.h"
 #include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 
 #include <QDir>
@@ -67,6 +68,7 @@ private slots:
     {
         QFETCH(QString, path);
         auto document = std::make_unique<CGedDocument>();
+        RmTest::BindPageRequest(*document);
         QString warnings;
         const QString loadError = document->Load(path, 0, &warnings);
         if (!loadError.isEmpty())
@@ -79,7 +81,7 @@ private slots:
             }
         }
 
-        QVERIFY(document->ParsePagePath(QStringLiteral("/index")));
+        QVERIFY(ParsePagePath(*document, QStringLiteral("/index"), &document->Request()));
         QString failure = check(QStringLiteral("home"), document->HtmlHomePage());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
@@ -102,7 +104,7 @@ private slots:
                 CmnHtmlAttributes params;
                 for (const QString &pair : set)
                     params.append(qMakePair(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)));
-                QVERIFY(document->ParsePagePath(QLatin1Char('/') + item.id + EncodePageParams(params)));
+                QVERIFY(ParsePagePath(*document, QLatin1Char('/') + item.id + EncodePageParams(params), &document->Request()));
                 failure = check(item.id + QLatin1Char(' ') + set.join(QLatin1Char(' ')), document->HtmlIndiSummary(item));
                 QVERIFY2(failure.isEmpty(), qPrintable(failure));
                 if (!everything)
@@ -110,17 +112,17 @@ private slots:
             }
         }
 
-        QVERIFY(document->ParsePagePath(QStringLiteral("/GALLERY")));
+        QVERIFY(ParsePagePath(*document, QStringLiteral("/GALLERY"), &document->Request()));
         failure = check(QStringLiteral("gallery"), document->HtmlGallery(QStringLiteral("Gallery")));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const int items = document->Derived().gallery->Size();
         for (int n = 0; n <= qMin(items + 1, 4); ++n) {
-            QVERIFY(document->ParsePagePath(QStringLiteral("/GALLERYITEM_bgalleryitem_%1_").arg(n)));
+            QVERIFY(ParsePagePath(*document, QStringLiteral("/GALLERYITEM_bgalleryitem_%1_").arg(n), &document->Request()));
             for (const bool webExport : {false, true}) {
-                document->webExport = webExport;
+                document->Request().webExport = RmTest::WebExportIf(webExport);
                 failure = check(QStringLiteral("gallery item %1").arg(n), document->HtmlGalleryItem(QString()),
                                 webExport);
-                document->webExport = false;
+                document->Request().webExport = RmTest::WebExportIf(false);
                 QVERIFY2(failure.isEmpty(), qPrintable(failure));
             }
         }

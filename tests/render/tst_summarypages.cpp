@@ -5,6 +5,7 @@
 
 #include "foundation/cmnfold.h"
 #include "model/gedindirec.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedsummary.h"
 #include "tests/support/settingsedit.h"
@@ -25,7 +26,7 @@ QString renderSummary(CGedDocument &document, const CMainMenuItem &item, const Q
     CmnHtmlAttributes list;
     for (const QString &pair : params)
         list.append(qMakePair(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)));
-    document.ParsePagePath(QLatin1Char('/') + item.id + EncodePageParams(list));
+    ParsePagePath(document, QLatin1Char('/') + item.id + EncodePageParams(list), &document.Request());
     return document.HtmlIndiSummary(item);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/pagesupport.h"
 
 #include "model/geddocument.h"
+#include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "tests/support/testsupport.h"
 
@@ -8,6 +9,9 @@
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <deque>
+#include <vector>
 
 namespace RmTest {
 
@@ -20,15 +24,48 @@ std::unique_ptr<CGedDocument> LoadPageFixture(const QString &name)
         qWarning("%s: %s", qPrintable(name), qPrintable(error));
         return nullptr;
     }
+    BindPageRequest(*document);
     return document;
 }
 
-QString RenderPath(CGedDocument &document, const QString &path, bool *isPage)
+QString RenderPath(CGedDocument &document, const QString &path, bool *isPage,
+                   const CGedWebExportState *webExport)
 {
-    const bool page = document.ParsePagePath(path);
+    CGedPageRequest request;
+    request.webExport = webExport;
+    const bool page = ParsePagePath(document, path, &request);
     if (isPage)
         *isPage = page;
-    return page ? HtmlStrictDocumentType() + document.RenderPage() : document.StyleSheetForPath(path);
+    return page ? HtmlStrictDocumentType() + document.RenderPage(request) : document.StyleSheetForPath(path);
+}
+
+CGedPageRequest RequestOf(const CGedDocument &document, const QString &path)
+{
+    CGedPageRequest request;
+    ParsePagePath(document, path, &request);
+    return request;
+}
+
+const CGedWebExportState *WebExportIf(bool on)
+{
+    static const CGedWebExportState state;
+    return on ? &state : nullptr;
+}
+
+CGedPageRequest &BindPageRequest(CGedDocument &document)
+{
+    // Never destroyed: a binding's end would write into a document that is
+    // gone by then. Reachable to the end, so nothing counts as leaked.
+    static auto *requests = new std::deque<CGedPageRequest>;
+    static auto *scopes = new std::vector<CGedPageScope *>;
+    requests->emplace_back();
+    scopes->push_back(new CGedPageScope(&document, requests->back()));
+    return requests->back();
+}
+
+COpenPage::COpenPage(CGedDocument &document, const QString &path)
+    : request(path.isEmpty() ? CGedPageRequest() : RequestOf(document, path)), m_scope(&document, request)
+{
 }
 
 QString ReplyPathOf(const QString &address)
