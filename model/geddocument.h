@@ -412,8 +412,9 @@ public:
 
     // A copy for an export to change freely: it shares this document's node
     // tree (and never deletes it) and owns copies of the header, the records
-    // (under the same keys, in the same order), the settings and the load
-    // facts; caches start empty. The caller owns the copy.
+    // (under the same keys, in the same order), the settings snapshot, the
+    // load facts and the tags; its derived data start empty and no page
+    // request is bound to it. The caller owns the copy.
     CGedDocument *Clone() const;
 
     // Writes the document as GEDCOM text to device: the header, every record
