@@ -5,6 +5,7 @@
 // not with page bitmaps.
 #include "bench/benchsupport.h"
 
+#include "ui/cmnpagerecorder.h"
 #include "ui/cmnprint.h"
 #include "ui/cmnprintfile.h"
 #include "ui/cmnprintpreviewwidget.h"
@@ -94,9 +95,10 @@ int run(const QStringList &args)
             QPainter painter(&image);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
             painter.scale(scale, scale);
-            painter.drawPicture(pageRect.topLeft(), *recorded.first());
+            CmnDrawPagePicture(&painter, pageRect.topLeft(), *recorded.first());
         }
-        saved = CmnSaveImageFile(image, png, -1);
+        // The quality the save-image dialog offers by default.
+        saved = CmnSaveImageFile(image, png, 75);
     }
     const double pngSeconds = RmBench::nowSeconds() - start;
 

@@ -4,6 +4,18 @@
 #include <QPainterPath>
 #include <QPicture>
 
+void CmnDrawPagePicture(QPainter *painter, const QPointF &position, const QPicture &picture)
+{
+    const QPaintDevice *device = painter->device();
+    painter->save();
+    painter->translate(position);
+    if (device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+        painter->scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
+                       qreal(picture.logicalDpiY()) / device->logicalDpiY());
+    painter->drawPicture(0, 0, picture);
+    painter->restore();
+}
+
 CCmnPageRecorderEngine::CCmnPageRecorderEngine()
     : QPaintEngine(PaintEngineFeatures(AllFeatures & ~ObjectBoundingModeGradients))
 {

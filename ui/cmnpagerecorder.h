@@ -8,6 +8,14 @@
 
 class QPainter;
 class QPicture;
+class QPointF;
+
+// Draws a recorded page with its top left at `position`, one recorded unit
+// to one unit of the painter. QPicture scales what it replays by the
+// target's resolution against the default screen's; that is undone here, so
+// a page looks the same on a screen, in a cached pixmap or in an image of
+// any resolution.
+void CmnDrawPagePicture(QPainter *painter, const QPointF &position, const QPicture &picture);
 
 class CCmnPageRecorderEngine : public QPaintEngine
 {

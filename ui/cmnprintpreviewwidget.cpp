@@ -1,6 +1,7 @@
 #include "ui/cmnprintpreviewwidget.h"
 
 #include "foundation/cmnappdescriptor.h"
+#include "ui/cmnpagerecorder.h"
 #include "ui/cmnprint.h"
 
 #include <QBoxLayout>
@@ -73,7 +74,7 @@ void CCmnPrintPreviewWidgetPageItem::paint(QPainter *painter, const QStyleOption
     painter->fillRect(paperRect, Qt::white);
     if (!m_picture)
         return;
-    painter->drawPicture(m_pageRect.topLeft(), *m_picture);
+    CmnDrawPagePicture(painter, m_pageRect.topLeft(), *m_picture);
 
     // Only the band between the paper's edge and the printable area.
     QPainterPath margins;

@@ -1,5 +1,6 @@
 #include "tests/support/testsupport.h"
 
+#include "ui/cmnpagerecorder.h"
 #include "ui/cmnprint.h"
 
 #include <QFile>
@@ -24,14 +25,32 @@ void paintPages(QPrinter *printer, int pages)
     }
 }
 
-// The picture replayed onto white at its own coordinates.
-QImage replay(const QPicture *picture, const QSize &size)
+// The picture replayed onto white at its own coordinates, or scaled.
+QImage replay(const QPicture *picture, const QSize &size, double scale = 1.0, int dotsPerInch = 96)
 {
     QImage image(size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.drawPicture(0, 0, *picture);
+    painter.scale(scale, scale);
+    CmnDrawPagePicture(&painter, QPointF(0, 0), *picture);
     return image;
+}
+
+// The first and last columns of the row that are not white.
+QPair<int, int> inkedColumns(const QImage &image, int row)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, row) != QColor(Qt::white)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return qMakePair(first, last);
 }
 
 } // namespace
@@ -101,6 +120,32 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
+    }
+
+    void aPageReplaysAtItsRecordedSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::newRow("1:1 on a screen-like image") << 1.0 << 96;
+        QTest::newRow("a quarter on a 300 dpi image") << 0.25 << 300;
+        QTest::newRow("a tenth on a 72 dpi image") << 0.1 << 72;
+    }
+
+    void aPageReplaysAtItsRecordedSize()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, dotsPerInch);
+        CCmnPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.SetPreviewMode(true);
+        {
+            QPainter painter(&printer);
+            painter.fillRect(QRect(1000, 0, 2000, 4000), Qt::black);
+        }
+        printer.SetPreviewMode(false);
+        const QImage image = replay(printer.PreviewPages().first(), QSize(4000, 1000) * scale, scale, dotsPerInch);
+        // Black from 1000 to 2999 recorded units, whatever the image's resolution.
+        QCOMPARE(inkedColumns(image, 10), qMakePair(qRound(1000 * scale), qRound(3000 * scale) - 1));
     }
 
     void newPageOutsideAPassFails()
