@@ -20,6 +20,26 @@ int CmnRound(double value)
     return below + int(value - below + 0.5);
 }
 
+void CmnFitViewToTarget(QGraphicsView *view, const QRectF &target, int zoomMode, bool scrollToTop)
+{
+    if (zoomMode == CCmnPrintPreviewWidgetEx::FitToWidth) {
+        const qreal scale = view->viewport()->width() / target.width();
+        view->setTransform(QTransform::fromScale(scale, scale));
+        if (scrollToTop) {
+            QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+            visible.moveTop(target.top());
+            view->ensureVisible(visible, 50, 50);
+        }
+        return;
+    }
+    view->fitInView(target, Qt::KeepAspectRatio);
+    if (zoomMode == CCmnPrintPreviewWidgetEx::FitInView) {
+        const int step = CmnRound(view->transform().mapRect(target).height());
+        view->verticalScrollBar()->setSingleStep(step);
+        view->verticalScrollBar()->setPageStep(step);
+    }
+}
+
 void CCmnPrintPreviewGraphicsView::resizeEvent(QResizeEvent *event)
 {
     CCmnGraphicsView::resizeEvent(event);
@@ -258,22 +278,7 @@ void CCmnPrintPreviewWidgetEx::Fit(bool forced)
         target = m_scene->itemsBoundingRect();
     }
 
-    if (m_zoomMode == FitToWidth) {
-        const qreal scale = m_view->viewport()->width() / target.width();
-        m_view->setTransform(QTransform::fromScale(scale, scale));
-        if (forced && m_fitting) {
-            QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
-            visible.moveTop(target.top());
-            m_view->ensureVisible(visible, 50, 50);
-        }
-    } else {
-        m_view->fitInView(target, Qt::KeepAspectRatio);
-        if (m_zoomMode == FitInView) {
-            const int step = CmnRound(m_view->transform().mapRect(target).height());
-            m_view->verticalScrollBar()->setSingleStep(step);
-            m_view->verticalScrollBar()->setPageStep(step);
-        }
-    }
+    CmnFitViewToTarget(m_view, target, m_zoomMode, forced && m_fitting);
     computeZoomFactor();
 }
 

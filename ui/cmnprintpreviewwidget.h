@@ -17,6 +17,11 @@ class QPrinter;
 // The nearest integer, halves rounded up (toward positive infinity).
 int CmnRound(double value);
 
+// Fits the target (scene coordinates) in the view: zoom mode 1 to the
+// view's width, scrolled to the target's top when `scrollToTop`; 2 the whole
+// target, a scroll step then being one target high; 0 the whole target too.
+void CmnFitViewToTarget(QGraphicsView *view, const QRectF &target, int zoomMode, bool scrollToTop);
+
 class CCmnGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT

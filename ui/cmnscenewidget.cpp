@@ -17,7 +17,6 @@
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <memory>
@@ -409,22 +408,7 @@ void CCmnSceneWidget::Fit(bool forced)
     const QRectF target = m_paperRect;
     if (target.isEmpty())
         return;
-    if (m_zoomMode == 1) {
-        const qreal scale = m_view->viewport()->width() / target.width();
-        m_view->setTransform(QTransform::fromScale(scale, scale));
-        if (forced && m_fitting) {
-            QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
-            visible.moveTop(target.top());
-            m_view->ensureVisible(visible, 50, 50);
-        }
-    } else {
-        m_view->fitInView(target, Qt::KeepAspectRatio);
-        if (m_zoomMode == 2) {
-            const int step = CmnRound(m_view->transform().mapRect(target).height());
-            m_view->verticalScrollBar()->setSingleStep(step);
-            m_view->verticalScrollBar()->setPageStep(step);
-        }
-    }
+    CmnFitViewToTarget(m_view, target, m_zoomMode, forced && m_fitting);
     m_zoomFactor = m_view->transform().m11() * m_resolutionRatio;
     UpdateZoomText();
 }

@@ -1,4 +1,5 @@
 #include "tests/support/testsupport.h"
+#include "tests/ui/printtesthelpers.h"
 
 #include "ui/cmnfiledialog.h"
 #include "ui/cmnmessagebox.h"
@@ -46,33 +47,6 @@ public slots:
     }
 };
 
-// Stands in for the desktop's viewer.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The PDF text form of a document-information string.
-QByteArray pdfString(const QString &text)
-{
-    QByteArray bytes("(\xfe\xff");
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes + ')';
-}
-
 // Types into the line edit as the user does, then confirms with Return.
 void typeAndConfirm(QLineEdit *edit, const QString &text)
 {
@@ -88,7 +62,7 @@ class TestPrintPreviewDialog : public QObject
     Q_OBJECT
 
     PageOwner m_owner;
-    UrlRecorder m_viewer;
+    PrintTestUrlRecorder m_viewer;
     QStringList m_boxes;
     QStringList m_chooserCaptions;
     QString m_chosen;
@@ -384,10 +358,10 @@ private slots:
         QCOMPARE(dialog.Exec(), int(QDialog::Accepted));
         QCOMPARE(m_chooserCaptions, QStringList{QStringLiteral("Export to PDF||*.pdf")});
         QCOMPARE(m_owner.printedPasses, 1);
-        const QByteArray bytes = readAll(pdf + QStringLiteral(".pdf"));
+        const QByteArray bytes = printTestReadAll(pdf + QStringLiteral(".pdf"));
         QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes.contains("/Creator " + pdfString(QStringLiteral("Rootmere"))));
-        QVERIFY(bytes.contains("/Title " + pdfString(QStringLiteral("Rootmere - Smith"))));
+        QVERIFY(bytes.contains("/Creator " + printTestPdfString(QStringLiteral("Rootmere"))));
+        QVERIFY(bytes.contains("/Title " + printTestPdfString(QStringLiteral("Rootmere - Smith"))));
         // Nothing but the PDF is left in the folder.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.pdf"});
         QCOMPARE(m_boxes, QStringList{QStringLiteral("Would you like to view the file you just created?")});
@@ -419,42 +393,42 @@ private slots:
         QVERIFY(openAfterCancel);
         QCOMPARE(m_chooserCaptions.size(), 1);
         QVERIFY(m_chooserCaptions.first().contains(existing));
-        QCOMPARE(readAll(existing), QByteArray("an earlier file, not a PDF"));
+        QCOMPARE(printTestReadAll(existing), QByteArray("an earlier file, not a PDF"));
         QCOMPARE(m_owner.printedPasses, 0);
         QVERIFY(m_boxes.isEmpty());
         QVERIFY(m_viewer.opened.isEmpty());
     }
 
-    void aPostScriptNameIsRefused()
+    void namesThatCannotBeWritten_data()
     {
-        QTemporaryDir folder;
-        m_chosen = folder.filePath(QStringLiteral("chart.ps"));
-        auto printer = pdfPrinter();
-        CCmnPrintPreviewDialogEx dialog(0, printer.get());
-        connectOwner(dialog);
-        dialog.show();
-        dialog.m_pAction_Print->trigger();
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(m_owner.printedPasses, 0);
-        QVERIFY(!QFile::exists(m_chosen));
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().startsWith(QStringLiteral("The filename does not have a valid extension.")));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PostScript is refused")
+            << "chart.ps" << "The filename does not have a valid extension. Please choose";
+        QTest::newRow("a folder that is not there")
+            << "missing/<b>chart</b>.pdf" << "Failed to export to '%1/missing/&lt;b&gt;chart&lt;/b&gt;.pdf'";
     }
 
-    void aFolderThatIsNotThereIsReported()
+    void namesThatCannotBeWritten()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
         QTemporaryDir folder;
-        m_chosen = folder.filePath(QStringLiteral("missing/<b>chart</b>.pdf"));
+        m_chosen = folder.filePath(name);
         auto printer = pdfPrinter();
         CCmnPrintPreviewDialogEx dialog(0, printer.get());
         connectOwner(dialog);
         dialog.show();
         dialog.m_pAction_Print->trigger();
+        // The preview stays open for another try.
         QVERIFY(dialog.isVisible());
+        QCOMPARE(m_owner.printedPasses, 0);
         QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first(), QStringLiteral("Failed to export to '%1'")
-                                      .arg(folder.filePath(QStringLiteral("missing/&lt;b&gt;chart&lt;/b&gt;.pdf"))));
+        const QString expected = message.contains(QLatin1String("%1")) ? message.arg(folder.path()) : message;
+        QVERIFY2(m_boxes.first().startsWith(expected), qPrintable(m_boxes.first()));
         QVERIFY(m_viewer.opened.isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void aTextDocumentPreviewsItself()

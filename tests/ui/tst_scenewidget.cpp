@@ -1,4 +1,5 @@
 #include "tests/support/testsupport.h"
+#include "tests/ui/printtesthelpers.h"
 
 #include "ui/cmnfiledialog.h"
 #include "ui/cmnmessagebox.h"
@@ -74,21 +75,6 @@ public slots:
     }
 };
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -101,7 +87,7 @@ class TestSceneWidget : public QObject
 {
     Q_OBJECT
 
-    UrlRecorder m_viewer;
+    PrintTestUrlRecorder m_viewer;
     QStringList m_boxes;
     QStringList m_chooser;
     QString m_chosen;
@@ -366,7 +352,7 @@ private slots:
         widget->SavePdfButton()->click();
         QCOMPARE(m_chooser, QStringList{QStringLiteral("Export Chart|Rootmere.pdf")});
         const QString pdf = m_chosen + QStringLiteral(".pdf");
-        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        QVERIFY(printTestReadAll(pdf).startsWith("%PDF"));
         QCOMPARE(m_owner->populated, QList<int>{eCmnSceneContextExport});
         QCOMPARE(paintedContexts(), QList<int>{eCmnSceneContextExport});
         QVERIFY(!widget->HasScene(eCmnSceneContextExport));
@@ -384,7 +370,7 @@ private slots:
         m_owner->ownExportScene = QSharedPointer<CCmnGraphicsScene>::create();
         QWeakPointer<CCmnGraphicsScene> own = m_owner->ownExportScene;
         widget->Slot_clicked_Save(true);
-        QVERIFY(readAll(m_chosen).startsWith("%PDF"));
+        QVERIFY(printTestReadAll(m_chosen).startsWith("%PDF"));
         // Drawn into the owner's scene, which the widget let go of after.
         QCOMPARE(m_owner->ownExportScene->items().size(), 2);
         QVERIFY(!widget->HasScene(eCmnSceneContextExport));
@@ -508,24 +494,24 @@ private slots:
             QPainter painter(&printer);
             painter.drawText(100, 100, QStringLiteral("new"));
             painter.end();
-            whileWriting = readAll(pdf);
+            whileWriting = printTestReadAll(pdf);
         }));
         QCOMPARE(whileWriting, QByteArray("the good old file"));
-        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        QVERIFY(printTestReadAll(pdf).startsWith("%PDF"));
         QCOMPARE(printer.outputFileName(), pdf);
         QCOMPARE(QFile(pdf).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
 
         // A run that paints nothing leaves the file as it was, and no litter.
         QVERIFY(writeFile(pdf, "the good old file"));
         QVERIFY(!CmnPrintToFile(&printer, pdf, [] {}));
-        QCOMPARE(readAll(pdf), QByteArray("the good old file"));
+        QCOMPARE(printTestReadAll(pdf), QByteArray("the good old file"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.pdf"});
 
         // An image that cannot be made does not touch the file either.
         const QString png = folder.filePath(QStringLiteral("chart.png"));
         QVERIFY(writeFile(png, "old picture"));
         QVERIFY(!CmnSaveImageFile(QImage(), png, 75));
-        QCOMPARE(readAll(png), QByteArray("old picture"));
+        QCOMPARE(printTestReadAll(png), QByteArray("old picture"));
     }
 
     void printing_data()
@@ -567,7 +553,7 @@ private slots:
         QCOMPARE(shown, titles);
         QCOMPARE(m_owner->populated, QList<int>{eCmnSceneContextPrint});
         QCOMPARE(paintedContexts(), printed ? QList<int>{eCmnSceneContextPrint} : QList<int>());
-        QCOMPARE(readAll(pdf).startsWith("%PDF"), printed);
+        QCOMPARE(printTestReadAll(pdf).startsWith("%PDF"), printed);
         QVERIFY(!widget->HasScene(eCmnSceneContextPrint));
     }
 
@@ -611,7 +597,7 @@ private slots:
         QCOMPARE(m_owner->populated, populated);
         QCOMPARE(previewPass, QList<int>{eCmnSceneContextPrintPreview});
         QCOMPARE(paintedContexts(), QList<int>{printedFrom});
-        QVERIFY(readAll(m_chosen).startsWith("%PDF"));
+        QVERIFY(printTestReadAll(m_chosen).startsWith("%PDF"));
         QVERIFY(!widget->HasScene(eCmnSceneContextPrintPreview));
         QVERIFY(!widget->HasScene(eCmnSceneContextPrint));
     }
