@@ -260,7 +260,12 @@ private slots:
         QFETCH(QString, member);
         QFETCH(int, value);
         QFETCH(int, stored);
+        // Values inside every range, so each clamped value is a change.
         CCmnPicture picture;
+        picture.brightness = 5;
+        picture.contrast = 50;
+        picture.gamma = 50;
+        picture.rotation = 1;
         picture.SetImageData(encoded(corners()));
         picture.Load();
         QVERIFY(!picture.pixmap.isNull());
