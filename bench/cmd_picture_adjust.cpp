@@ -35,17 +35,23 @@ int runPictureAdjust(const QStringList &args)
 
     QImage photo = makePhoto(width, height);
 
-    // Each run adjusts the caller's image into a copy of its own, as the
-    // control does; the copy goes before the next run.
+    // As the control does it: the decoded photo is handed over and adjusted
+    // in place. The copy each run starts from is made outside the timing.
     const int runs = 3;
     double adjustSeconds = 0;
     for (int i = 0; i < runs; ++i) {
+        QImage own = photo.copy();
         const double start = RmBench::nowSeconds();
-        const QImage adjusted = CmnAdjustImage(photo, brightness, contrast, gamma);
+        const QImage adjusted = CmnAdjustImage(std::move(own), brightness, contrast, gamma);
         adjustSeconds += RmBench::nowSeconds() - start;
         if (adjusted.isNull())
             return 1;
     }
+    // A caller that keeps its image pays for a fresh copy as well.
+    double start = RmBench::nowSeconds();
+    if (CmnAdjustImage(photo, brightness, contrast, gamma).isNull())
+        return 1;
+    const double copyingSeconds = RmBench::nowSeconds() - start;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
@@ -64,7 +70,7 @@ int runPictureAdjust(const QStringList &args)
     picture.SetBrightness(brightness);
     picture.SetContrast(contrast);
     picture.SetGamma(gamma);
-    double start = RmBench::nowSeconds();
+    start = RmBench::nowSeconds();
     picture.Load();
     const double firstLoadMs = (RmBench::nowSeconds() - start) * 1000;
     const qint64 rendering = picture.pixmap.cacheKey();
@@ -85,6 +91,7 @@ int runPictureAdjust(const QStringList &args)
     out.insert(QStringLiteral("height"), height);
     out.insert(QStringLiteral("adjust_seconds"), adjustSeconds / runs);
     out.insert(QStringLiteral("megapixels_per_second"), adjustSeconds > 0 ? megapixels * runs / adjustSeconds : 0.0);
+    out.insert(QStringLiteral("copying_megapixels_per_second"), copyingSeconds > 0 ? megapixels / copyingSeconds : 0.0);
     out.insert(QStringLiteral("first_load_ms"), firstLoadMs);
     out.insert(QStringLiteral("cached_load_ms"), cachedLoadMs);
     out.insert(QStringLiteral("cache_hit"), allFromCache);

@@ -70,7 +70,7 @@ QString fileStamp(const QString &localPath)
 
 } // namespace
 
-QImage CmnAdjustImage(const QImage &image, int brightness, int contrast, int gamma)
+QImage CmnAdjustImage(QImage image, int brightness, int contrast, int gamma)
 {
     brightness = std::clamp(brightness, CCmnPicture::MinBrightness, CCmnPicture::MaxBrightness);
     contrast = std::clamp(contrast, CCmnPicture::MinContrast, CCmnPicture::MaxContrast);
@@ -86,14 +86,16 @@ QImage CmnAdjustImage(const QImage &image, int brightness, int contrast, int gam
         QVector<QRgb> colors = image.colorTable();
         for (QRgb &color : colors)
             color = qRgb(table[qRed(color)], table[qGreen(color)], table[qBlue(color)]);
-        QImage result = image;
-        result.setColorTable(colors);
-        return result;
+        image.setColorTable(colors);
+        return image;
     }
 
-    QImage result = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    adjustRgb32(result, table);
-    return result;
+    // An image no one else holds is converted and adjusted where it is: a
+    // photo's worth of fresh memory costs more than the look-ups.
+    if (image.format() != QImage::Format_RGB32)
+        image = std::move(image).convertToFormat(QImage::Format_RGB32);
+    adjustRgb32(image, table);
+    return image;
 }
 
 bool CmnIsFilePath(const QString &path)
@@ -173,9 +175,9 @@ void CCmnPicture::Load()
     if (!pixmap.isNull() || !message.isEmpty())
         return;
     if (!imageData.isEmpty()) {
-        const QImage image = QImage::fromData(imageData);
+        QImage image = QImage::fromData(imageData);
         if (!image.isNull())
-            Render(image);
+            Render(std::move(image));
         return;
     }
     if (path.isEmpty())
@@ -206,18 +208,18 @@ void CCmnPicture::Load()
 
     if (QPixmapCache::find(key, &pixmap))
         return;
-    const QImage image(readPath);
+    QImage image(readPath);
     if (image.isNull()) {
         message = failure;
         return;
     }
-    Render(image);
+    Render(std::move(image));
     QPixmapCache::insert(key, pixmap);
 }
 
-void CCmnPicture::Render(const QImage &image)
+void CCmnPicture::Render(QImage image)
 {
-    QImage result = CmnAdjustImage(image, brightness, contrast, gamma);
+    QImage result = CmnAdjustImage(std::move(image), brightness, contrast, gamma);
     if (flipHorizontal || flipVertical)
         result = std::move(result).mirrored(flipHorizontal, flipVertical);
     if (rotation >= 1 && rotation <= MaxRotation) {

@@ -41,8 +41,9 @@ public:
     // bytes win over the path and are never cached; a path that cannot be
     // read leaves the reason in `message`.
     void Load();
-    // Adjusts, mirrors and turns the image into `pixmap`.
-    void Render(const QImage &image);
+    // Adjusts, mirrors and turns the image into `pixmap`. An image handed
+    // over (moved) is worked on in place.
+    void Render(QImage image);
 
     // The file path as chosen, or a resource path beginning with ":"; empty
     // when the picture comes from `imageData` or there is none.
@@ -64,8 +65,9 @@ public:
 // to 0..255 and neutral steps left out. An image without a colour table comes
 // back as opaque 32-bit RGB; an indexed or monochrome one keeps its indexes
 // and gets an adjusted opaque table. With all three neutral the image comes
-// back as it is.
-QImage CmnAdjustImage(const QImage &image, int brightness, int contrast, int gamma);
+// back as it is. The caller's image is never changed; one handed over (moved)
+// is adjusted in place, without a second photo's worth of memory.
+QImage CmnAdjustImage(QImage image, int brightness, int contrast, int gamma);
 
 // True for a file path: not empty and not a resource path (leading ":").
 bool CmnIsFilePath(const QString &path);

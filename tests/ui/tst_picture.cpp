@@ -160,6 +160,27 @@ private slots:
         }
     }
 
+    // A photo handed over is adjusted where it lies: no second photo's worth
+    // of memory.
+    void handedOverImageAdjustedInPlace_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+    }
+
+    void handedOverImageAdjustedInPlace()
+    {
+        QFETCH(int, format);
+        QImage image(64, 64, QImage::Format(format));
+        image.fill(QColor(100, 100, 100));
+        const uchar *const memory = image.constBits();
+        const QImage result = CmnAdjustImage(std::move(image), 20, 100, 100);
+        QCOMPARE(result.constBits(), memory);
+        QCOMPARE(result.format(), QImage::Format_RGB32);
+        QCOMPARE(result.pixel(10, 10), qRgb(151, 151, 151));
+    }
+
     void colourTableImagesKeepTheirIndexes_data()
     {
         QTest::addColumn<int>("format");
