@@ -124,7 +124,8 @@ void CCmnPicPreview::paintEvent(QPaintEvent *event)
         nameRect.setTop(area.bottom() - fontMetrics().height() + 1);
         area.setBottom(nameRect.top() - margin / 2);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(nameRect, Qt::AlignCenter, fontMetrics().elidedText(m_name, Qt::ElideMiddle, nameRect.width()));
+        const QString shown = fontMetrics().elidedText(m_name, Qt::ElideMiddle, nameRect.width());
+        painter.drawText(nameRect, Qt::AlignCenter, shown);
     }
     if (area.isEmpty())
         return;
