@@ -110,48 +110,37 @@ void CCmnPicture::Reset()
 
 namespace {
 
-// Stores the clamped value; true when it changed.
-bool storeClamped(int *member, int value, int minimum, int maximum)
+// Stores the clamped value; a change drops the rendering and the message.
+void setClamped(CCmnPicture &picture, int &member, int value, int minimum, int maximum)
 {
     value = std::clamp(value, minimum, maximum);
-    if (*member == value)
-        return false;
-    *member = value;
-    return true;
+    if (member == value)
+        return;
+    member = value;
+    picture.pixmap = QPixmap();
+    picture.message.clear();
 }
 
 } // namespace
 
 void CCmnPicture::SetBrightness(int value)
 {
-    if (storeClamped(&brightness, value, MinBrightness, MaxBrightness)) {
-        pixmap = QPixmap();
-        message.clear();
-    }
+    setClamped(*this, brightness, value, MinBrightness, MaxBrightness);
 }
 
 void CCmnPicture::SetContrast(int value)
 {
-    if (storeClamped(&contrast, value, MinContrast, MaxContrast)) {
-        pixmap = QPixmap();
-        message.clear();
-    }
+    setClamped(*this, contrast, value, MinContrast, MaxContrast);
 }
 
 void CCmnPicture::SetGamma(int value)
 {
-    if (storeClamped(&gamma, value, MinGamma, MaxGamma)) {
-        pixmap = QPixmap();
-        message.clear();
-    }
+    setClamped(*this, gamma, value, MinGamma, MaxGamma);
 }
 
 void CCmnPicture::SetRotation(int value)
 {
-    if (storeClamped(&rotation, value, 0, MaxRotation)) {
-        pixmap = QPixmap();
-        message.clear();
-    }
+    setClamped(*this, rotation, value, 0, MaxRotation);
 }
 
 void CCmnPicture::SetPath(const QString &newPath)
