@@ -1,6 +1,8 @@
-// The preference panels and tabs: how long each takes to build (shown
-// offscreen) and to load its factory record and store it back untouched, and
-// whether the record came back unchanged.
+// rootmere-bench prefs-panels [--pictures DIR]: the preference panels and
+// tabs, how long each takes to build (shown offscreen) and to load its
+// factory record and store it back untouched, and whether the record came
+// back unchanged. With --pictures, a picture of each loaded panel is saved in
+// DIR as the panel's name with ".png".
 #include "bench/benchsupport.h"
 
 #include "foundation/cmnsettingsaccessor.h"
@@ -13,9 +15,12 @@
 #include "prefs/systemsettingstab.h"
 #include "ui/cmnsystemsettings.h"
 #include "ui/cmntransfer.h"
+#include "ui/cmnwidgets.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -57,6 +62,23 @@ void report(const char *panel, double buildSeconds, double transferSeconds, bool
     RmBench::printJson(result);
 }
 
+// Where pictures of the loaded panels go; empty for none.
+QString &pictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void savePicture(QWidget *widget, const char *name)
+{
+    if (pictureFolder().isEmpty())
+        return;
+    widget->adjustSize();
+    QString file = QString::fromLatin1(name);
+    file.replace(QLatin1Char(' '), QLatin1Char('_'));
+    widget->grab().save(QDir(pictureFolder()).filePath(file + QStringLiteral(".png")));
+}
+
 bool loadAndStore(const std::function<bool(CCmnTransferContext &)> &transfer)
 {
     CCmnTransferContext load(CCmnTransferContext::Load);
@@ -80,6 +102,7 @@ void measurePanel(const QTemporaryDir &dir, const char *name, Make make, Record 
     const bool passed = loadAndStore([panel](CCmnTransferContext &context) { return panel->Transfer(context); });
     const double transferSeconds = RmBench::nowSeconds() - start;
     report(name, buildSeconds, transferSeconds, passed && storedForm(dir, record) == before);
+    savePicture(&host, name);
 }
 
 // A preferences tab, built as its dialog builds it.
@@ -95,11 +118,29 @@ void measureTab(const char *name, Make make, const std::function<bool()> &unchan
     const bool passed = loadAndStore([&tab](CCmnTransferContext &context) { return tab->Transfer(context); });
     const double transferSeconds = RmBench::nowSeconds() - start;
     report(name, buildSeconds, transferSeconds, passed && unchanged());
+    savePicture(tab.get(), name);
 }
 
-int runPrefsPanels(const QStringList &)
+int runPrefsPanels(const QStringList &args)
 {
+    if (args.size() == 2 && args.first() == QLatin1String("--pictures")) {
+        pictureFolder() = args.at(1);
+        QDir().mkpath(pictureFolder());
+    } else if (!args.isEmpty()) {
+        return 2;
+    }
     CmnLoadWhatsThisTable();
+    // The program's window is on screen before its preferences open, so
+    // Qt's one-time set-up of a first shown widget (style, fonts) is paid
+    // here rather than counted against the first panel.
+    {
+        QWidget first;
+        auto *layout = new QVBoxLayout(&first);
+        layout->addWidget(new CCmnLabel(QStringLiteral("Rootmere")));
+        layout->addWidget(new CCmnComboBox);
+        layout->addWidget(new CCmnDoubleSpinBox);
+        first.show();
+    }
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
@@ -164,5 +205,6 @@ int runPrefsPanels(const QStringList &)
 } // namespace
 
 RM_BENCH_COMMAND("prefs-panels",
-                 "prefs-panels: build each preference panel offscreen, load its factory record and store it untouched",
+                 "prefs-panels [--pictures DIR]: build each preference panel offscreen, load its factory record and "
+                 "store it untouched",
                  runPrefsPanels);
