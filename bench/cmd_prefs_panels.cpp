@@ -190,15 +190,17 @@ int runPrefsPanels(const QStringList &args)
 
     CMiscSettings misc;
     const QVariantMap miscBefore = storedForm(dir, misc);
-    measureTab("CMiscSettingsTab", [&misc] { return new CMiscSettingsTab(&misc); },
-               [&] { return storedForm(dir, misc) == miscBefore; });
+    measureTab(
+        "CMiscSettingsTab", [&misc] { return new CMiscSettingsTab(&misc); },
+        [&] { return storedForm(dir, misc) == miscBefore; });
 
     CSystemSettings system;
     CCmnSystemSettings cmnSystem;
     const CSystemSettings systemBefore = system;
     const QVariantMap cmnBefore = storedForm(dir, cmnSystem);
-    measureTab("CSystemSettingsTab", [&] { return new CSystemSettingsTab(&system, &cmnSystem); },
-               [&] { return system.persistTags == systemBefore.persistTags && storedForm(dir, cmnSystem) == cmnBefore; });
+    measureTab(
+        "CSystemSettingsTab", [&] { return new CSystemSettingsTab(&system, &cmnSystem); },
+        [&] { return system.persistTags == systemBefore.persistTags && storedForm(dir, cmnSystem) == cmnBefore; });
     return 0;
 }
 

@@ -228,8 +228,16 @@ void CChartSettingsPanel::BuildCommonRows(CChartCommonSettings *common)
                                  labelFor(PrefsColorText(QStringLiteral("Color:")), m_connectorColorButton),
                                  m_connectorColorButton}),
                       1, 1);
-    m_margins.Init(QStringLiteral("Chart margins:"), &common->margin, true);
-    m_margins.Build(this, QStringLiteral("ChartMargins"), m_grid, 1, 2);
+    AddGroup(m_margins, QStringLiteral("Chart margins:"), QStringLiteral("ChartMargins"), 1, 2, &common->margin,
+             true);
+}
+
+void CChartSettingsPanel::AddSexRows(int row, const QString &maleHeading, const QString &femaleHeading)
+{
+    AddGroup(m_maleBoxes, maleHeading, QStringLiteral("MaleBoxes"), row, 0, &m_common->maleColours,
+             &m_common->maleBorder);
+    AddGroup(m_femaleBoxes, femaleHeading, QStringLiteral("FemaleBoxes"), row + 1, 0, &m_common->femaleColours,
+             &m_common->femaleBorder);
 }
 
 void CChartSettingsPanel::FinishGrid(int row)
@@ -274,34 +282,30 @@ CDescChartSettingsPanel::CDescChartSettingsPanel(const QString &helpPageName, CD
     m_grid->addLayout(PrefsCell({m_maxGensSpinBox}), 2, 1);
     m_grid->addLayout(PrefsCell({m_includesSpousesCheckBox, m_withNoIssueCheckBox}), 2, 2);
 
-    m_spouseDetails.Init(QStringLiteral("Spouse details:"), &settings->indiSpouse);
-    m_spouseDetails.Build(this, QStringLiteral("SpouseDetails"), m_grid, 3, 0);
-    m_descendantDetails.Init(QStringLiteral("Descendant details:"), &settings->indiDescendant);
-    m_descendantDetails.Build(this, QStringLiteral("DescendantDetails"), m_grid, 4, 0);
-    m_spouseMetrics.Init(QStringLiteral("Spouse box metrics:"), &settings->spouseBoxGeometry);
-    m_spouseMetrics.Build(this, QStringLiteral("SpouseMetrics"), m_grid, 5, 0);
-    m_descendantMetrics.Init(QStringLiteral("Descendant box metrics:"), &settings->descendantBoxGeometry);
-    m_descendantMetrics.Build(this, QStringLiteral("DescendantMetrics"), m_grid, 6, 0);
+    AddGroup(m_spouseDetails, QStringLiteral("Spouse details:"), QStringLiteral("SpouseDetails"), 3, 0,
+             &settings->indiSpouse);
+    AddGroup(m_descendantDetails, QStringLiteral("Descendant details:"), QStringLiteral("DescendantDetails"), 4, 0,
+             &settings->indiDescendant);
+    AddGroup(m_spouseMetrics, QStringLiteral("Spouse box metrics:"), QStringLiteral("SpouseMetrics"), 5, 0,
+             &settings->spouseBoxGeometry);
+    AddGroup(m_descendantMetrics, QStringLiteral("Descendant box metrics:"), QStringLiteral("DescendantMetrics"), 6,
+             0, &settings->descendantBoxGeometry);
 
     m_grid->addWidget(new CCmnLabel(QStringLiteral("Box gaps:")), 7, 0);
-    m_descendantGap.Init(QStringLiteral("Descendants:"), &settings->descendantGap, true);
-    m_descendantGap.Build(this, QStringLiteral("DescendantsBoxgap"), m_grid, 7, 1);
-    m_spouseGap.Init(QStringLiteral("Spouses:"), &settings->spouseGap, true);
-    m_spouseGap.Build(this, QStringLiteral("SpousesBoxgap"), m_grid, 7, 2);
+    AddGroup(m_descendantGap, QStringLiteral("Descendants:"), QStringLiteral("DescendantsBoxgap"), 7, 1,
+             &settings->descendantGap, true);
+    AddGroup(m_spouseGap, QStringLiteral("Spouses:"), QStringLiteral("SpousesBoxgap"), 7, 2, &settings->spouseGap,
+             true);
 
-    m_maleBoxes.Init(QStringLiteral("Male boxes:"), &settings->maleColours, &settings->maleBorder);
-    m_maleBoxes.Build(this, QStringLiteral("MaleBoxes"), m_grid, 8, 0);
-    m_femaleBoxes.Init(QStringLiteral("Female boxes:"), &settings->femaleColours, &settings->femaleBorder);
-    m_femaleBoxes.Build(this, QStringLiteral("FemaleBoxes"), m_grid, 9, 0);
-    m_unknownSexBoxes.Init(QStringLiteral("Unknown sex boxes:"), &settings->unknownSexColours,
-                           &settings->unknownSexBorder);
-    m_unknownSexBoxes.Build(this, QStringLiteral("UnknownsexBoxes"), m_grid, 10, 0);
-    m_spouseBoxes.Init(QStringLiteral("Spouse boxes:"), &settings->spouseColours, &settings->spouseBorder);
-    m_spouseBoxes.Build(this, QStringLiteral("SpouseBoxes"), m_grid, 11, 0);
-    m_subjectBox.Init(QStringLiteral("Subject box:"), &settings->subjectColours, &settings->subjectBorder);
-    m_subjectBox.Build(this, QStringLiteral("SubjectBox"), m_grid, 12, 0);
-    m_duplicateBoxes.Init(QStringLiteral("Duplicate boxes:"), &settings->duplicateColours, &settings->duplicateBorder);
-    m_duplicateBoxes.Build(this, QStringLiteral("DuplicateBoxes"), m_grid, 13, 0);
+    AddSexRows(8, QStringLiteral("Male boxes:"), QStringLiteral("Female boxes:"));
+    AddGroup(m_unknownSexBoxes, QStringLiteral("Unknown sex boxes:"), QStringLiteral("UnknownsexBoxes"), 10, 0,
+             &settings->unknownSexColours, &settings->unknownSexBorder);
+    AddGroup(m_spouseBoxes, QStringLiteral("Spouse boxes:"), QStringLiteral("SpouseBoxes"), 11, 0,
+             &settings->spouseColours, &settings->spouseBorder);
+    AddGroup(m_subjectBox, QStringLiteral("Subject box:"), QStringLiteral("SubjectBox"), 12, 0,
+             &settings->subjectColours, &settings->subjectBorder);
+    AddGroup(m_duplicateBoxes, QStringLiteral("Duplicate boxes:"), QStringLiteral("DuplicateBoxes"), 13, 0,
+             &settings->duplicateColours, &settings->duplicateBorder);
 
     FinishGrid(14);
 }
@@ -333,31 +337,27 @@ CFamilyChartSettingsPanel::CFamilyChartSettingsPanel(const QString &helpPageName
                       0);
     m_grid->addLayout(PrefsCell({m_maxSingleRowChildrenSpinBox}), 2, 1);
 
-    m_parentDetails.Init(QStringLiteral("Parent details:"), &settings->parentsDetails);
-    m_parentDetails.Build(this, QStringLiteral("ParentDetails"), m_grid, 3, 0);
-    m_childDetails.Init(QStringLiteral("Child details:"), &settings->childrenDetails);
-    m_childDetails.Build(this, QStringLiteral("ChildDetails"), m_grid, 4, 0);
-    m_parentMetrics.Init(QStringLiteral("Parent box metrics:"), &settings->parentBoxGeometry);
-    m_parentMetrics.Build(this, QStringLiteral("ParentMetrics"), m_grid, 5, 0);
-    m_childMetrics.Init(QStringLiteral("Child box metrics:"), &settings->childBoxGeometry);
-    m_childMetrics.Build(this, QStringLiteral("ChildMetrics"), m_grid, 6, 0);
+    AddGroup(m_parentDetails, QStringLiteral("Parent details:"), QStringLiteral("ParentDetails"), 3, 0,
+             &settings->parentsDetails);
+    AddGroup(m_childDetails, QStringLiteral("Child details:"), QStringLiteral("ChildDetails"), 4, 0,
+             &settings->childrenDetails);
+    AddGroup(m_parentMetrics, QStringLiteral("Parent box metrics:"), QStringLiteral("ParentMetrics"), 5, 0,
+             &settings->parentBoxGeometry);
+    AddGroup(m_childMetrics, QStringLiteral("Child box metrics:"), QStringLiteral("ChildMetrics"), 6, 0,
+             &settings->childBoxGeometry);
 
     m_grid->addWidget(new CCmnLabel(QStringLiteral("Box gaps:")), 7, 0);
-    m_parentsGap.Init(QStringLiteral("Parents:"), &settings->parentsGap, true);
-    m_parentsGap.Build(this, QStringLiteral("ParentsBoxgap"), m_grid, 7, 1);
-    m_childrenGap.Init(QStringLiteral("Children:"), &settings->childrenGap, true);
-    m_childrenGap.Build(this, QStringLiteral("ChildrenBoxgap"), m_grid, 7, 2);
+    AddGroup(m_parentsGap, QStringLiteral("Parents:"), QStringLiteral("ParentsBoxgap"), 7, 1, &settings->parentsGap,
+             true);
+    AddGroup(m_childrenGap, QStringLiteral("Children:"), QStringLiteral("ChildrenBoxgap"), 7, 2,
+             &settings->childrenGap, true);
 
-    m_maleBoxes.Init(QStringLiteral("Male boxes:"), &settings->maleColours, &settings->maleBorder);
-    m_maleBoxes.Build(this, QStringLiteral("MaleBoxes"), m_grid, 8, 0);
-    m_femaleBoxes.Init(QStringLiteral("Female boxes:"), &settings->femaleColours, &settings->femaleBorder);
-    m_femaleBoxes.Build(this, QStringLiteral("FemaleBoxes"), m_grid, 9, 0);
-    m_unknownSexBoxes.Init(QStringLiteral("Unknown sex boxes:"), &settings->unknownSexColours,
-                           &settings->unknownSexBorder);
-    m_unknownSexBoxes.Build(this, QStringLiteral("UnknownsexBoxes"), m_grid, 10, 0);
-    m_highlightBoxes.Init(QStringLiteral("Highlighted individual box:"), &settings->highlightColours,
-                          &settings->highlightBorder);
-    m_highlightBoxes.Build(this, QStringLiteral("HighlightedindividualBoxes"), m_grid, 11, 0);
+    AddSexRows(8, QStringLiteral("Male boxes:"), QStringLiteral("Female boxes:"));
+    AddGroup(m_unknownSexBoxes, QStringLiteral("Unknown sex boxes:"), QStringLiteral("UnknownsexBoxes"), 10, 0,
+             &settings->unknownSexColours, &settings->unknownSexBorder);
+    AddGroup(m_highlightBoxes, QStringLiteral("Highlighted individual box:"),
+             QStringLiteral("HighlightedindividualBoxes"), 11, 0, &settings->highlightColours,
+             &settings->highlightBorder);
 
     FinishGrid(12);
 }
@@ -380,23 +380,18 @@ CPedChartSettingsPanel::CPedChartSettingsPanel(const QString &helpPageName, CPed
     m_helpPageName = helpPageName;
     BuildCommonRows(settings);
 
-    m_details.Init(QStringLiteral("Details:"), &settings->details);
-    m_details.Build(this, QStringLiteral("Details"), m_grid, 2, 0);
-    m_ancestorMetrics.Init(QStringLiteral("Ancestor box metrics:"), &settings->ancestorBoxGeometry);
-    m_ancestorMetrics.Build(this, QStringLiteral("AncestorMetrics"), m_grid, 3, 0);
-    m_subjectMetrics.Init(QStringLiteral("Subject box metrics:"), &settings->rootBoxGeometry);
-    m_subjectMetrics.Build(this, QStringLiteral("SubjectMetrics"), m_grid, 4, 0);
+    AddGroup(m_details, QStringLiteral("Details:"), QStringLiteral("Details"), 2, 0, &settings->details);
+    AddGroup(m_ancestorMetrics, QStringLiteral("Ancestor box metrics:"), QStringLiteral("AncestorMetrics"), 3, 0,
+             &settings->ancestorBoxGeometry);
+    AddGroup(m_subjectMetrics, QStringLiteral("Subject box metrics:"), QStringLiteral("SubjectMetrics"), 4, 0,
+             &settings->rootBoxGeometry);
 
     m_grid->addWidget(new CCmnLabel(QStringLiteral("Box gaps:")), 5, 0);
-    m_boxGap.Init(QString(), &settings->boxGap, true);
-    m_boxGap.Build(this, QStringLiteral("Boxgap"), m_grid, 5, 1);
+    AddGroup(m_boxGap, QString(), QStringLiteral("Boxgap"), 5, 1, &settings->boxGap, true);
 
-    m_subjectBox.Init(QStringLiteral("Subject box:"), &settings->rootColours, &settings->rootBorder);
-    m_subjectBox.Build(this, QStringLiteral("SubjectBox"), m_grid, 6, 0);
-    m_maleBoxes.Init(QStringLiteral("Male ancestor boxes:"), &settings->maleColours, &settings->maleBorder);
-    m_maleBoxes.Build(this, QStringLiteral("MaleBoxes"), m_grid, 7, 0);
-    m_femaleBoxes.Init(QStringLiteral("Female ancestor boxes:"), &settings->femaleColours, &settings->femaleBorder);
-    m_femaleBoxes.Build(this, QStringLiteral("FemaleBoxes"), m_grid, 8, 0);
+    AddGroup(m_subjectBox, QStringLiteral("Subject box:"), QStringLiteral("SubjectBox"), 6, 0,
+             &settings->rootColours, &settings->rootBorder);
+    AddSexRows(7, QStringLiteral("Male ancestor boxes:"), QStringLiteral("Female ancestor boxes:"));
 
     FinishGrid(9);
 }

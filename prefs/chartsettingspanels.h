@@ -127,9 +127,23 @@ public:
     CChartSizeWidgets &MarginWidgets() { return m_margins; }
     CCmnCheckBox *FootnotesCheckBox() const { return m_footnotesCheckBox; }
 
+    // The boxes of men and of women, which every chart has.
+    CChartBoxColorsWidgets m_maleBoxes;
+    CChartBoxColorsWidgets m_femaleBoxes;
+
 protected:
     // Rows 0 and 1 over the record's common fields; the grid is new.
     void BuildCommonRows(CChartCommonSettings *common);
+    // A group set up on its piece of the record and built at a grid row.
+    template <class Group, class... Pieces>
+    void AddGroup(Group &group, const QString &heading, const QString &prefix, int row, int column,
+                  Pieces... pieces)
+    {
+        group.Init(heading, pieces...);
+        group.Build(this, prefix, m_grid, row, column);
+    }
+    // The rows of the boxes of men and of women, one after the other.
+    void AddSexRows(int row, const QString &maleHeading, const QString &femaleHeading);
     // The "Enable footnotes" row, then the grid goes into the box layout.
     void FinishGrid(int row);
     // Font, extra CSS, connectors and margins.
@@ -166,8 +180,6 @@ public:
     CChartBoxMetricsWidgets m_descendantMetrics;
     CChartSizeWidgets m_descendantGap;
     CChartSizeWidgets m_spouseGap;
-    CChartBoxColorsWidgets m_maleBoxes;
-    CChartBoxColorsWidgets m_femaleBoxes;
     CChartBoxColorsWidgets m_unknownSexBoxes;
     CChartBoxColorsWidgets m_spouseBoxes;
     CChartBoxColorsWidgets m_subjectBox;
@@ -197,8 +209,6 @@ public:
     CChartBoxMetricsWidgets m_childMetrics;
     CChartSizeWidgets m_parentsGap;
     CChartSizeWidgets m_childrenGap;
-    CChartBoxColorsWidgets m_maleBoxes;
-    CChartBoxColorsWidgets m_femaleBoxes;
     CChartBoxColorsWidgets m_unknownSexBoxes;
     CChartBoxColorsWidgets m_highlightBoxes;
 
@@ -221,8 +231,6 @@ public:
     CChartBoxMetricsWidgets m_subjectMetrics;
     CChartSizeWidgets m_boxGap;
     CChartBoxColorsWidgets m_subjectBox;
-    CChartBoxColorsWidgets m_maleBoxes;
-    CChartBoxColorsWidgets m_femaleBoxes;
 
 private:
     CPedChartSettings *m_settings;

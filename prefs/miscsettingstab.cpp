@@ -84,7 +84,8 @@ void CMiscSettingsTab::CreateControls()
     m_lds = new CCmnCheckBox(QStringLiteral("Enable LDS specific features"));
     SetWhatsThis(m_lds, QStringLiteral("EnableLdsSpecifics"));
     addCheckBox(m_lds);
-    m_hierarchicalPlaces = new CCmnCheckBox(QStringLiteral("Include hierarchical placename entries in place name indexes"));
+    m_hierarchicalPlaces =
+        new CCmnCheckBox(QStringLiteral("Include hierarchical placename entries in place name indexes"));
     SetWhatsThis(m_hierarchicalPlaces, QStringLiteral("IncludeHierarchicalPlacenameIndexEntries"));
     addCheckBox(m_hierarchicalPlaces);
     m_fullNames = new CCmnCheckBox(QStringLiteral("Display full personal name structures"));

@@ -100,6 +100,47 @@ int runPanelDialog(Make make, const std::function<void(Panel &)> &edit = {})
     return result;
 }
 
+// A record's stored form before and after a dialog edited it.
+struct RecordRun
+{
+    StoredFields before;
+    StoredFields after;
+    int result = -1;
+};
+
+// The panel that make(record, layout) builds over the record, run in its
+// dialog with the edit.
+template <class Panel, class Record, class Make>
+RecordRun runRecordPanel(Record record, Make make, const std::function<void(Panel &)> &edit = {})
+{
+    RecordRun run;
+    run.before = storedFields(record);
+    run.result = runPanelDialog<Panel>([&](QBoxLayout *layout) { return make(&record, layout); }, edit);
+    run.after = storedFields(record);
+    return run;
+}
+
+// The tab that make(record) builds over the record, run in a tab dialog
+// through the answerer with the edit.
+template <class Tab, class Record, class Make>
+RecordRun runRecordTab(Record *record, Make make, const std::function<void(Tab &)> &edit = {})
+{
+    RecordRun run;
+    run.before = storedFields(*record);
+    CCmnTabDialog dialog;
+    Tab *tab = make(record);
+    dialog.AddTab(tab, QStringLiteral("Tab"));
+    CmnSetDialogAnswerer([&](QDialog &) {
+        if (edit)
+            edit(*tab);
+        return int(QDialog::Accepted);
+    });
+    run.result = dialog.Exec();
+    CmnSetDialogAnswerer();
+    run.after = storedFields(*record);
+    return run;
+}
+
 // ---- what a user does ------------------------------------------------------
 
 // Picks a colour of one's own through the button's popup: "More", then the

@@ -19,27 +19,18 @@ const QColor kPicked(0x12, 0x34, 0xAB);
 using Edit = std::function<void(CChartSettingsPanel &)>;
 using Stored = QMap<QString, QVariant>;
 
-// The record's stored form before and after its panel ran in the dialog.
-struct ChartRun
-{
-    StoredFields before;
-    StoredFields after;
-    int result = -1;
-};
+using ChartRun = RecordRun;
 
 template <class Panel, class Record>
 ChartRun runChart(const QString &page, const Stored &stored, const Edit &edit)
 {
-    Record record = loadedRecord<Record>(stored);
-    ChartRun run;
-    run.before = storedFields(record);
-    run.result = runPanelDialog<Panel>([&](QBoxLayout *layout) { return new Panel(page, &record, layout); },
-                                       [&](Panel &panel) {
-                                           if (edit)
-                                               edit(panel);
-                                       });
-    run.after = storedFields(record);
-    return run;
+    return runRecordPanel<Panel>(
+        loadedRecord<Record>(stored),
+        [&](Record *record, QBoxLayout *layout) { return new Panel(page, record, layout); },
+        [&](Panel &panel) {
+            if (edit)
+                edit(panel);
+        });
 }
 
 // The panel of a chart kind ("desc", "family", "ped") over a record loaded
@@ -56,7 +47,7 @@ ChartRun runKind(const QString &kind, const Stored &stored = {}, const Edit &edi
 // A panel of the kind on a plain widget, as the settings stack shows it.
 struct ChartHost
 {
-    ChartHost(const QString &kind) : layout(new QVBoxLayout(&widget))
+    explicit ChartHost(const QString &kind) : layout(new QVBoxLayout(&widget))
     {
         if (kind == QLatin1String("desc"))
             panel = new CDescChartSettingsPanel(kDescPage, &desc, layout, &widget);
@@ -100,9 +91,8 @@ void sizeEdits(QList<ChartEdit> &edits, const QString &kind, const QString &key,
 {
     edits << ChartEdit{kind, key + " width", [group](CChartSettingsPanel &p) { group(p).m_widthBox->setValue(12.5); },
                        key + "/width", "12.5"}
-          << ChartEdit{kind, key + " height",
-                       [group](CChartSettingsPanel &p) { group(p).m_heightBox->setValue(7.25); }, key + "/height",
-                       "7.25"};
+          << ChartEdit{kind, key + " height", [group](CChartSettingsPanel &p) { group(p).m_heightBox->setValue(7.25); },
+                       key + "/height", "7.25"};
 }
 
 void metricsEdits(QList<ChartEdit> &edits, const QString &kind, const QString &key,
@@ -110,8 +100,7 @@ void metricsEdits(QList<ChartEdit> &edits, const QString &kind, const QString &k
 {
     edits << ChartEdit{kind, key + " width", [group](CChartSettingsPanel &p) { group(p).m_widthBox->setValue(12.5); },
                        key + "/interior/width", "12.5"}
-          << ChartEdit{kind, key + " height",
-                       [group](CChartSettingsPanel &p) { group(p).m_heightBox->setValue(7.25); },
+          << ChartEdit{kind, key + " height", [group](CChartSettingsPanel &p) { group(p).m_heightBox->setValue(7.25); },
                        key + "/interior/height", "7.25"}
           << ChartEdit{kind, key + " padding",
                        [group](CChartSettingsPanel &p) { group(p).m_paddingBox->setValue(0.35); }, key + "/padding",
@@ -129,9 +118,11 @@ void detailsEdits(QList<ChartEdit> &edits, const QString &kind, const QString &k
                            chooseText(group(p).m_lifeSpanComboBox, QStringLiteral("Name + Year of Birth (YYYY)"));
                        },
                        key + "/includelifespan", "3"}
-          << ChartEdit{kind, key + " birth place", [group](CChartSettingsPanel &p) { group(p).m_birthPlaceCheckBox->click(); },
+          << ChartEdit{kind, key + " birth place",
+                       [group](CChartSettingsPanel &p) { group(p).m_birthPlaceCheckBox->click(); },
                        key + "/includebirthplace", "false"}
-          << ChartEdit{kind, key + " thumbnail", [group](CChartSettingsPanel &p) { group(p).m_thumbnailCheckBox->click(); },
+          << ChartEdit{kind, key + " thumbnail",
+                       [group](CChartSettingsPanel &p) { group(p).m_thumbnailCheckBox->click(); },
                        key + "/includethumbnail", "false"}
           << ChartEdit{kind, key + " thumbnail width",
                        [group](CChartSettingsPanel &p) { group(p).m_thumbnailWidthBox->setValue(12.5); },
@@ -142,7 +133,9 @@ void coloursEdits(QList<ChartEdit> &edits, const QString &kind, const QString &c
                   const std::function<CChartBoxColorsWidgets &(CChartSettingsPanel &)> &group)
 {
     edits << ChartEdit{kind, border + " style",
-                       [group](CChartSettingsPanel &p) { chooseText(group(p).m_borderStyleComboBox, QStringLiteral("Dashed")); },
+                       [group](CChartSettingsPanel &p) {
+                           chooseText(group(p).m_borderStyleComboBox, QStringLiteral("Dashed"));
+                       },
                        border + "/style", "dashed"}
           << ChartEdit{kind, border + " colour",
                        [group](CChartSettingsPanel &p) { pickColor(group(p).m_borderColorButton, kPicked); },
@@ -157,16 +150,18 @@ void coloursEdits(QList<ChartEdit> &edits, const QString &kind, const QString &c
 
 void commonEdits(QList<ChartEdit> &edits, const QString &kind)
 {
-    edits << ChartEdit{kind, "font", [](CChartSettingsPanel &p) { typeText(p.FontLineEdit(), QStringLiteral(" Georgia ")); },
-                       "font", "Georgia"}
+    edits << ChartEdit{kind, "font",
+                       [](CChartSettingsPanel &p) { typeText(p.FontLineEdit(), QStringLiteral(" Georgia ")); }, "font",
+                       "Georgia"}
           << ChartEdit{kind, "extra CSS",
                        [](CChartSettingsPanel &p) { typeText(p.ExtraCssLineEdit(), QStringLiteral(" border:none; ")); },
                        "extracss", "border:none;"}
           << ChartEdit{kind, "connector thickness",
                        [](CChartSettingsPanel &p) { p.ConnectorThicknessBox()->setValue(0.75); }, "connectorthickness",
                        "0.75"}
-          << ChartEdit{kind, "connector colour", [](CChartSettingsPanel &p) { pickColor(p.ConnectorColorButton(), kPicked); },
-                       "connectorcolor", "#1234ab"}
+          << ChartEdit{kind, "connector colour",
+                       [](CChartSettingsPanel &p) { pickColor(p.ConnectorColorButton(), kPicked); }, "connectorcolor",
+                       "#1234ab"}
           << ChartEdit{kind, "footnotes", [](CChartSettingsPanel &p) { p.FootnotesCheckBox()->click(); },
                        "footnotesenabled", "false"};
     sizeEdits(edits, kind, "margin", [](CChartSettingsPanel &p) -> CChartSizeWidgets & { return p.MarginWidgets(); });
@@ -181,13 +176,15 @@ const QList<ChartEdit> &chartEdits()
     using D = CDescChartSettingsPanel;
     commonEdits(edits, "desc");
     edits << ChartEdit{"desc", "max generations",
-                       [](CChartSettingsPanel &p) { static_cast<D &>(p).MaxGensSpinBox()->setValue(7); }, "maxgens", "7"}
+                       [](CChartSettingsPanel &p) { static_cast<D &>(p).MaxGensSpinBox()->setValue(7); }, "maxgens",
+                       "7"}
           << ChartEdit{"desc", "includes spouses",
                        [](CChartSettingsPanel &p) { static_cast<D &>(p).IncludesSpousesCheckBox()->click(); },
                        "includesspouses", "false"}
-          << ChartEdit{"desc", "includes spouses without issue",
-                       [](CChartSettingsPanel &p) { static_cast<D &>(p).IncludesSpousesWithNoIssueCheckBox()->click(); },
-                       "includesspouseswithnoissue", "false"};
+          << ChartEdit{
+                 "desc", "includes spouses without issue",
+                 [](CChartSettingsPanel &p) { static_cast<D &>(p).IncludesSpousesWithNoIssueCheckBox()->click(); },
+                 "includesspouseswithnoissue", "false"};
     detailsEdits(edits, "desc", "indispouse", groupOf(&D::m_spouseDetails));
     detailsEdits(edits, "desc", "indidescendant", groupOf(&D::m_descendantDetails));
     metricsEdits(edits, "desc", "spouseboxgeometry", groupOf(&D::m_spouseMetrics));
@@ -277,21 +274,24 @@ QStringList commonGridRows()
 
 QStringList detailsRow(int row, const QString &heading, const QString &prefix)
 {
-    return {QStringLiteral("%1,0: '%2'").arg(row).arg(heading), QStringLiteral("%1,1: combo{%2Namesuffix}").arg(row).arg(prefix),
-            QStringLiteral("%1,2: (check'Birth place'{%2Includebirthplace}, check'Thumbnail, width:'{%2Includethumbnail}, "
-                           "em{%2Thumbnailwidth}, ~)")
-                .arg(row)
-                .arg(prefix)};
+    return {
+        QStringLiteral("%1,0: '%2'").arg(row).arg(heading),
+        QStringLiteral("%1,1: combo{%2Namesuffix}").arg(row).arg(prefix),
+        QStringLiteral("%1,2: (check'Birth place'{%2Includebirthplace}, check'Thumbnail, width:'{%2Includethumbnail}, "
+                       "em{%2Thumbnailwidth}, ~)")
+            .arg(row)
+            .arg(prefix)};
 }
 
 QStringList metricsRow(int row, const QString &heading, const QString &prefix)
 {
-    return {QStringLiteral("%1,0: '%2'").arg(row).arg(heading),
-            QStringLiteral("%1,1: ('Size, W:'>%2Width, em{%2Width}, 'H:'>%2Height, em{%2Height}, ~)").arg(row).arg(prefix),
-            QStringLiteral("%1,2: ('Padding:'>%2Padding, em{%2Padding}, 'Border thickness:'>%2Borderthickness, "
-                           "em{%2Borderthickness}, ~)")
-                .arg(row)
-                .arg(prefix)};
+    return {
+        QStringLiteral("%1,0: '%2'").arg(row).arg(heading),
+        QStringLiteral("%1,1: ('Size, W:'>%2Width, em{%2Width}, 'H:'>%2Height, em{%2Height}, ~)").arg(row).arg(prefix),
+        QStringLiteral("%1,2: ('Padding:'>%2Padding, em{%2Padding}, 'Border thickness:'>%2Borderthickness, "
+                       "em{%2Borderthickness}, ~)")
+            .arg(row)
+            .arg(prefix)};
 }
 
 QString gapCell(int row, int column, const QString &heading, const QString &prefix)
@@ -336,8 +336,9 @@ QStringList expectedGrid(const QString &kind)
         rows << "7,0: 'Box gaps:'" << gapCell(7, 1, "Descendants", "DescendantsBoxgap")
              << gapCell(7, 2, "Spouses", "SpousesBoxgap");
         rows << coloursRow(8, "Male boxes:", "MaleBoxes") << coloursRow(9, "Female boxes:", "FemaleBoxes")
-             << coloursRow(10, "Unknown sex boxes:", "UnknownsexBoxes") << coloursRow(11, "Spouse boxes:", "SpouseBoxes")
-             << coloursRow(12, "Subject box:", "SubjectBox") << coloursRow(13, "Duplicate boxes:", "DuplicateBoxes");
+             << coloursRow(10, "Unknown sex boxes:", "UnknownsexBoxes")
+             << coloursRow(11, "Spouse boxes:", "SpouseBoxes") << coloursRow(12, "Subject box:", "SubjectBox")
+             << coloursRow(13, "Duplicate boxes:", "DuplicateBoxes");
         rows << footnotesRow(14);
     } else if (kind == QLatin1String("family")) {
         rows << "2,0: 'Max #children in a single row:'>MaxChildrenPerRow"
@@ -529,10 +530,14 @@ private slots:
             QTest::addRow("%s 21", key) << kind << key << 21.0 << "20";
             QTest::addRow("%s 500", key) << kind << key << 500.0 << "20";
         }
-        QTest::newRow("connector 0.05em") << "desc" << "connectorthickness" << 0.05 << "0.1";
-        QTest::newRow("padding 150em") << "ped" << "ancestorboxgeometry/padding" << 150.0 << "100";
-        QTest::newRow("thumbnail 0.05em") << "family" << "childrendetails/thumbnailwidthem" << 0.05 << "0.1";
-        QTest::newRow("margin -1em") << "family" << "margin/height" << -1.0 << "0.1";
+        QTest::newRow("connector 0.05em") << "desc"
+                                          << "connectorthickness" << 0.05 << "0.1";
+        QTest::newRow("padding 150em") << "ped"
+                                       << "ancestorboxgeometry/padding" << 150.0 << "100";
+        QTest::newRow("thumbnail 0.05em") << "family"
+                                          << "childrendetails/thumbnailwidthem" << 0.05 << "0.1";
+        QTest::newRow("margin -1em") << "family"
+                                     << "margin/height" << -1.0 << "0.1";
     }
     void outOfRangeNumbersClamped()
     {

@@ -15,25 +15,17 @@ const QString kFamPage = QStringLiteral("CStylePreferencesTab_FamChronSettingsPa
 
 using Edit = std::function<void(CChronSettingsPanelBase &)>;
 
-struct ChronRun
-{
-    StoredFields before;
-    StoredFields after;
-    int result = -1;
-};
+using ChronRun = RecordRun;
 
 template <class Panel, class Record>
 ChronRun runChron(const QString &page, Record record, const Edit &edit)
 {
-    ChronRun run;
-    run.before = storedFields(record);
-    run.result = runPanelDialog<Panel>([&](QBoxLayout *layout) { return new Panel(page, &record, layout); },
-                                       [&](Panel &panel) {
-                                           if (edit)
-                                               edit(panel);
-                                       });
-    run.after = storedFields(record);
-    return run;
+    return runRecordPanel<Panel>(
+        record, [&](Record *edited, QBoxLayout *layout) { return new Panel(page, edited, layout); },
+        [&](Panel &panel) {
+            if (edit)
+                edit(panel);
+        });
 }
 
 ChronRun runKind(const QString &kind, const Edit &edit = {}, const QMap<QString, QVariant> &stored = {})
@@ -47,11 +39,45 @@ ChronRun runKind(const QString &kind, const Edit &edit = {}, const QMap<QString,
 QStringList listKeys(const QString &kind)
 {
     if (kind == QLatin1String("indi"))
-        return {"includeseventsfromfamiliesasachild", "includeseventsfromfamiliesasaspouse", "includeschildevents",
-                "includeschildattributes", "includeschildldsindividualordinances", "includesspouseevents",
-                "includesspouseattributes", "includesspouseldsindividualordinances"};
+        return {"includeseventsfromfamiliesasachild",
+                "includeseventsfromfamiliesasaspouse",
+                "includeschildevents",
+                "includeschildattributes",
+                "includeschildldsindividualordinances",
+                "includesspouseevents",
+                "includesspouseattributes",
+                "includesspouseldsindividualordinances"};
     return {"includesspouseevents", "includesspouseattributes", "includesspouseldsindividualordinances",
-            "includeschildevents", "includeschildattributes", "includeschildldsindividualordinances"};
+            "includeschildevents",  "includeschildattributes",  "includeschildldsindividualordinances"};
+}
+
+// A panel of the kind ("indi", "fam") on a plain widget, as the settings
+// stack shows it.
+struct ChronHost
+{
+    explicit ChronHost(const QString &kind) : layout(new QVBoxLayout(&widget))
+    {
+        if (kind == QLatin1String("indi"))
+            panel = new CIndiChronSettingsPanel(kIndiPage, &indi, layout, &widget);
+        else
+            panel = new CFamChronSettingsPanel(kFamPage, &fam, layout, &widget);
+    }
+    QWidget widget;
+    QVBoxLayout *layout;
+    CIndiChronSettings indi;
+    CFamChronSettings fam;
+    CChronSettingsPanelBase *panel = nullptr;
+};
+
+// Both panels, with LDS features off and on.
+void kindsAndLdsSwitch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("lds");
+    for (const char *kind : {"indi", "fam"}) {
+        QTest::addRow("%s, LDS off", kind) << kind << false;
+        QTest::addRow("%s, LDS on", kind) << kind << true;
+    }
 }
 
 } // namespace
@@ -74,31 +100,33 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("trailingStretch");
         const QString spacer = QStringLiteral("2,0+2: ' '");
-        const QString note = QStringLiteral("1,0+2: 'Each box should be a comma-separated list of GEDCOM event names.'");
-        QTest::newRow("indi") << "indi"
-                              << QStringList{"0,0+2: 'Select the GEDCOM events and attributes you want to have "
-                                             "displayed on the Individual Chronology tab.'",
-                                             note,
-                                             spacer,
-                                             "3,0: 'Events from families (as child):'>IncludesEventsFromFamiliesAsAChild",
-                                             "4,0: edit{IncludesEventsFromFamiliesAsAChild}",
-                                             "5,0: 'Events from families (as spouse):'>IncludesEventsFromFamiliesAsASpouse",
-                                             "6,0: edit{IncludesEventsFromFamiliesAsASpouse}",
-                                             "7,0: 'Child events:'>IncludesChildEvents",
-                                             "8,0: edit{IncludesChildEvents}",
-                                             "9,0: 'Child attributes:'>IncludesChildAttributes",
-                                             "10,0: edit{IncludesChildAttributes}",
-                                             "11,0: 'Child LDS ordinances:'>IncludesChildLdsIndividualOrdinances",
-                                             "12,0: edit{IncludesChildLdsIndividualOrdinances}",
-                                             "13,0: 'Spouse events:'>IncludesSpouseEvents",
-                                             "14,0: edit{IncludesSpouseEvents}",
-                                             "15,0: 'Spouse attributes:'>IncludesSpouseAttributes",
-                                             "16,0: edit{IncludesSpouseAttributes}",
-                                             "17,0: 'Spouse LDS ordinances:'>IncludesSpouseLdsIndividualOrdinances",
-                                             "18,0: edit{IncludesSpouseLdsIndividualOrdinances}",
-                                             "19,0+2: check'Always include names of children (even when no child "
-                                             "events are included):'{IncludesChildren}"}
-                              << false;
+        const QString note =
+            QStringLiteral("1,0+2: 'Each box should be a comma-separated list of GEDCOM event names.'");
+        QTest::newRow("indi")
+            << "indi"
+            << QStringList{"0,0+2: 'Select the GEDCOM events and attributes you want to have "
+                           "displayed on the Individual Chronology tab.'",
+                           note,
+                           spacer,
+                           "3,0: 'Events from families (as child):'>IncludesEventsFromFamiliesAsAChild",
+                           "4,0: edit{IncludesEventsFromFamiliesAsAChild}",
+                           "5,0: 'Events from families (as spouse):'>IncludesEventsFromFamiliesAsASpouse",
+                           "6,0: edit{IncludesEventsFromFamiliesAsASpouse}",
+                           "7,0: 'Child events:'>IncludesChildEvents",
+                           "8,0: edit{IncludesChildEvents}",
+                           "9,0: 'Child attributes:'>IncludesChildAttributes",
+                           "10,0: edit{IncludesChildAttributes}",
+                           "11,0: 'Child LDS ordinances:'>IncludesChildLdsIndividualOrdinances",
+                           "12,0: edit{IncludesChildLdsIndividualOrdinances}",
+                           "13,0: 'Spouse events:'>IncludesSpouseEvents",
+                           "14,0: edit{IncludesSpouseEvents}",
+                           "15,0: 'Spouse attributes:'>IncludesSpouseAttributes",
+                           "16,0: edit{IncludesSpouseAttributes}",
+                           "17,0: 'Spouse LDS ordinances:'>IncludesSpouseLdsIndividualOrdinances",
+                           "18,0: edit{IncludesSpouseLdsIndividualOrdinances}",
+                           "19,0+2: check'Always include names of children (even when no child "
+                           "events are included):'{IncludesChildren}"}
+            << false;
         QTest::newRow("fam") << "fam"
                              << QStringList{"0,0+2: 'Select the GEDCOM events and attributes you want to have "
                                             "displayed on the Family Chronology tab.'",
@@ -126,29 +154,15 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(bool, trailingStretch);
         useKeyNamingWhatsThisTexts(kind == QLatin1String("indi") ? kIndiPage : kFamPage);
-        QWidget host;
-        auto *layout = new QVBoxLayout(&host);
-        CIndiChronSettings indi;
-        CFamChronSettings fam;
-        CChronSettingsPanelBase *panel = nullptr;
-        if (kind == QLatin1String("indi"))
-            panel = new CIndiChronSettingsPanel(kIndiPage, &indi, layout, &host);
-        else
-            panel = new CFamChronSettingsPanel(kFamPage, &fam, layout, &host);
+        ChronHost host(kind);
+        CChronSettingsPanelBase *panel = host.panel;
+        QVBoxLayout *layout = host.layout;
         QCOMPARE(describeGrid(panel->Grid()), rows);
         QCOMPARE(layout->count(), trailingStretch ? 2 : 1);
         QCOMPARE(layout->itemAt(0)->layout(), static_cast<QLayout *>(panel->Grid()));
     }
 
-    void untouchedOkKeepsEveryField_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("lds");
-        for (const char *kind : {"indi", "fam"}) {
-            QTest::addRow("%s, LDS off", kind) << kind << false;
-            QTest::addRow("%s, LDS on", kind) << kind << true;
-        }
-    }
+    void untouchedOkKeepsEveryField_data() { kindsAndLdsSwitch_data(); }
     void untouchedOkKeepsEveryField()
     {
         QFETCH(QString, kind);
@@ -170,29 +184,14 @@ private slots:
 
     // Only the LDS rows are greyed while LDS features are off, and they
     // still pass their lists through.
-    void ldsRowsFollowTheSwitch_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("lds");
-        for (const char *kind : {"indi", "fam"}) {
-            QTest::addRow("%s, LDS off", kind) << kind << false;
-            QTest::addRow("%s, LDS on", kind) << kind << true;
-        }
-    }
+    void ldsRowsFollowTheSwitch_data() { kindsAndLdsSwitch_data(); }
     void ldsRowsFollowTheSwitch()
     {
         QFETCH(QString, kind);
         QFETCH(bool, lds);
         SetLdsSpecificsEnabled(lds);
-        QWidget host;
-        auto *layout = new QVBoxLayout(&host);
-        CIndiChronSettings indi;
-        CFamChronSettings fam;
-        CChronSettingsPanelBase *panel = nullptr;
-        if (kind == QLatin1String("indi"))
-            panel = new CIndiChronSettingsPanel(kIndiPage, &indi, layout, &host);
-        else
-            panel = new CFamChronSettingsPanel(kFamPage, &fam, layout, &host);
+        ChronHost host(kind);
+        CChronSettingsPanelBase *panel = host.panel;
         const QStringList keys = listKeys(kind);
         QStringList disabled;
         for (int i = 0; i < keys.size(); ++i) {
@@ -226,7 +225,8 @@ private slots:
             const QStringList keys = listKeys(kind);
             for (int i = 0; i < keys.size(); ++i)
                 QTest::addRow("%s %s", kind, qPrintable(keys.at(i))) << kind << i << keys.at(i) << "BIRT, DEAT";
-            QTest::addRow("%s includeschildren", kind) << kind << -1 << "includeschildren" << "false";
+            QTest::addRow("%s includeschildren", kind) << kind << -1 << "includeschildren"
+                                                       << "false";
             QTest::addRow("%s emptied", kind) << kind << 0 << keys.first() << "";
         }
     }

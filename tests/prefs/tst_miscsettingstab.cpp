@@ -10,29 +10,11 @@ namespace {
 
 const QString kPage = QStringLiteral("CMiscPreferencesTab.html");
 
-struct Run
-{
-    StoredFields before;
-    StoredFields after;
-};
-
 // The tab in a tab dialog over the record, run through the dialog answerer.
-Run runTab(CMiscSettings settings, const std::function<void(CMiscSettingsTab &)> &edit = {})
+RecordRun runTab(CMiscSettings settings, const std::function<void(CMiscSettingsTab &)> &edit = {})
 {
-    Run run;
-    run.before = storedFields(settings);
-    CCmnTabDialog dialog;
-    auto *tab = new CMiscSettingsTab(&settings);
-    dialog.AddTab(tab, QStringLiteral("Miscellaneous"));
-    CmnSetDialogAnswerer([&](QDialog &) {
-        if (edit)
-            edit(*tab);
-        return int(QDialog::Accepted);
-    });
-    const int result = dialog.Exec();
-    CmnSetDialogAnswerer();
-    run.after = result == QDialog::Accepted ? storedFields(settings) : StoredFields();
-    return run;
+    return runRecordTab<CMiscSettingsTab>(
+        &settings, [](CMiscSettings *edited) { return new CMiscSettingsTab(edited); }, edit);
 }
 
 QStringList itemsOf(const QComboBox *combo)
@@ -66,26 +48,27 @@ private slots:
         QCOMPARE(tab.m_helpPageName, kPage);
         QCOMPARE(
             describeGrid(tab.Grid()),
-            QStringList(
-                {"0,0: 'Affix individual index entries with:'>IncludeLifeSpanInIndexTargets",
-                 "0,1: combo{IncludeLifeSpanInIndexTargets}",
-                 "1,0: 'Affix individual names with:'>IncludeLifeSpanInRecordNames",
-                 "1,1: combo{IncludeLifeSpanInRecordNames}",
-                 "2,0: 'Alternate GEDCOM events (to BIRT) to use when determining the birth date:'>LifeStartAlternateEvents",
-                 "2,1: edit{LifeStartAlternateEvents}",
-                 "3,0: 'Alternate GEDCOM events (to DEAT) to use when determining the death date:'>LifeEndAlternateEvents",
-                 "3,1: edit{LifeEndAlternateEvents}",
-                 "4,0: 'Alternate GEDCOM events (to MARR) to use when determining the date of a "
-                 "marriage:'>FamilyStartAlternateEvents",
-                 "4,1: edit{FamilyStartAlternateEvents}",
-                 "5,0: 'Small thumbnail resize extent:'>ThumbnailResizeExtents",
-                 "5,1: (spin{ThumbnailResizeExtents}, ~)",
-                 "6,0: 'Large thumbnail resize extent:'>ThumbnailResizeExtents",
-                 "6,1: (spin{ThumbnailResizeExtents}, ~)",
-                 "7,0+2: check'Enable LDS specific features'{EnableLdsSpecifics}",
-                 "8,0+2: check'Include hierarchical placename entries in place name "
-                 "indexes'{IncludeHierarchicalPlacenameIndexEntries}",
-                 "9,0+2: check'Display full personal name structures'{DisplayFullPersonalNameStructures}"}));
+            QStringList({"0,0: 'Affix individual index entries with:'>IncludeLifeSpanInIndexTargets",
+                         "0,1: combo{IncludeLifeSpanInIndexTargets}",
+                         "1,0: 'Affix individual names with:'>IncludeLifeSpanInRecordNames",
+                         "1,1: combo{IncludeLifeSpanInRecordNames}",
+                         "2,0: 'Alternate GEDCOM events (to BIRT) to use when determining the birth "
+                         "date:'>LifeStartAlternateEvents",
+                         "2,1: edit{LifeStartAlternateEvents}",
+                         "3,0: 'Alternate GEDCOM events (to DEAT) to use when determining the death "
+                         "date:'>LifeEndAlternateEvents",
+                         "3,1: edit{LifeEndAlternateEvents}",
+                         "4,0: 'Alternate GEDCOM events (to MARR) to use when determining the date of a "
+                         "marriage:'>FamilyStartAlternateEvents",
+                         "4,1: edit{FamilyStartAlternateEvents}",
+                         "5,0: 'Small thumbnail resize extent:'>ThumbnailResizeExtents",
+                         "5,1: (spin{ThumbnailResizeExtents}, ~)",
+                         "6,0: 'Large thumbnail resize extent:'>ThumbnailResizeExtents",
+                         "6,1: (spin{ThumbnailResizeExtents}, ~)",
+                         "7,0+2: check'Enable LDS specific features'{EnableLdsSpecifics}",
+                         "8,0+2: check'Include hierarchical placename entries in place name "
+                         "indexes'{IncludeHierarchicalPlacenameIndexEntries}",
+                         "9,0+2: check'Display full personal name structures'{DisplayFullPersonalNameStructures}"}));
         QCOMPARE(tab.PageLayout()->count(), 2);
         QCOMPARE(tab.PageLayout()->stretch(1), 1);
         for (const QSpinBox *box : {tab.SmallExtentSpinBox(), tab.LargeExtentSpinBox()}) {
@@ -129,7 +112,7 @@ private slots:
                                                     {"largethumbnailpixelextent", 2000},
                                                     {"enableldsspecifics", true},
                                                     {"includehierarchicalplacenameindexentries", false}});
-        const Run run = runTab(settings);
+        const RecordRun run = runTab(settings);
         QCOMPARE(run.before.value("includelifespaninindextargets"), QString(odd ? "7" : "1"));
         QCOMPARE(fieldDifferences(run.before, run.after), QStringList());
     }
@@ -139,23 +122,33 @@ private slots:
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("index entries life span") << 0 << "includelifespaninindextargets" << "4";
-        QTest::newRow("record names life span") << 1 << "includelifespaninrecordnames" << "0";
-        QTest::newRow("birth alternates") << 2 << "lifestartalternateevents" << "CHR, BAPM";
-        QTest::newRow("death alternates") << 3 << "lifeendalternateevents" << "BURI";
-        QTest::newRow("marriage alternates") << 4 << "familystartalternateevents" << "";
-        QTest::newRow("small extent") << 5 << "smallthumbnailpixelextent" << "150";
-        QTest::newRow("large extent") << 6 << "largethumbnailpixelextent" << "0";
-        QTest::newRow("LDS") << 7 << "enableldsspecifics" << "true";
-        QTest::newRow("hierarchical places") << 8 << "includehierarchicalplacenameindexentries" << "false";
-        QTest::newRow("full names") << 9 << "displayfullpersonalnamestructures" << "false";
+        QTest::newRow("index entries life span") << 0 << "includelifespaninindextargets"
+                                                 << "4";
+        QTest::newRow("record names life span") << 1 << "includelifespaninrecordnames"
+                                                << "0";
+        QTest::newRow("birth alternates") << 2 << "lifestartalternateevents"
+                                          << "CHR, BAPM";
+        QTest::newRow("death alternates") << 3 << "lifeendalternateevents"
+                                          << "BURI";
+        QTest::newRow("marriage alternates") << 4 << "familystartalternateevents"
+                                             << "";
+        QTest::newRow("small extent") << 5 << "smallthumbnailpixelextent"
+                                      << "150";
+        QTest::newRow("large extent") << 6 << "largethumbnailpixelextent"
+                                      << "0";
+        QTest::newRow("LDS") << 7 << "enableldsspecifics"
+                             << "true";
+        QTest::newRow("hierarchical places") << 8 << "includehierarchicalplacenameindexentries"
+                                             << "false";
+        QTest::newRow("full names") << 9 << "displayfullpersonalnamestructures"
+                                    << "false";
     }
     void eachControlEditsItsField()
     {
         QFETCH(int, control);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const Run run = runTab(CMiscSettings(), [&](CMiscSettingsTab &tab) {
+        const RecordRun run = runTab(CMiscSettings(), [&](CMiscSettingsTab &tab) {
             switch (control) {
             case 0:
                 chooseText(tab.IndexTargetsLifeSpanComboBox(), QStringLiteral("Year of Death (YYYY)"));
@@ -209,7 +202,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, result);
         QList<int> shown;
-        const Run run = runTab(loadedRecord<CMiscSettings>({{key, stored}}), [&](CMiscSettingsTab &tab) {
+        const RecordRun run = runTab(loadedRecord<CMiscSettings>({{key, stored}}), [&](CMiscSettingsTab &tab) {
             shown << tab.SmallExtentSpinBox()->value() << tab.LargeExtentSpinBox()->value();
         });
         QVERIFY(shown.contains(result));

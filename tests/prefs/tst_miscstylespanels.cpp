@@ -16,30 +16,21 @@ namespace {
 const QString kGeneralPage = QStringLiteral("CStylePreferencesTab_GeneralSettingsPanel.html");
 const QString kLinkPage = QStringLiteral("CStylePreferencesTab_LinkColorsPanel.html");
 
-struct Run
-{
-    StoredFields before;
-    StoredFields after;
-};
+using Run = RecordRun;
 
-Run runGeneral(CMiscStyles styles, const std::function<void(CMiscStylesPanel &)> &edit = {})
+Run runGeneral(const CMiscStyles &styles, const std::function<void(CMiscStylesPanel &)> &edit = {})
 {
-    Run run;
-    run.before = storedFields(styles);
-    const int result = runPanelDialog<CMiscStylesPanel>(
-        [&](QBoxLayout *layout) { return new CMiscStylesPanel(kGeneralPage, &styles, layout); }, edit);
-    run.after = result == QDialog::Accepted ? storedFields(styles) : StoredFields();
-    return run;
+    return runRecordPanel<CMiscStylesPanel>(
+        styles,
+        [](CMiscStyles *edited, QBoxLayout *layout) { return new CMiscStylesPanel(kGeneralPage, edited, layout); },
+        edit);
 }
 
-Run runLinks(CMiscColors colors, const std::function<void(CMiscColorsPanel &)> &edit = {})
+Run runLinks(const CMiscColors &colors, const std::function<void(CMiscColorsPanel &)> &edit = {})
 {
-    Run run;
-    run.before = storedFields(colors);
-    const int result = runPanelDialog<CMiscColorsPanel>(
-        [&](QBoxLayout *layout) { return new CMiscColorsPanel(kLinkPage, &colors, layout); }, edit);
-    run.after = result == QDialog::Accepted ? storedFields(colors) : StoredFields();
-    return run;
+    return runRecordPanel<CMiscColorsPanel>(
+        colors, [](CMiscColors *edited, QBoxLayout *layout) { return new CMiscColorsPanel(kLinkPage, edited, layout); },
+        edit);
 }
 
 using GeneralEdit = std::function<void(CMiscStylesPanel &)>;
@@ -58,7 +49,8 @@ GeneralEdit typeInto(int edit, const char *text)
 }
 GeneralEdit chooseCase(int combo, const char *text)
 {
-    return [combo, text](CMiscStylesPanel &panel) { chooseText(panel.CaseComboBoxes().at(combo), QLatin1String(text)); };
+    return
+        [combo, text](CMiscStylesPanel &panel) { chooseText(panel.CaseComboBoxes().at(combo), QLatin1String(text)); };
 }
 GeneralEdit setWidth(int box, double value)
 {
@@ -136,46 +128,47 @@ private slots:
         auto *layout = new QVBoxLayout(&host);
         CMiscStyles styles;
         auto *panel = new CMiscStylesPanel(kGeneralPage, &styles, layout, &host);
-        QCOMPARE(describeGrid(panel->Grid()),
-                 QStringList({"0,0: 'Date format:'>DateFormat",
-                              "0,1+2: combo{DateFormat}",
-                              "1,0: 'Base font:'>BaseFont",
-                              "1,1+2: edit{BaseFont}",
-                              "2,0: 'Forename term (Title Case), singular:'>ForenameSingular",
-                              "2,1+2: edit{ForenameSingular}",
-                              "3,0: 'Forename term (Title Case), plural:'>ForenamePlural",
-                              "3,1+2: edit{ForenamePlural}",
-                              "4,0: 'Forename formatting:'>ForenameCaseConversion",
-                              "4,1+2: combo{ForenameCaseConversion}",
-                              "5,0: 'Surname term (Title Case), singular:'>SurnameSingular",
-                              "5,1+2: edit{SurnameSingular}",
-                              "6,0: 'Surname term (Title Case), plural:'>SurnamePlural",
-                              "6,1+2: edit{SurnamePlural}",
-                              "7,0: 'Surname formatting:'>SurnameCaseConversion",
-                              "7,1+2: combo{SurnameCaseConversion}",
-                              "8,0: 'Place name formatting:'>PlacenameCaseConversion",
-                              "8,1+2: combo{PlacenameCaseConversion}",
-                              "9,0: 'Multimedia item details thumbnail width:'>MultimediaItemDetailsThumbnailWidth",
-                              "9,1: (em{MultimediaItemDetailsThumbnailWidth})",
-                              "9,2: check'Alternating table background colors'{EnableAlternatingTableBackgrounds}",
-                              "10,0: 'No. columns in photo gallery:'>GalleryColumns",
-                              "10,1: (spin{GalleryColumns})",
-                              "10,2: check'Overview tab includes key details table'{OverviewTabIncludesKeyDetailsTable}",
-                              "11,0: 'Gallery photo width:'>GalleryThumbnailWidth",
-                              "11,1: (em{GalleryThumbnailWidth})",
-                              "11,2: check'Gallery captions to the right'{GalleryCaptionsToTheRight}",
-                              "12,0: 'Small thumbnail photo width:'>GalleryLinkedMultimediaItemsThumbnailWidth",
-                              "12,1: (em{GalleryLinkedMultimediaItemsThumbnailWidth})",
-                              "12,2: check'Overview tab includes narrative'{OverviewTabIncludesNarrative}",
-                              "13,0: 'Overview tab photo width:'>OverviewTabPhotoWidth",
-                              "13,1: (em{OverviewTabPhotoWidth})",
-                              "13,2: check'Overview tab includes photo'{OverviewTabIncludesPhoto}",
-                              "14,0: 'Overview tab child photo width:'>OverviewTabChildPhotoWidth",
-                              "14,1: (em{OverviewTabChildPhotoWidth})",
-                              "14,2: check'Overview tab includes child narrative'{OverviewTabIncludesChildNarrative}",
-                              "15,0: 'Centered page width (0 for full width):'>CentredPageWidth",
-                              "15,1: (em{CentredPageWidth})",
-                              "15,2: check'Overview tab child narrative includes photo'{OverviewTabIncludesChildPhoto}"}));
+        QCOMPARE(
+            describeGrid(panel->Grid()),
+            QStringList({"0,0: 'Date format:'>DateFormat",
+                         "0,1+2: combo{DateFormat}",
+                         "1,0: 'Base font:'>BaseFont",
+                         "1,1+2: edit{BaseFont}",
+                         "2,0: 'Forename term (Title Case), singular:'>ForenameSingular",
+                         "2,1+2: edit{ForenameSingular}",
+                         "3,0: 'Forename term (Title Case), plural:'>ForenamePlural",
+                         "3,1+2: edit{ForenamePlural}",
+                         "4,0: 'Forename formatting:'>ForenameCaseConversion",
+                         "4,1+2: combo{ForenameCaseConversion}",
+                         "5,0: 'Surname term (Title Case), singular:'>SurnameSingular",
+                         "5,1+2: edit{SurnameSingular}",
+                         "6,0: 'Surname term (Title Case), plural:'>SurnamePlural",
+                         "6,1+2: edit{SurnamePlural}",
+                         "7,0: 'Surname formatting:'>SurnameCaseConversion",
+                         "7,1+2: combo{SurnameCaseConversion}",
+                         "8,0: 'Place name formatting:'>PlacenameCaseConversion",
+                         "8,1+2: combo{PlacenameCaseConversion}",
+                         "9,0: 'Multimedia item details thumbnail width:'>MultimediaItemDetailsThumbnailWidth",
+                         "9,1: (em{MultimediaItemDetailsThumbnailWidth})",
+                         "9,2: check'Alternating table background colors'{EnableAlternatingTableBackgrounds}",
+                         "10,0: 'No. columns in photo gallery:'>GalleryColumns",
+                         "10,1: (spin{GalleryColumns})",
+                         "10,2: check'Overview tab includes key details table'{OverviewTabIncludesKeyDetailsTable}",
+                         "11,0: 'Gallery photo width:'>GalleryThumbnailWidth",
+                         "11,1: (em{GalleryThumbnailWidth})",
+                         "11,2: check'Gallery captions to the right'{GalleryCaptionsToTheRight}",
+                         "12,0: 'Small thumbnail photo width:'>GalleryLinkedMultimediaItemsThumbnailWidth",
+                         "12,1: (em{GalleryLinkedMultimediaItemsThumbnailWidth})",
+                         "12,2: check'Overview tab includes narrative'{OverviewTabIncludesNarrative}",
+                         "13,0: 'Overview tab photo width:'>OverviewTabPhotoWidth",
+                         "13,1: (em{OverviewTabPhotoWidth})",
+                         "13,2: check'Overview tab includes photo'{OverviewTabIncludesPhoto}",
+                         "14,0: 'Overview tab child photo width:'>OverviewTabChildPhotoWidth",
+                         "14,1: (em{OverviewTabChildPhotoWidth})",
+                         "14,2: check'Overview tab includes child narrative'{OverviewTabIncludesChildNarrative}",
+                         "15,0: 'Centered page width (0 for full width):'>CentredPageWidth",
+                         "15,1: (em{CentredPageWidth})",
+                         "15,2: check'Overview tab child narrative includes photo'{OverviewTabIncludesChildPhoto}"}));
         QCOMPARE(layout->count(), 2);
         QCOMPARE(layout->stretch(1), 1);
         auto *cell = qobject_cast<QBoxLayout *>(panel->Grid()->itemAtPosition(9, 1)->layout());
@@ -201,7 +194,8 @@ private slots:
             QStringList items;
             for (int i = 0; i < cases->count(); ++i)
                 items << cases->itemText(i);
-            QCOMPARE(items, QStringList({"None", "lower case", "UPPER CASE", "Title Case", "Smart Placename Formatting"}));
+            QCOMPARE(items,
+                     QStringList({"None", "lower case", "UPPER CASE", "Title Case", "Smart Placename Formatting"}));
         }
         QCOMPARE(panel.GalleryColumnsSpinBox()->minimum(), 1);
         QCOMPARE(panel.GalleryColumnsSpinBox()->maximum(), 8);
@@ -287,12 +281,18 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("result");
-        QTest::newRow("gallery columns 0") << "gallerycolumns" << QVariant(0) << "1" << "1";
-        QTest::newRow("gallery columns 9") << "gallerycolumns" << QVariant(9) << "8" << "8";
-        QTest::newRow("width 0.05em") << "gallerythumbnailwidth" << QVariant("0.05em") << "0.1em" << "0.1em";
-        QTest::newRow("width 150em") << "detailstabphotowidth" << QVariant("150em") << "100.0em" << "100.0em";
-        QTest::newRow("centred 250em") << "centredpagewidth" << QVariant("250em") << "200em" << "200em";
-        QTest::newRow("centred -3em") << "centredpagewidth" << QVariant("-3em") << "0em" << "0em";
+        QTest::newRow("gallery columns 0") << "gallerycolumns" << QVariant(0) << "1"
+                                           << "1";
+        QTest::newRow("gallery columns 9") << "gallerycolumns" << QVariant(9) << "8"
+                                           << "8";
+        QTest::newRow("width 0.05em") << "gallerythumbnailwidth" << QVariant("0.05em") << "0.1em"
+                                      << "0.1em";
+        QTest::newRow("width 150em") << "detailstabphotowidth" << QVariant("150em") << "100.0em"
+                                     << "100.0em";
+        QTest::newRow("centred 250em") << "centredpagewidth" << QVariant("250em") << "200em"
+                                       << "200em";
+        QTest::newRow("centred -3em") << "centredpagewidth" << QVariant("-3em") << "0em"
+                                      << "0em";
     }
     void generalOutOfRangeNumbersClamped()
     {
@@ -321,9 +321,8 @@ private slots:
         QCOMPARE(describeGrid(panel->Grid()),
                  QStringList({"0,0: 'Link, normal:'>LinkNormal", "0,1: named{LinkNormal}",
                               "1,0: 'Link, visited:'>LinkVisited", "1,1: named{LinkVisited}",
-                              "2,0: 'Link, focus:'>LinkFocus", "2,1: named{LinkFocus}",
-                              "3,0: 'Link, hover:'>LinkHover", "3,1: named{LinkHover}",
-                              "4,0: 'Link, active:'>LinkActive", "4,1: named{LinkActive}"}));
+                              "2,0: 'Link, focus:'>LinkFocus", "2,1: named{LinkFocus}", "3,0: 'Link, hover:'>LinkHover",
+                              "3,1: named{LinkHover}", "4,0: 'Link, active:'>LinkActive", "4,1: named{LinkActive}"}));
         QCOMPARE(panel->Grid()->columnStretch(2), 1);
         QCOMPARE(layout->count(), 2);
         for (const CCmnColorButton *button : panel->ColorButtons()) {

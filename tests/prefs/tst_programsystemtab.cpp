@@ -12,30 +12,23 @@ namespace {
 const QString kPage = QStringLiteral("CSystemSettingsTab.html");
 
 // The tab in a tab dialog over copies of both records, run through the
-// dialog answerer; the copies as the dialog left them.
-struct TabRun
+// dialog answerer: what the dialog left in the program's record, and the
+// framework's record before and after.
+struct TabRun : RecordRun
 {
     CSystemSettings settings;
-    CCmnSystemSettings cmnSettings;
-    int result = -1;
 };
 
 TabRun runTab(int persistTags, const std::function<void(CSystemSettingsTab &)> &edit = {})
 {
     TabRun run;
     run.settings.persistTags = persistTags;
-    run.cmnSettings.inputDateFormat = QStringLiteral("[[dd/]mmm/]yyyy");
-    run.cmnSettings.measurementUnits = 1;
-    CCmnTabDialog dialog;
-    auto *tab = new CSystemSettingsTab(&run.settings, &run.cmnSettings);
-    dialog.AddTab(tab, QStringLiteral("System"));
-    CmnSetDialogAnswerer([&](QDialog &) {
-        if (edit)
-            edit(*tab);
-        return int(QDialog::Accepted);
-    });
-    run.result = dialog.Exec();
-    CmnSetDialogAnswerer();
+    CCmnSystemSettings cmnSettings;
+    cmnSettings.inputDateFormat = QStringLiteral("[[dd/]mmm/]yyyy");
+    cmnSettings.measurementUnits = 1;
+    static_cast<RecordRun &>(run) = runRecordTab<CSystemSettingsTab>(
+        &cmnSettings, [&](CCmnSystemSettings *edited) { return new CSystemSettingsTab(&run.settings, edited); },
+        edit);
     return run;
 }
 
@@ -106,8 +99,7 @@ private slots:
         QCOMPARE(shown, stored >= 0 && stored <= 2 ? stored : -1);
         QTEST(run.settings.persistTags, "result");
         // The framework's half is read back after it, untouched.
-        QCOMPARE(run.cmnSettings.inputDateFormat, QStringLiteral("[[dd/]mmm/]yyyy"));
-        QCOMPARE(run.cmnSettings.measurementUnits, 1);
+        QCOMPARE(fieldDifferences(run.before, run.after), QStringList());
     }
 
     // The framework's controls still edit the framework's record.
@@ -118,8 +110,8 @@ private slots:
             tab.DateFormatComboBox()->setCurrentIndex(0);
         });
         QCOMPARE(run.settings.persistTags, 2);
-        QCOMPARE(run.cmnSettings.measurementUnits, 2);
-        QCOMPARE(run.cmnSettings.inputDateFormat, QStringLiteral("[mm/[dd/]]yyyy"));
+        QCOMPARE(fieldDifferences(run.before, run.after),
+                 QStringList({"inputdateformat: [[dd/]mmm/]yyyy -> [mm/[dd/]]yyyy", "measurementunits: 1 -> 2"}));
     }
 };
 

@@ -30,22 +30,16 @@ CRefsStyles kindDefaults(int kind)
     return styles;
 }
 
-struct RefsRun
-{
-    StoredFields before;
-    StoredFields after;
-};
+using RefsRun = RecordRun;
 
-RefsRun runPanel(int kind, CRefsStyles styles, const std::function<void(CRefsStylesPanel &)> &edit = {})
+RefsRun runPanel(int kind, const CRefsStyles &styles, const std::function<void(CRefsStylesPanel &)> &edit = {})
 {
-    RefsRun run;
-    run.before = storedFields(styles);
-    const int result = runPanelDialog<CRefsStylesPanel>(
-        [&](QBoxLayout *layout) { return new CRefsStylesPanel(pageOf(kind), &styles, kind, layout); }, edit);
-    if (result != QDialog::Accepted)
-        run.before.clear();
-    run.after = storedFields(styles);
-    return run;
+    return runRecordPanel<CRefsStylesPanel>(
+        styles,
+        [&](CRefsStyles *edited, QBoxLayout *layout) {
+            return new CRefsStylesPanel(pageOf(kind), edited, kind, layout);
+        },
+        edit);
 }
 
 QStringList itemsOf(const QComboBox *combo, bool withData)
@@ -163,7 +157,7 @@ private slots:
                                                 {"footnotereftextcolor", ""},
                                                 {"embedindirectrecords", false}});
         const RefsRun run = runPanel(kind, styles);
-        QVERIFY(!run.before.isEmpty());
+        QCOMPARE(run.result, int(QDialog::Accepted));
         if (odd)
             QCOMPARE(run.before.value("footnotereftextcolor"), QString());
         QCOMPARE(fieldDifferences(run.before, run.after), QStringList());
