@@ -245,7 +245,8 @@ bool CCmnTransferContext::TransferSpinBox(int &value, QSpinBox *spinBox)
 {
     if (IsLoading()) {
         spinBox->setValue(value);
-        rememberLoad(spinBox, value, QString::number(spinBox->value()));
+        // A number beyond the range comes back as the box shows it, clamped.
+        rememberLoad(spinBox, spinBox->value(), QString::number(spinBox->value()));
         return true;
     }
     QVariant loaded;
@@ -271,7 +272,10 @@ bool CCmnTransferContext::TransferDoubleSpinBox(double &value, QDoubleSpinBox *s
         if (decimals >= 0)
             spinBox->setDecimals(decimals);
         spinBox->setValue(value);
-        rememberLoad(spinBox, value, exactText(spinBox->value()));
+        // More decimals than the box shows are kept; a number beyond the
+        // range comes back clamped.
+        const bool inRange = value >= spinBox->minimum() && value <= spinBox->maximum();
+        rememberLoad(spinBox, inRange ? value : spinBox->value(), exactText(spinBox->value()));
         return true;
     }
     QVariant loaded;
@@ -283,8 +287,13 @@ bool CCmnTransferContext::TransferDoubleSpinBoxText(QString &value, QDoubleSpinB
 {
     if (IsLoading()) {
         const QString number = value.left(qMax(0, value.size() - spinBox->suffix().size()));
-        spinBox->setValue(number.trimmed().toDouble());
-        rememberLoad(spinBox, value, spinBox->text());
+        bool isNumber = false;
+        const double read = number.trimmed().toDouble(&isNumber);
+        spinBox->setValue(read);
+        // A number beyond the range comes back as the box shows it, clamped;
+        // any other text (more decimals, no number at all) as it was.
+        const bool clamped = isNumber && (read < spinBox->minimum() || read > spinBox->maximum());
+        rememberLoad(spinBox, clamped ? spinBox->text() : value, spinBox->text());
         return true;
     }
     QVariant loaded;

@@ -9,8 +9,9 @@
 //
 // A control the user did not touch gives back the value it was loaded with,
 // exactly, even where the control cannot show that value (more decimals than
-// a spin box has, a combo box without a row for it, a number beyond a spin
-// box's range): opening a dialog and pressing OK never changes a setting.
+// a spin box has, a combo box without a row for it): opening a dialog and
+// pressing OK never changes a setting. The one exception is a number beyond
+// a spin box's range, which is shown and given back clamped to that range.
 #include <QChar>
 #include <QString>
 

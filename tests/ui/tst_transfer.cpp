@@ -475,10 +475,64 @@ private slots:
         int many = 150;
         QVERIFY(Ctx(Ctx::Load).TransferSpinBox(many, &count));
         QVERIFY(Ctx(Ctx::Store).TransferSpinBox(many, &count));
-        QCOMPARE(many, 150);
+        QCOMPARE(many, 100);
         count.setValue(20);
         QVERIFY(Ctx(Ctx::Store).TransferSpinBox(many, &count));
         QCOMPARE(many, 20);
+    }
+
+    // A stored number the box cannot reach is shown at the nearest end of
+    // the range and given back so; one inside the range keeps its digits.
+    void outOfRangeNumbersComeBackClamped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("below") << "0.05" << "0.1" << "0.1";
+        QTest::newRow("above") << "150" << "100.0" << "100";
+        QTest::newRow("more decimals, in range") << "0.15" << "0.1" << "0.15";
+        QTest::newRow("at the top") << "100" << "100.0" << "100";
+    }
+    void outOfRangeNumbersComeBackClamped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, result);
+        CCmnDoubleSpinBox spin;
+        spin.setRange(0.1, 100);
+        spin.setDecimals(1);
+        double number = stored.toDouble();
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBox(number, &spin));
+        QTEST(spin.text(), "shown");
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBox(number, &spin));
+        QCOMPARE(number, result.toDouble());
+
+        spin.setSuffix(QStringLiteral("em"));
+        QString text = stored + QStringLiteral("em");
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &spin));
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &spin));
+        const bool inRange = stored.toDouble() >= 0.1 && stored.toDouble() <= 100;
+        QCOMPARE(text, inRange ? stored + QStringLiteral("em") : spin.text());
+
+        CCmnSpinBox count;
+        count.setRange(1, 100);
+        int whole = int(stored.toDouble());
+        QVERIFY(Ctx(Ctx::Load).TransferSpinBox(whole, &count));
+        QVERIFY(Ctx(Ctx::Store).TransferSpinBox(whole, &count));
+        QCOMPARE(whole, qBound(1, int(stored.toDouble()), 100));
+    }
+
+    // A text that holds no number keeps its text: there is nothing to clamp.
+    void emTextWithoutANumberStays()
+    {
+        CCmnDoubleSpinBox em;
+        em.setRange(0.1, 100);
+        em.setSuffix(QStringLiteral("em"));
+        for (QString text : {QString(), QStringLiteral("autoem"), QStringLiteral("wide")}) {
+            const QString stored = text;
+            QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &em));
+            QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+            QCOMPARE(text, stored);
+        }
     }
 
     void comboBoxByData_data()
