@@ -423,12 +423,7 @@ private slots:
         // The preview stays open for another try.
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_owner.printedPasses, 0);
-        QCOMPARE(m_boxes.size(), 1);
-        const QString expected = message.contains(QLatin1String("%1")) ? message.arg(folder.path()) : message;
-        QVERIFY2(m_boxes.first().startsWith(expected), qPrintable(m_boxes.first()));
-        QVERIFY(m_viewer.opened.isEmpty());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        printTestVerifyRefused(m_boxes, message, folder.path(), m_viewer);
     }
 
     void aTextDocumentPreviewsItself()
