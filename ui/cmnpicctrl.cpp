@@ -212,6 +212,7 @@ void CCmnPicCtrl::UpdateControls()
     setEnabled(m_widgets.brightnessLabel, enabled);
     setEnabled(m_widgets.contrastLabel, enabled);
     setEnabled(m_widgets.gammaLabel, enabled);
+    setEnabled(m_widgets.rotateLabel, enabled);
     setSlider(m_widgets.brightnessSlider, m_picture->brightness, enabled);
     setSlider(m_widgets.contrastSlider, m_picture->contrast, enabled);
     setSlider(m_widgets.gammaSlider, m_picture->gamma, enabled);
@@ -377,6 +378,7 @@ CCmnPicForm::CCmnPicForm(CCmnPicture *picture, QWidget *parent, const QString &c
     widgets.flipVertCheckBox = m_flipVertCheckBox;
     widgets.flipHorzCheckBox = m_flipHorzCheckBox;
     widgets.rotateComboBox = m_rotateComboBox;
+    widgets.rotateLabel = m_rotateLabel;
     m_ctrl = new CCmnPicCtrl(widgets, picture, caption.isEmpty() ? CmnPicSelectPhotoText() : caption, this);
     Refresh();
 }

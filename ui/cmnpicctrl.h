@@ -68,6 +68,7 @@ struct CCmnPicCtrlWidgets
     QCheckBox *flipVertCheckBox = nullptr;
     QCheckBox *flipHorzCheckBox = nullptr;
     QComboBox *rotateComboBox = nullptr;
+    QLabel *rotateLabel = nullptr;
 };
 
 class CCmnPicCtrl : public CCmnCtrl

@@ -61,8 +61,8 @@ private:
     {
         const QList<QWidget *> widgets{form.BrightnessLabel(), form.BrightnessSlider(), form.ContrastLabel(),
                                        form.ContrastSlider(),  form.GammaLabel(),       form.GammaSlider(),
-                                       form.FlipVertCheckBox(), form.FlipHorzCheckBox(), form.RotateComboBox(),
-                                       form.RemoveButton()};
+                                       form.FlipVertCheckBox(), form.FlipHorzCheckBox(), form.RotateLabel(),
+                                       form.RotateComboBox(),  form.RemoveButton()};
         for (QWidget *widget : widgets)
             QVERIFY2(widget->isEnabled() == enabled, qPrintable(widget->metaObject()->className()));
         QVERIFY(form.SelectButton()->isEnabled());
