@@ -283,6 +283,13 @@ bool CCmnTransferContext::TransferDoubleSpinBox(double &value, QDoubleSpinBox *s
     return true;
 }
 
+// The box's text as it is stored: such texts go into CSS ("12.5em"), so the
+// number keeps its decimal point where the box shows the user's decimal comma.
+static QString storedSpinBoxText(const QDoubleSpinBox *spinBox)
+{
+    return spinBox->prefix() + QString::number(spinBox->value(), 'f', spinBox->decimals()) + spinBox->suffix();
+}
+
 bool CCmnTransferContext::TransferDoubleSpinBoxText(QString &value, QDoubleSpinBox *spinBox)
 {
     if (IsLoading()) {
@@ -293,11 +300,11 @@ bool CCmnTransferContext::TransferDoubleSpinBoxText(QString &value, QDoubleSpinB
         // A number beyond the range comes back as the box shows it, clamped;
         // any other text (more decimals, no number at all) as it was.
         const bool clamped = isNumber && (read < spinBox->minimum() || read > spinBox->maximum());
-        rememberLoad(spinBox, clamped ? spinBox->text() : value, spinBox->text());
+        rememberLoad(spinBox, clamped ? storedSpinBoxText(spinBox) : value, spinBox->text());
         return true;
     }
     QVariant loaded;
-    value = untouched(spinBox, spinBox->text(), &loaded) ? loaded.toString() : spinBox->text();
+    value = untouched(spinBox, spinBox->text(), &loaded) ? loaded.toString() : storedSpinBoxText(spinBox);
     return true;
 }
 

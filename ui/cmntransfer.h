@@ -74,7 +74,8 @@ public:
     bool TransferSlider(int &value, QAbstractSlider *slider);
     // Decimals of 0 or more are given to the spin box before it is loaded.
     bool TransferDoubleSpinBox(double &value, QDoubleSpinBox *spinBox, int decimals = -1);
-    // The spin box's whole text, suffix included.
+    // The spin box's whole text, suffix included, its number always written
+    // with a decimal point (the text goes into CSS).
     bool TransferDoubleSpinBoxText(QString &value, QDoubleSpinBox *spinBox);
     // By index, or by item data with ByData.
     bool TransferComboBox(int &value, QComboBox *combo, int flags = 0);

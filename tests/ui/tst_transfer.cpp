@@ -535,6 +535,25 @@ private slots:
         }
     }
 
+    // An em width is pasted into the pages' CSS, so it is stored with a
+    // decimal point even where the box shows a decimal comma.
+    void emTextKeepsItsPointInAnyLocale()
+    {
+        CCmnDoubleSpinBox em;
+        em.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        em.setRange(0.1, 100);
+        em.setDecimals(1);
+        em.setSuffix(QStringLiteral("em"));
+        QString text = QStringLiteral("150em");
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(em.text(), QStringLiteral("100,0em"));
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(text, QStringLiteral("100.0em"));
+        em.setValue(12.5);
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(text, QStringLiteral("12.5em"));
+    }
+
     void comboBoxByData_data()
     {
         QTest::addColumn<int>("stored");
