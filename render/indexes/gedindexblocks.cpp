@@ -4,6 +4,7 @@
 #include "render/indexes/gedindexrender.h"
 
 #include "foundation/cmnhtml.h"
+#include "foundation/cmndatedisplay.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
@@ -337,6 +338,10 @@ QString CGedIndexPage::RenderNavBar(CGedDocument *document, const QStringList &t
     QString bar;
     for (int i = 0; i < titles.size(); ++i) {
         QString item = titles.at(i);
+        // A level without a caption (the places' no-value entry) leaves no
+        // separator standing alone.
+        if (item.isEmpty())
+            continue;
         if (i + 1 < titles.size()) {
             CmnHtmlAttributes params = document->pageParams;
             const QString token = tokens.value(i);
@@ -399,5 +404,7 @@ QString HtmlDecadeCell(int firstYear)
 
 QString HtmlYearCell(int firstYear)
 {
-    return HtmlClassSpan(QStringLiteral("c-ic-y"), CmnHtmlEscape(CmnIntToText(firstYear)));
+    // A B.C. year keeps its era (44 B.C.), not a minus sign.
+    return HtmlClassSpan(QStringLiteral("c-ic-y"),
+                         CmnHtmlEscape(firstYear < 0 ? CmnProseYearText(firstYear, false) : CmnIntToText(firstYear)));
 }

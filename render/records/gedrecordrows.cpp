@@ -277,10 +277,17 @@ void CGedNoteRec::BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRend
                 out.TagForm() ? context.JoinValueLines(text, false)
                               : context.FormatMultiLineValue(text, context.flags & NoteSentences));
     }
-    out.Value("RIN", "Automated Record ID", recordId);
-    out.UserReferences(userReferences);
+    // Told in running text or a footnote, where rows have no labels, a note
+    // is its text: its record number, references and change date would
+    // stand there as bare numbers and dates. Tables label them.
+    const bool textOnly = !out.TagForm() && !(context.flags & Labelled);
+    if (!textOnly) {
+        out.Value("RIN", "Automated Record ID", recordId);
+        out.UserReferences(userReferences);
+    }
     out.RecordCitations(citations);
-    out.ChangeDate(changeDate);
+    if (!textOnly)
+        out.ChangeDate(changeDate);
     out.Finish();
 }
 
