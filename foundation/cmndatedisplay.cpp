@@ -92,11 +92,13 @@ QString CmnYearText(int year, int digits, bool dual)
     return number.rightJustified(4, QLatin1Char('0')).right(digits);
 }
 
+const char *const CmnBeforeChristWord = "BC";
+
 QString CmnProseYearText(int year, bool dual)
 {
     if (year < 0) {
         const int magnitude = year == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -year;
-        return QString::number(magnitude) + QLatin1Char(' ') + QLatin1String(CmnBeforeChristMarker);
+        return QString::number(magnitude) + QLatin1Char(' ') + QLatin1String(CmnBeforeChristWord);
     }
     if (dual)
         return CmnYearText(year, 4, true);

@@ -309,6 +309,15 @@ void CGedObjeRec::BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRend
             if (file.title)
                 out.TagRow(QStringLiteral("FILE.TITL"), *file.title);
         }
+    } else if ((context.flags & PictureOnly) && out.HasMarks() && !files.isEmpty()) {
+        // In a footnote the object is its pictures: the record's marks go
+        // with the first, never to a "See Footnote" row inside the very
+        // footnote they would lead to.
+        CGedMarkerList recordMarks = out.TakeMarks();
+        for (const CGedMultimediaFile &file : files) {
+            out.Append(file.BuildFieldRows(context, recordMarks));
+            recordMarks = CGedMarkerList();
+        }
     } else {
         // The file renderer decides itself what AttachmentsOnly leaves of a
         // file (nothing but its footnotes).

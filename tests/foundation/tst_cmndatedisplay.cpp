@@ -196,7 +196,7 @@ private slots:
         // Running text reads a year as a year, whatever a table pads.
         QTest::newRow("year below 1000") << ymd(1, 0, 0, 952) << "in 952";
         QTest::newRow("day below 1000") << ymd(1, 3, 5, 952) << "on 3 May 952";
-        QTest::newRow("B.C. year") << ymd(1, 0, 0, -44) << "in 44 B.C.";
+        QTest::newRow("B.C. year") << ymd(1, 0, 0, -44) << "in 44 BC";
         QTest::newRow("julian month") << ymd(5, 0, 5, 1692) << "in May 1692";
     }
 

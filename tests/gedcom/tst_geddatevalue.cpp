@@ -161,9 +161,9 @@ private slots:
         // A year below 1000 is a year in running text, whatever a table pads.
         QTest::newRow("year below 1000") << "952" << "0952" << "0952" << "in 952";
         QTest::newRow("day below 1000") << "3 MAR 952" << "3 Mar 0952" << "3 Mar 0952" << "on 3 Mar 952";
-        QTest::newRow("B.C. year") << "ABT 1091 BC" << "About 1091B.C." << "About 1091B.C." << "about 1091 B.C.";
+        QTest::newRow("B.C. year") << "ABT 1091 BC" << "About 1091B.C." << "About 1091B.C." << "about 1091 BC";
         QTest::newRow("B.C. small year") << "BEF 5 B.C." << "Before 0005B.C." << "Before 0005B.C."
-                                         << "before 5 B.C.";
+                                         << "before 5 BC";
         QTest::newRow("julian month") << "@#DJULIAN@ MAY 1692" << "May 1692" << "May 1692" << "in May 1692";
     }
 

@@ -28,6 +28,7 @@ private slots:
         QFETCH(QString, path);
         CGedDocument document;
         QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("records/noterecords.ged")), 0, nullptr), QString());
+        document.recordTabs.flags = 8191;
         const QString text = RmTest::PlainText(RmTest::RenderPath(document, path));
         QVERIFY2(text.contains(QLatin1String("The parish register gives her name as Anne"))
                      || !path.contains(QLatin1String("I1")),
@@ -75,10 +76,38 @@ private slots:
             QSKIP("shared test data not found");
         CGedDocument document;
         QCOMPARE(document.Load(file, 0, nullptr), QString());
+        document.recordTabs.flags = 8191;
         const QString html = RmTest::RenderPath(document, path);
         QVERIFY2(html.contains(CmnHtmlEscape(citation)), qPrintable(path));
         // Its footnote is marked in the page, the mark linking to it.
         QVERIFY2(html.contains(QLatin1String("<sup>")), qPrintable(path));
+    }
+
+    // A multimedia record in a footnote is its picture, its own notes and
+    // citations marked beside it: no "See Footnote" stands inside the
+    // footnote itself.
+    void objectFootnotes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("multimedia tab") << "/REC_bid_I1_tab_multimedialinks_";
+        QTest::newRow("all multimedia") << "/ALLMULTIMEDIALINKS";
+    }
+    void objectFootnotes()
+    {
+        QFETCH(QString, path);
+        CGedDocument document;
+        QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("records/objectfootnotes.ged")), 0, nullptr),
+                 QString());
+        document.recordTabs.flags = 8191;
+        const QString html = RmTest::RenderPath(document, path);
+        const int footnotes = html.indexOf(QLatin1String("<div class='c-ft-m'>"));
+        QVERIFY2(footnotes >= 0, qPrintable(html));
+        const QString section = html.mid(footnotes, html.indexOf(QLatin1String("</table>"), footnotes) - footnotes);
+        QVERIFY2(!section.contains(QLatin1String("See Footnote")), qPrintable(section));
+        // Each object's marks follow its picture.
+        QVERIFY2(section.contains(QRegularExpression(QStringLiteral("<img [^>]*alt='A photo'/>(</a>)?<sup>"))),
+                 qPrintable(section));
+        QVERIFY2(section.contains(QLatin1String("(unknown image type)<sup>")), qPrintable(section));
     }
 };
 

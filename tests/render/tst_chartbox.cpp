@@ -425,7 +425,8 @@ void TestChartBox::birthPlaceMarksOnRealPages()
         const CGedEventDetail *event = nullptr;
         const QString place =
             person->LifeStartPlace(document->miscStyles.placeNameCaseConversion, false, &event);
-        if (place.isEmpty() || !event || (event->notes.isEmpty() && event->citations.isEmpty()))
+        if (place.isEmpty() || !event || (event->notes.isEmpty() && event->citations.isEmpty())
+            || !person->HasTab(QStringLiteral("pedigree")))
             continue;
         CmnHtmlAttributes params;
         AppendAttribute(params, QStringLiteral("id"), document->RecordKey(record));

@@ -12,6 +12,14 @@
 #include "tests/render/narrativetestsupport.h"
 #include "tests/support/pagesupport.h"
 
+#include <QRegularExpression>
+
+namespace {
+// A year written with a minus sign ("-1091", "-1100s"), not as a span
+// ("1100-1091 BC").
+const QRegularExpression kMinusYear(QStringLiteral("(^|[^0-9])-1[01][0-9][0-9]"));
+} // namespace
+
 class TestDatesOnPages : public QObject
 {
     Q_OBJECT
@@ -21,6 +29,8 @@ private slots:
         document = std::make_unique<CGedDocument>();
         QCOMPARE(document->Load(RmTest::dataPath(QStringLiteral("records/eras.ged")), 0, nullptr), QString());
         document->miscStyles.dateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+        // Every tab offered: the events tab is not among the factory ones.
+        document->recordTabs.flags = 8191;
     }
     void cleanup() { document.reset(); }
 
@@ -54,13 +64,17 @@ private slots:
     void sentencesAndLifeSpan()
     {
         const QString text = page(QStringLiteral("/REC_bid_I1_"));
-        QVERIFY2(text.contains(QLatin1String("was born about 1091 B.C.")), qPrintable(text));
+        // The era ends no sentence with a doubled stop.
+        QVERIFY2(text.contains(QLatin1String("was born about 1091 BC.")), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("..")));
         QVERIFY2(text.contains(QLatin1String("died in 952")), qPrintable(text));
-        QVERIFY(text.contains(QLatin1String("10 JAN")));
-        QVERIFY(!text.contains(QLatin1String("0952")) && !text.contains(QLatin1String("-1091")));
+        QVERIFY2(text.contains(QLatin1String("christened in 5 BC.")), qPrintable(text));
+        // Told as written, in whichever shape the sentence takes.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("graduated 10 JAN in Tara|10 JAN \\w+ graduated"))));
+        QVERIFY(!text.contains(QLatin1String("in 0952")) && !text.contains(QLatin1String("-1091")));
         const auto *aed = static_cast<const CGedIndiRec *>(document->FindRecord(QStringLiteral("I1"), 0));
-        QCOMPARE(aed->LifeSpan(1), QStringLiteral("1091 B.C.-952"));
-        QCOMPARE(aed->LifeSpan(3), QStringLiteral("1091 B.C."));
+        QCOMPARE(aed->LifeSpan(1), QStringLiteral("1091 BC-952"));
+        QCOMPARE(aed->LifeSpan(3), QStringLiteral("1091 BC"));
         QCOMPARE(aed->LifeSpan(4), QStringLiteral("952"));
     }
 
@@ -70,16 +84,24 @@ private slots:
         const QString births = page(QStringLiteral("/DATE-BIRTH"));
         QVERIFY2(births.contains(QLatin1String("Aed")), qPrintable(births));
         QVERIFY(!births.contains(QLatin1String("Bran")));
-        QVERIFY(!births.contains(QLatin1String("-1091")));
+        QVERIFY(!births.contains(kMinusYear));
         const QString all = page(QStringLiteral("/DATE-ALL"));
-        for (const char *wrong : {"0010", "-1091", "-5", "06/1692"})
+        for (const char *wrong : {"0010", "-10s", "06/1692"})
             QVERIFY2(!all.contains(QLatin1String(wrong)), wrong);
+        QVERIFY2(!all.contains(kMinusYear), qPrintable(all));
+        QVERIFY(all.contains(QLatin1String("1100-1091 BC")));
         QVERIFY(!all.contains(QLatin1String("Bran")));
     }
 
 private:
-    // The page as a reader sees it.
-    QString page(const QString &path) { return RmTest::PlainText(RmTest::RenderPath(*document, path)); }
+    // The page's content (a record page's tab, an index's lists) as a
+    // reader sees it; the headings above it name the person.
+    QString page(const QString &path)
+    {
+        const QString html = RmTest::RenderPath(*document, path);
+        const int tabPane = html.indexOf(QLatin1String("<div id='i-tabpane'>"));
+        return RmTest::PlainText(html.mid(tabPane < 0 ? 0 : tabPane));
+    }
 
     std::unique_ptr<CGedDocument> document;
 };

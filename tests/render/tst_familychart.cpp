@@ -290,9 +290,15 @@ void TestFamilyChart::asChild()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    // Without natural parents (adopted only, or none) there is no chart.
-    QCOMPARE(Indi(*document, QStringLiteral("I63"))->RenderFamilyChartAsChild(0, Context(*document)), QString());
+    // Without any parents there is no chart; adopted only, the chart is
+    // the adoptive family's, the adopted child highlighted.
     QCOMPARE(Indi(*document, QStringLiteral("I16"))->RenderFamilyChartAsChild(0, Context(*document)), QString());
+    const Chart adoptive(Indi(*document, QStringLiteral("I63"))->RenderFamilyChartAsChild(0, Context(*document)));
+    const QList<Box> boxes = people(adoptive);
+    QCOMPARE(boxes.size(), 4);
+    QVERIFY(boxes.at(0).text.isEmpty());
+    QVERIFY(boxes.at(3).text.startsWith(QLatin1String("Ada ADOPTED")));
+    QCOMPARE(boxes.at(3).background, document->familyChartSettings.highlightColours.background);
     QCOMPARE(famSpouse(*document, QStringLiteral("I63"), QString()), QString());
     QCOMPARE(document->BuildFamilyChart(0, Context(*document), nullptr, nullptr, QList<const CGedFamRec *>(),
                                         document->familyChartSettings),
