@@ -249,9 +249,11 @@ const char *const kRecordTabs[] = {"overview",       "chronology",     "famchild
                                    "notestructures", "gedcomtext",     "gedcomfields", "gedcomxrefs"};
 
 // Bounds per input, so a large one still ends within the time limit: the
-// records whose every tab is rendered, and the pages in all.
-const int kMaxRecords = 40;
-const int kMaxPages = 800;
+// records whose every tab is rendered, and the pages in all. Each page costs
+// tens of milliseconds under the sanitizers and coverage; a few seconds an
+// input leave the fuzzer time to mutate.
+const int kMaxRecords = 12;
+const int kMaxPages = 320;
 
 QString pagePath(const QString &pageId, const CmnHtmlAttributes &params)
 {
@@ -306,7 +308,10 @@ void renderPages(const uint8_t *data, size_t size)
     document.recordTabs.flags = 8191;
     document.miscSettings.enableLdsSpecifics = true;
 
+    // The home page and the index and summary pages it leads to first, then
+    // each record's tabs, then the pages those lead to.
     QStringList queue{QStringLiteral("/index")};
+    QStringList recordPaths;
     int records = 0;
     for (const CGedRec *record : document.Records()) {
         if (++records > kMaxRecords)
@@ -315,27 +320,35 @@ void renderPages(const uint8_t *data, size_t size)
             CmnHtmlAttributes params;
             AppendAttribute(params, QStringLiteral("id"), document.RecordKey(record));
             AppendAttribute(params, QStringLiteral("tab"), QLatin1String(tab));
-            queue.append(pagePath(QStringLiteral("REC"), params));
+            recordPaths.append(pagePath(QStringLiteral("REC"), params));
         }
     }
     QSet<QString> seen(queue.begin(), queue.end());
     for (int next = 0; next < queue.size() && next < kMaxPages; ++next) {
         const QString path = queue.at(next);
-        if (!document.ParsePagePath(path))
-            continue;
-        document.webExport = false;
-        const QString page = document.RenderPage();
-        checkPage(page, path);
-        for (const QString &linked : linkedPaths(page)) {
-            if (!seen.contains(linked)) {
-                seen.insert(linked);
-                queue.append(linked);
+        if (document.ParsePagePath(path)) {
+            document.webExport = false;
+            const QString page = document.RenderPage();
+            checkPage(page, path);
+            for (const QString &linked : linkedPaths(page)) {
+                if (!seen.contains(linked)) {
+                    seen.insert(linked);
+                    queue.append(linked);
+                }
+            }
+            document.ParsePagePath(path);
+            document.webExport = true;
+            checkPage(document.RenderPage(), path);
+            document.webExport = false;
+        }
+        if (next == 0) {
+            for (const QString &recordPath : recordPaths) {
+                if (!seen.contains(recordPath)) {
+                    seen.insert(recordPath);
+                    queue.append(recordPath);
+                }
             }
         }
-        document.ParsePagePath(path);
-        document.webExport = true;
-        checkPage(document.RenderPage(), path);
-        document.webExport = false;
     }
 }
 
