@@ -68,6 +68,13 @@ void CGedDocument::DeleteDerivedData()
     menuEntryStates.clear();
 }
 
+void CGedDocument::ForgetTabDependentLists()
+{
+    for (auto &list : summaryLists)
+        list.reset();
+    menuEntryStates.clear();
+}
+
 void CGedDocument::ResetDerivedData()
 {
     if (m_header)

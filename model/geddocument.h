@@ -315,6 +315,9 @@ public:
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
     void ResetDerivedData();
+    // Drops what a record's tab choice decides (the summary lists and the
+    // menu's greyed states), after the choice changed.
+    void ForgetTabDependentLists();
 
     // ---- Pages (bodies in pages/) -----------------------------------------
 

@@ -12,10 +12,14 @@
 #include "gedcom/gedname.h"
 #include "gedcom/gednotes.h"
 #include "gedcom/gedplace.h"
+#include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gednoterec.h"
 #include "model/gedobjerec.h"
+#include "model/gedreporec.h"
 #include "model/gedsourrec.h"
+#include "model/gedsubmrec.h"
+#include "model/gedsubnrec.h"
 
 using namespace GedAttachmentFlags;
 
@@ -144,6 +148,32 @@ void CGedIndiRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, q
     collectMultimedia(multimediaLinks, document, path, set, flags);
     collectNotes(notes, document, path, set, flags);
     collectCitations(citations, document, path, set, flags);
+}
+
+// A family's own notes, pictures and sources are the couple's as a
+// person's are the person's: the family's pages mark them like an
+// individual's, not only its attachment tabs list them.
+void CGedFamRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
+{
+    collectMultimedia(multimediaLinks, document, path, set, flags);
+    collectNotes(notes, document, path, set, flags);
+    collectCitations(citations, document, path, set, flags);
+}
+
+void CGedRepoRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
+{
+    collectNotes(notes, document, path, set, flags);
+}
+
+void CGedSubmRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
+{
+    collectMultimedia(multimediaLinks, document, path, set, flags);
+    collectNotes(notes, document, path, set, flags);
+}
+
+void CGedSubnRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
+{
+    collectNotes(notes, document, path, set, flags);
 }
 
 void CGedNoteRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const

@@ -558,6 +558,56 @@ private slots:
         QCOMPARE(session.window->WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
     }
 
+    // A record's own choice of tabs decides which summary lists hold it:
+    // the lists follow each of the three commands at once, without waiting
+    // for a reset.
+    void summaryListsFollowTheCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("own tabs") << 0;
+        QTest::newRow("ancestors' tabs") << 1;
+        QTest::newRow("descendants' tabs") << 2;
+    }
+    void summaryListsFollowTheCommands()
+    {
+        QFETCH(int, command);
+        Session session;
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I1")));
+        CGedDocument *document = session.Document();
+        auto *tom = static_cast<CGedIndiRec *>(document->FindRecord(QStringLiteral("I1"), 0));
+        // Built before the change, as the menu of every page builds it.
+        const int withFamilyCharts = 7;
+        QVERIFY(document->SummaryList(withFamilyCharts).contains(tom));
+        // The family chart tabs (the second box) switched off, for Tom and
+        // for one generation of his ancestors or descendants.
+        CmnSetDialogAnswerer([](QDialog &shown) {
+            CRecordTabsPanel *tabs = nullptr;
+            if (auto *own = qobject_cast<CRecordTabsDialog *>(&shown)) {
+                tabs = static_cast<CRecordTabsPanel *>(own->Panel());
+            } else if (auto *ancestors = qobject_cast<CAncestorsRecordTabsDialog *>(&shown)) {
+                tabs = ancestors->RecordTabsPanel();
+                ancestors->SelectionPanel()->GenerationsSpinBox()->setValue(1);
+                ancestors->SelectionPanel()->IncludeSelfCheckBox()->setChecked(true);
+            } else if (auto *descendants = qobject_cast<CDescendantsRecordTabsDialog *>(&shown)) {
+                tabs = descendants->RecordTabsPanel();
+                descendants->SelectionPanel()->GenerationsSpinBox()->setValue(1);
+                descendants->SelectionPanel()->IncludeSelfCheckBox()->setChecked(true);
+            } else {
+                return int(QDialog::Rejected);
+            }
+            tabs->CheckBoxes().at(1)->setCheckState(Qt::Unchecked);
+            return int(QDialog::Accepted);
+        });
+        QAction *actions[] = {session.window->RecordTabsAction(), session.window->AncestorsRecordTabsAction(),
+                              session.window->DescendantsRecordTabsAction()};
+        actions[command]->trigger();
+        QVERIFY(!tom->HasTab(QStringLiteral("famspouse")));
+        QVERIFY(!document->SummaryList(withFamilyCharts).contains(tom));
+        QVERIFY(WaitForLoad(session.window->WebView()));
+    }
+
     // ---- Where the tags are kept ------------------------------------------
 
     void sidecarNames_data()
