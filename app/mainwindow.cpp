@@ -60,6 +60,15 @@ QString menuText(const QString &title)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A record's title inside a menu entry: cut at its end where it would make
+// the menu wider than this many average characters, then "&" doubled (so a
+// cut never splits a doubled one).
+QString menuTitle(const QString &title, const QFontMetrics &metrics)
+{
+    const int widestTitle = 48 * metrics.averageCharWidth();
+    return menuText(metrics.elidedText(title, Qt::ElideRight, widestTitle));
+}
+
 const int kReportSlotCount = 20;
 
 // Raised on entry, lowered on every way out.
@@ -236,7 +245,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     QString warnings;
     const QString error = document->Load(path, 0, &warnings);
     if (!error.isEmpty()) {
-        CmnShowMessage(QMessageBox::Warning, this, productName(), CmnHtmlEscape(error));
+        // The file is named: a file opened from the recent files or at
+        // start-up may not be the one the user has in mind.
+        CmnShowMessage(QMessageBox::Warning, this, productName(),
+                       QStringLiteral("<p>%1</p><p>%2</p>")
+                           .arg(CmnHtmlEscape(QDir::toNativeSeparators(path)), CmnHtmlEscape(error)));
         return false;
     }
 
@@ -250,6 +263,8 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
         SetReportsFileName(QString());
         SetTagsFileName(QString());
         SetCurrentFile(QString(), QStringLiteral("Sample"));
+        // The start-up reopens the sample when it was the last thing opened.
+        SetMostRecentChoice(m_openSampleAction);
     } else {
         AddToRecentFiles(path);
         SetReportsFileName(path);
@@ -669,8 +684,9 @@ void CMainWindow::UpdateRecordActions()
 
     CGedRec *record = CurrentRecord();
     CGedRec *subject = record && (m_document->currentIndi || m_document->currentFam) ? record : nullptr;
-    const QString recordTitle = record ? menuText(record->Title(2)) : QString();
-    const QString subjectTitle = subject ? menuText(subject->Title(2)) : QString();
+    const QFontMetrics metrics = m_recordMenu ? m_recordMenu->fontMetrics() : fontMetrics();
+    const QString recordTitle = record ? menuTitle(record->Title(2), metrics) : QString();
+    const QString subjectTitle = subject ? menuTitle(subject->Title(2), metrics) : QString();
 
     if (record && record->IsTaggable()) {
         m_tagAction->setText(tr("&Tag %1").arg(recordTitle));

@@ -259,6 +259,62 @@ private slots:
             QVERIFY(window.TagAction()->text().contains(QStringLiteral("SMITH && JONES")));
     }
 
+    // A title far wider than a menu is cut at its end: each entry begins
+    // with its own words and the title's first part, "&" doubled, and ends
+    // with the ellipsis (then "..." where the entry opens a dialog).
+    void longTitlesCutAtTheirEnd_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("individual") << "I1";
+        QTest::newRow("family") << "F1";
+    }
+    void longTitlesCutAtTheirEnd()
+    {
+        QFETCH(QString, id);
+        Session session(QStringLiteral("app/longtitle.ged"), QStringLiteral("longtitle.ged"));
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(id));
+        CMainWindow &window = *session.window;
+        const QString title = session.Document()->FindRecord(id, 0)->Title(2);
+        QVERIFY(title.contains(QLatin1Char('&')));
+
+        const QList<QPair<QAction *, QString>> entries{
+            {window.TagAction(), "&Tag "},
+            {window.UntagAction(), "&Untag "},
+            {window.TagAncestorsAction(), "Tag &Ancestors of "},
+            {window.UntagAncestorsAction(), "Untag A&ncestors of "},
+            {window.TagDescendantsAction(), "Tag &Descendants of "},
+            {window.UntagDescendantsAction(), "Untag D&escendants of "},
+            {window.RecordTabsAction(), "Set Displayed Tabs for "},
+            {window.AncestorsRecordTabsAction(), "Set Ancestor &Displayed Tabs for "},
+            {window.DescendantsRecordTabsAction(), "Set Descendant Dis&played Tabs for "}};
+        const QChar ellipsis(0x2026);
+        int checked = 0;
+        for (const auto &entry : entries) {
+            QString text = entry.first->text();
+            if (id.startsWith(QLatin1Char('F')) && (entry.first == window.TagAction() || entry.first == window.UntagAction()))
+                continue; // families cannot be tagged: no title
+            ++checked;
+            QVERIFY2(text.startsWith(entry.second), qPrintable(text));
+            text.remove(0, entry.second.size());
+            if (text.endsWith(QLatin1String("...")))
+                text.chop(3);
+            else
+                QVERIFY2(entry.first == window.TagAction() || entry.first == window.UntagAction(), qPrintable(text));
+            QVERIFY2(text.endsWith(ellipsis), qPrintable(text));
+            text.chop(1);
+            // Every "&" of the title is doubled; none stands alone.
+            QVERIFY(!text.replace(QStringLiteral("&&"), QString()).contains(QLatin1Char('&')));
+            QString shown = entry.first->text().mid(entry.second.size());
+            shown = shown.left(shown.indexOf(ellipsis)).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QVERIFY2(shown.size() >= 20 && shown.size() < title.size(), qPrintable(shown));
+            QVERIFY2(title.startsWith(shown), qPrintable(shown));
+            QVERIFY(shown.contains(QLatin1Char('&')));
+        }
+        QCOMPARE(checked, id == QLatin1String("I1") ? 9 : 7);
+    }
+
     // Tagging the person on display marks them on the page shown again and
     // in the sidecar, and the menu follows; untagging mirrors it.
     void tagAndUntagCurrentRecord()
