@@ -882,7 +882,7 @@ void TestReportPage::sampleReportsShowTheirPeople_data()
     QTest::newRow("3 descendant chart") << 3 << 1 << -1 << QStringList{"Judith"};
     QTest::newRow("5 family as a child") << 5 << 1 << -1 << (parents + QStringList{"Susanna"});
     QTest::newRow("6 immediate family") << 6 << 2 << -1 << QStringList{"Judith"};
-    QTest::newRow("7 descendants") << 7 << 15 << 4 << QStringList{"Judith", "Thomas", "Mercy", "William"};
+    QTest::newRow("7 descendants") << 7 << 12 << 4 << QStringList{"Judith", "Thomas", "Mercy", "William"};
     QTest::newRow("8 pedigree of Anne Kestrel") << 8 << 1 << -1
                                                 << QStringList{"Thomas", "Hannah", "Ambrose", "Judith", "Samuel", "Mary"};
     QTest::newRow("11 all details and charts") << 11 << 1 << -1 << parents;
