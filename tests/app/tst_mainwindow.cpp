@@ -330,8 +330,8 @@ private slots:
             QCOMPARE(window.windowTitle(), title);
             QCOMPARE(window.windowFilePath(), filePath);
             QCOMPARE(storedRecentFiles(), QStringList{good});
-            QCOMPARE(window.ReportsFileName(), good);
-            QCOMPARE(window.TagsFileName(), good);
+            QCOMPARE(window.Reports().ReportsFileName(), good);
+            QCOMPARE(window.Tags().TagsFileName(), good);
         }
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Rootmere"));
@@ -357,8 +357,8 @@ private slots:
         QVERIFY(!window.Document()->isBuiltInSample);
         QCOMPARE(storedRecentFiles(), QStringList{path});
         QCOMPARE(window.windowFilePath(), path);
-        QCOMPARE(window.ReportsFileName(), path);
-        QCOMPARE(window.TagsFileName(), path);
+        QCOMPARE(window.Reports().ReportsFileName(), path);
+        QCOMPARE(window.Tags().TagsFileName(), path);
         QVERIFY(!window.Document()->HasTaggedRecords());
         QVERIFY(window.PrintAction()->isEnabled());
         QVERIFY(window.PrintPreviewAction()->isEnabled());
@@ -378,8 +378,8 @@ private slots:
         QCOMPARE(document->Title(), QStringLiteral("Sample"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Rootmere - Sample"));
         QCOMPARE(storedRecentFiles(), QStringList{earlier});
-        QVERIFY(window.ReportsFileName().isEmpty());
-        QVERIFY(window.TagsFileName().isEmpty());
+        QVERIFY(window.Reports().ReportsFileName().isEmpty());
+        QVERIFY(window.Tags().TagsFileName().isEmpty());
 
         const QStringList tags = sortedTags(*document);
         QVERIFY(!tags.isEmpty());

@@ -3,7 +3,9 @@
 #include "tests/app/mainwindowsupport.h"
 
 #include "app/ancestorselection.h"
+#include "app/mynetwork.h"
 #include "app/recordtabspanel.h"
+#include "app/tagcommands.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
@@ -12,6 +14,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -313,6 +316,32 @@ private slots:
             QVERIFY(shown.contains(QLatin1Char('&')));
         }
         QCOMPARE(checked, id == QLatin1String("I1") ? 9 : 7);
+    }
+
+    // The Record menu and its commands follow the page the view shows, not
+    // the last page the program built: a page built for someone else (here
+    // through the same network manager, never shown) changes nothing.
+    void commandsFollowTheAddressShown()
+    {
+        Session session;
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I2")));
+        CMainWindow &window = *session.window;
+        const QString shown = window.TagAction()->text();
+        QVERIFY(shown.contains(QStringLiteral("Frank")));
+
+        std::unique_ptr<QNetworkReply> other(
+            window.NetworkManager()->get(QNetworkRequest(QUrl(ScreenPageUrl(recordPage(QStringLiteral("I4")))))));
+        QSignalSpy finished(other.get(), &QNetworkReply::finished);
+        QVERIFY(other->isFinished() || finished.wait(10000));
+        QVERIFY(other->readAll().contains("George"));
+
+        QCOMPARE(window.TagAction()->text(), shown);
+        QCOMPARE(window.DisplayedPage().record, session.Document()->FindRecord(QStringLiteral("I2"), 0));
+        window.TagAction()->trigger();
+        QVERIFY(WaitForLoad(window.WebView()));
+        QCOMPARE(sortedTags(session.Document()), QStringList{"I2"});
     }
 
     // Tagging the person on display marks them on the page shown again and
@@ -721,7 +750,7 @@ private slots:
 
         session.Document()->UntagAll();
         session.Document()->FindRecord(QStringLiteral("I7"), 0)->SetTagged(true);
-        QCOMPARE(session.window->LoadTags(), true);
+        QCOMPARE(session.window->Tags().LoadTags(), true);
         QCOMPARE(sortedTags(session.Document()), idList(tags + QStringLiteral(",I7")));
     }
 
@@ -733,7 +762,7 @@ private slots:
         QVERIFY(session.Open());
         for (const char *id : {"M2", "M10", "M1", "W1"})
             session.Document()->FindRecord(QLatin1String(id), 0)->SetTagged(true);
-        session.window->StoreTags();
+        session.window->Tags().StoreTags();
         QCOMPARE(session.SidecarTags(), QStringLiteral("M1@M10@M2@W1"));
     }
 
@@ -744,7 +773,7 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(first.Open());
         first.Document()->FindRecord(QStringLiteral("I6"), 0)->SetTagged(true);
-        first.window->StoreTags();
+        first.window->Tags().StoreTags();
 
         Session moved(QStringLiteral("app/tagging.ged"), QStringLiteral("renamed.ged"));
         QVERIFY(QFile::copy(first.SidecarPath(), moved.folder.filePath(QStringLiteral("renamed.rootmere"))));

@@ -182,7 +182,7 @@ public:
     void SetReports(const QList<CReport> &reports)
     {
         ReplaceReportList(&Document()->reports, reports);
-        window->StoreReports();
+        window->Reports().StoreReports();
         window->UpdateReportActions();
     }
 
@@ -327,7 +327,7 @@ private slots:
         session.SetReports(reports);
         QVERIFY(session.Open());
         QCOMPARE(session.Document()->reports.size(), listed);
-        QCOMPARE(session.window->HiddenReports().size(), hidden);
+        QCOMPARE(session.window->Reports().HiddenReports().size(), hidden);
 
         MessageBoxRecorder boxes;
         int shown = 0;
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(session.Open());
         session.SetReports({titled("A"), titled("B", "I1", CReport::Ancestors), titled("C")});
         QVERIFY(session.Show(reportUrl(1)));
-        QCOMPARE(session.window->DisplayedReportIndex(), 1);
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), 1);
         QCOMPARE(checkedEntries(*session.window), QList<int>({1}));
 
         QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
@@ -391,11 +391,11 @@ private slots:
         QVERIFY(session.Open());
         QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "Everyone"}));
         verifyNormalForm(session.Document()->reports);
-        QCOMPARE(titlesOf(session.window->HiddenReports()), QStringList({"Ben"}));
+        QCOMPARE(titlesOf(session.window->Reports().HiddenReports()), QStringList({"Ben"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Ann", "&2 Everyone"}));
         // Its old place is not a way to show it.
         QVERIFY(session.Show(reportUrl(2)));
-        QCOMPARE(session.window->DisplayedReportIndex(), -1);
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), -1);
 
         // A command stores the list: the hidden one follows the listed ones.
         QVERIFY(session.Show(reportUrl(1)));
@@ -408,13 +408,13 @@ private slots:
 
         // A second restart without the subject keeps it too.
         QVERIFY(session.Open());
-        session.window->StoreReports();
+        session.window->Reports().StoreReports();
         QCOMPARE(storedTitles(session.path), QStringList({"Ann", "All", "Ben"}));
 
         session.Replace(QStringLiteral("app/reports.ged"));
         QVERIFY(session.Open());
         QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "All", "Ben"}));
-        QVERIFY(session.window->HiddenReports().isEmpty());
+        QVERIFY(session.window->Reports().HiddenReports().isEmpty());
     }
 
     // Organizing reorders by drag and drop and shows the selected row's
@@ -531,11 +531,12 @@ private slots:
         Session session;
         QVERIFY(session.Open());
         ReplaceReportList(&session.Document()->reports, {titled("A"), titled("B"), titled("C")});
-        session.Document()->pageId = pageId;
-        session.Document()->pageParams.clear();
+        // The page the view shows; what the document built last is no matter.
+        CmnHtmlAttributes params;
         if (!param.isNull())
-            SetPageParam(session.Document()->pageParams, QStringLiteral("report"), param);
-        QCOMPARE(session.window->DisplayedReportIndex(), displayed);
+            SetPageParam(params, QStringLiteral("report"), param);
+        QVERIFY(session.Show(pageUrl(pageId + EncodePageParams(params))));
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), displayed);
         session.window->UpdateReportActions();
         QCOMPARE(session.window->DeleteReportAction()->isEnabled(), displayed >= 0);
         QCOMPARE(checkedEntries(*session.window), displayed >= 0 ? QList<int>{displayed} : QList<int>{});
@@ -555,7 +556,7 @@ private slots:
         window.Action_App_OrganizeReports_Triggered();
         window.Action_App_DeleteReport_Triggered();
         window.Action_App_ReportProperties_Triggered();
-        window.StoreReports();
+        window.Reports().StoreReports();
         QCOMPARE(shown, 0);
         QVERIFY(!QSettings().childGroups().contains(QStringLiteral("filesettings")));
     }
@@ -730,7 +731,7 @@ private slots:
                 keys.insert(key, settings.value(key).toString());
             return keys;
         };
-        session.window->StoreReports();
+        session.window->Reports().StoreReports();
         const QMap<QString, QString> before = storedKeys();
         QCOMPARE(before.value(QStringLiteral("011/title")), ReportsOf(session.Document()->reports).at(10).title);
 
