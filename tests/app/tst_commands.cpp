@@ -7,8 +7,6 @@
 
 #include "app/ancestorselection.h"
 #include "app/commandhost.h"
-#include "app/exportcommands.h"
-#include "app/preferencescommand.h"
 #include "app/recordcommands.h"
 #include "app/recordtabspanel.h"
 #include "app/reportcommands.h"
@@ -414,32 +412,6 @@ private slots:
         QCOMPARE(host.document->FindRecord(QStringLiteral("F3"), 0)->recordTabs.flags & 0x1fff, 1u);
         QCOMPARE(host.document->FindRecord(QStringLiteral("F3"), 0)->recordTabs.indeterminateMask & 0x1fff, 0u);
         QCOMPARE(host.refreshes, QList<bool>{false});
-    }
-
-    // ---- Exports and preferences ----------------------------------------------------
-
-    // Not built yet: the commands ask nothing and change nothing.
-    void exportsAndPreferencesAreStandIns()
-    {
-        TestHost host;
-        QVERIFY(host.Open(dataPath(QStringLiteral("app/tagging.ged"))));
-        host.Show(recordPage(QStringLiteral("I1")));
-        int dialogs = 0;
-        CmnSetDialogAnswerer([&dialogs](QDialog &) {
-            ++dialogs;
-            return int(QDialog::Rejected);
-        });
-        MessageBoxRecorder boxes;
-        CExportCommands exports(host);
-        exports.ExportCSV();
-        exports.ExportGEDCOM();
-        exports.ExportWebPageOrSite(true);
-        exports.ExportWebPageOrSite(false);
-        CPreferencesCommand(host).Run();
-        QCOMPARE(dialogs, 0);
-        QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(host.shown.isEmpty());
-        QCOMPARE(host.reloads, 0);
     }
 };
 
