@@ -155,8 +155,10 @@ QList<CReport> SampleReports()
         CReport report;
         report.id = QLatin1String(row.id);
         report.title = QLatin1String(row.title);
-        // The two without a subject keep the title their type gives.
-        report.autoTitle = report.id.isEmpty();
+        // Every title is the sample's own: with "Auto title" on, the report
+        // dialog would replace the titles of the two without a subject by
+        // the plain names of their types at its first OK.
+        report.autoTitle = false;
         report.includeOnMenu = true;
         report.type = row.type;
         report.ordering = CReport::OrderAutomatic;

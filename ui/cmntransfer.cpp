@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -573,21 +574,23 @@ bool CCmnTransferContext::TransferReal(double &value, QLineEdit *edit, int flags
     }
 
     QVariant loaded;
-    if (untouched(edit, edit->text(), &loaded)) {
-        value = loaded.toDouble();
-    } else {
-        bool ok = false;
-        const double read = edit->text().trimmed().toDouble(&ok);
-        if (!ok) {
-            if (!(flags & Required) || Relaxed(flags)) {
-                value = defaultValue;
-                return true;
-            }
-            return FailLineEdit(QStringLiteral("A value is required here"),
-                                QStringLiteral("A value is required in the '%1' box"), label, QString(), edit);
+    bool ok = true;
+    double read = 0;
+    if (untouched(edit, edit->text(), &loaded))
+        read = loaded.toDouble();
+    else
+        read = edit->text().trimmed().toDouble(&ok);
+    // "nan", "inf" and "-inf" parse, but they are no amount any field asks
+    // for, and no limit check would stop them.
+    if (!ok || !std::isfinite(read)) {
+        if (!(flags & Required) || Relaxed(flags)) {
+            value = defaultValue;
+            return true;
         }
-        value = read;
+        return FailLineEdit(QStringLiteral("A value is required here"),
+                            QStringLiteral("A value is required in the '%1' box"), label, QString(), edit);
     }
+    value = read;
     if (Relaxed(flags))
         return true;
     if ((maximum > minimum || (flags & CheckMinimum)) && value < minimum) {

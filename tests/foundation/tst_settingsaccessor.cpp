@@ -56,6 +56,7 @@ class TestSettingsAccessor : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     int m_count = 0;
+    CCmnAppDescriptor m_started;
 
     std::shared_ptr<QSettings> open() const
     {
@@ -81,8 +82,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_started = CmnGetAppDescriptor();
         CmnInitApplication(CCmnAppDescriptor()); // meta types for the variant hashes
     }
+    // The tests after these ones in the same process read the program's
+    // file types and identity.
+    void cleanupTestCase() { CmnInitApplication(m_started); }
     void init()
     {
         // A fresh file per test, so no test sees another's keys.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -272,6 +273,56 @@ private slots:
         QTEST(Ctx(Ctx::Store).TransferReal(value, &edit, flags, 1.0, 0.5, 10.0, label, 2), "ok");
         QTEST(value, "stored");
         QTEST(lastSeen().text, "message");
+    }
+
+    // Texts the number parser takes for infinities and "not a number" are no
+    // amount: they go the way of any other text that is not a number, with
+    // limits or without, typed or loaded and left alone.
+    void storeRealNotANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("limits");
+        for (const char *typed : {"nan", "inf", "-inf", "NaN", " +inf "}) {
+            for (const bool required : {false, true}) {
+                for (const bool limits : {false, true}) {
+                    QTest::addRow("%s, %s, %s", typed, required ? "required" : "not required",
+                                  limits ? "limits" : "no limits")
+                        << QString::fromLatin1(typed) << required << limits;
+                }
+            }
+        }
+    }
+    void storeRealNotANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, required);
+        QFETCH(bool, limits);
+        const int flags = required ? int(Ctx::Required) : 0;
+        const double minimum = limits ? 0.5 : 0.0;
+        const double maximum = limits ? 10.0 : 0.0;
+        const QString expectedMessage =
+            required ? QStringLiteral("<p>A value is required in the 'Width' box</p>") : QString();
+
+        CCmnLineEdit edit;
+        edit.setText(typed);
+        double value = 7.0;
+        QCOMPARE(Ctx(Ctx::Store).TransferReal(value, &edit, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2),
+                 !required);
+        QCOMPARE(value, required ? 7.0 : 1.0);
+        QCOMPARE(lastSeen().text, expectedMessage);
+
+        // The same value come from the store, shown and left untouched.
+        m_seen.clear();
+        CCmnLineEdit loaded;
+        double stored = typed.trimmed().toDouble();
+        QVERIFY(!std::isfinite(stored));
+        QVERIFY(Ctx(Ctx::Load).TransferReal(stored, &loaded, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2));
+        QCOMPARE(Ctx(Ctx::Store).TransferReal(stored, &loaded, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2),
+                 !required);
+        if (!required)
+            QCOMPARE(stored, 1.0);
+        QCOMPARE(lastSeen().text, expectedMessage);
     }
 
     void storeDate_data()
