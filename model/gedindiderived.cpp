@@ -5,6 +5,7 @@
 #include "model/gedderivedsupport.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedlinewalk.h"
 #include "model/gedsortpredicates.h"
 #include "model/gedsubmrec.h"
 
@@ -176,17 +177,15 @@ bool CGedIndiRec::IsFemale() const
 
 void CGedIndiRec::MarkDescendants()
 {
-    if (descendantWalkVisited || derived->busy)
-        return;
-    descendantWalkVisited = true;
-    derived->busy = true;
-    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
-        for (CGedIndiRec *child : entry.first->Children()) {
-            child->privatize = true;
-            child->MarkDescendants();
-        }
-    }
-    derived->busy = false;
+    GedWalkDescendants(
+        this, 0,
+        [](CGedIndiRec *individual, int) {
+            if (!individual || individual->descendantWalkVisited)
+                return false;
+            individual->descendantWalkVisited = true;
+            return true;
+        },
+        [](CGedFamRec *, CGedIndiRec *, int) {}, [](CGedIndiRec *child) { child->privatize = true; });
 }
 
 // ---- Key dates and places -------------------------------------------------
