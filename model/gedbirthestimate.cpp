@@ -3,6 +3,7 @@
 // it to decide who may still be living.
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedthreadcheck.h"
 
 #include <vector>
 
@@ -276,6 +277,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromSiblings() const
 
 const CGedBirthEstimate &CGedIndiRec::ComputeBirthEstimate() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedEstimateSlot &slot = derived->finalEstimate;
     if (slot.computed)
         return slot.value;

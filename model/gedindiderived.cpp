@@ -100,16 +100,19 @@ const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
 
 const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
 }
 
 const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
 }
 
 CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     if (derived->parentFamilyComputed)
         return derived->parentFamily;
     derived->parentFamilyComputed = true;
@@ -192,6 +195,7 @@ void CGedIndiRec::MarkDescendants()
 
 CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeStart;
     if (!cache.computed) {
         cache.computed = true;
@@ -206,6 +210,7 @@ CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **ev
 
 CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeEnd;
     if (!cache.computed) {
         cache.computed = true;
