@@ -371,12 +371,20 @@ protected:
         m_value = value;
         if (valid && !m_items->noCustom && m_items->NamedIndexOf(value) < 0 && m_items->CustomIndexOf(value) < 0)
             m_items->customItems.append(value);
-        setText(valid ? m_items->NameOf(value) : m_defaultText);
+        setText(valid ? ShownName(value) : m_defaultText);
         m_iconDirty = true;
         if (m_popup)
             m_popup->hide();
         update();
         EmitValueChanged(m_value);
+    }
+
+    // A value in no list (one the set does not take as custom) shows as
+    // its popup cell does: "Other".
+    QString ShownName(const T &value) const
+    {
+        const QString name = m_items->NameOf(value);
+        return name.isEmpty() ? QStringLiteral("Other") : name;
     }
 
     void OpenPopup() override
@@ -395,11 +403,31 @@ protected:
 
     void paintEvent(QPaintEvent *event) override
     {
+        RefreshIcon();
+        CCmnItemButtonBase::paintEvent(event);
+    }
+
+public:
+    // With the icon in place: a button laid out before its first paint
+    // would otherwise leave no room for it and cut its text short.
+    QSize sizeHint() const override
+    {
+        const_cast<TCmnItemButton *>(this)->RefreshIcon();
+        return CCmnItemButtonBase::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const_cast<TCmnItemButton *>(this)->RefreshIcon();
+        return CCmnItemButtonBase::minimumSizeHint();
+    }
+
+protected:
+    void RefreshIcon()
+    {
         if (m_iconDirty) {
             setIcon(MakeIcon(m_value));
             m_iconDirty = false;
         }
-        CCmnItemButtonBase::paintEvent(event);
     }
 
     TCmnPopupItems<T> *m_items;

@@ -5,15 +5,14 @@
 #include "foundation/cmnfilehelpers.h"
 #include "foundation/cmnhighlight.h"
 #include "foundation/cmnhtml.h"
-#include "foundation/cmntextfile.h"
 #include "ui/cmnfiledialog.h"
 #include "ui/cmnfileprompts.h"
 #include "ui/cmnmessagebox.h"
+#include "ui/cmnmessagesdialog.h"
 #include "ui/cmnupdatecheck.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QListWidget>
@@ -348,21 +347,12 @@ QStringList CCmnMainWindowEx::MessageLines() const
 
 void CCmnMainWindowEx::Action_CopyMessages_Triggered()
 {
-    QApplication::clipboard()->setText(MessageLines().join(QLatin1Char('\n')));
+    CmnCopyMessageLines(MessageLines());
 }
 
 void CCmnMainWindowEx::Action_SaveMessages_Triggered()
 {
-    const QStringList lines = MessageLines();
-    QString name = CmnChooseSaveFileName(this, QString(), QString(), QStringLiteral("Text files (*.txt)"));
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".txt");
-    const QString error = CmnWriteTextFileLines(name, lines, CmnTextFormat());
-    if (!error.isEmpty())
-        CmnShowMessage(QMessageBox::Warning, this, QString(),
-                       QStringLiteral("Failed to write '%1': %2").arg(CmnHtmlEscape(name), CmnHtmlEscape(error)));
+    CmnSaveMessageLines(this, QString(), MessageLines());
 }
 
 // ---- Update check ----------------------------------------------------------

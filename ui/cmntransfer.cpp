@@ -7,6 +7,7 @@
 #include "ui/cmncolorpopup.h"
 #include "ui/cmndialog.h"
 #include "ui/cmnmessagebox.h"
+#include "ui/cmnpixmappopup.h"
 #include "ui/cmnsystemsettings.h"
 #include "ui/cmntabdialog.h"
 
@@ -383,6 +384,18 @@ bool CCmnTransferContext::TransferColorButtonName(QString &value, CCmnColorButto
     }
     const QColor color = button->Color();
     value = color.isValid() ? color.name() : QString();
+    return true;
+}
+
+bool CCmnTransferContext::TransferPixmapButton(QString &value, CCmnPixmapButton *button)
+{
+    if (IsLoading()) {
+        button->SetFilename(value);
+        rememberLoad(button, value, button->Filename());
+        return true;
+    }
+    QVariant loaded;
+    value = untouched(button, button->Filename(), &loaded) ? loaded.toString() : button->Filename();
     return true;
 }
 

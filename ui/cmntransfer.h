@@ -17,6 +17,7 @@
 class CCmnColorButton;
 class CCmnDate;
 class CCmnDialogEx;
+class CCmnPixmapButton;
 class CCmnTabDialog;
 class QAbstractButton;
 class QAbstractSlider;
@@ -94,6 +95,9 @@ public:
     bool TransferColorButton(QColor &value, CCmnColorButton *button);
     // The colour as its "#rrggbb" text; empty for none.
     bool TransferColorButtonName(QString &value, CCmnColorButton *button);
+    // The button's picture file name; loading goes through its value setter,
+    // and a name outside the button's list comes back as it was.
+    bool TransferPixmapButton(QString &value, CCmnPixmapButton *button);
 
     // "<p>" + text + "</p>", then the note as its own paragraph. The text is
     // the "box" text with the label put in for %1, or the "here" text when

@@ -9,6 +9,7 @@ from elsewhere. Run from anywhere with Debian's python3 and python3-pil:
 The output is deterministic; commit the files it writes. Qt cannot write GIF,
 which is why the tab-strip pictures come from this script and not from Qt.
 """
+import colorsys
 import math
 import os
 import re
@@ -28,11 +29,6 @@ COLOURS = {
 }
 BROWN = (120, 70, 30)
 
-SHAPES = [
-    "block-16x16", "bullet-9x9", "downarrow-11x6", "label-14x14", "leftarrow-6x11",
-    "marker-13x13", "minus-16x6", "paw-15x14", "plus-16x16", "rightarrow-6x11",
-    "star-14x14", "target-14x14", "uparrow-11x6",
-]
 BLUE_ARROWS = ["down-arrow", "left-arrow", "right-arrow", "up-arrow"]
 SINGLES = {
     "brownbullet-9x9": BROWN,
@@ -282,17 +278,320 @@ def sample_page(scheme):
     return img
 
 
+# ---- The pixmap popup's 87 pictures ----------------------------------------
+#
+# Nine shapes and four arrows in six colours, then nine single pictures, each
+# at exactly the size its file name gives, on a transparent ground. A family
+# is drawn in shades of its one hue (the grey ones in greys), so a picture's
+# colour is the one its name says. Shapes are drawn eight times larger and
+# scaled down, which smooths their edges.
+
+SCALE = 8
+FAMILY_SHAPES = ["block-16x16", "bullet-9x9", "label-14x14", "marker-13x13", "plus-16x16",
+                 "minus-16x6", "star-14x14", "paw-15x14", "target-14x14"]
+FAMILY_ARROWS = ["uparrow-11x6", "downarrow-11x6", "leftarrow-6x11", "rightarrow-6x11"]
+FAMILY_SINGLES = ["green-tick-12x12", "red-cross-12x12", "information-10x9", "rainbow-14x14",
+                  "smiley-12x12", "unhappy-12x12", "stopsign-16x16", "thumbsdown-14x15",
+                  "thumbsup-14x15"]
+
+
+def shade(colour, lightness):
+    """The colour with its hue and saturation kept and its lightness set."""
+    h, _, s = colorsys.rgb_to_hls(*[c / 255 for c in colour])
+    return tuple(round(c * 255) for c in colorsys.hls_to_rgb(h, lightness, s)) + (255,)
+
+
+def tones(colour):
+    """(outline, body, highlight) of one hue."""
+    _, l, _ = colorsys.rgb_to_hls(*[c / 255 for c in colour])
+    return shade(colour, l * 0.55), shade(colour, l), shade(colour, min(0.8, l + 0.22))
+
+
+class Canvas:
+    """A drawing in picture pixels on a canvas SCALE times larger."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.img = Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.img)
+
+    def pts(self, points):
+        return [(x * SCALE, y * SCALE) for x, y in points]
+
+    def box(self, x0, y0, x1, y1):
+        return [x0 * SCALE, y0 * SCALE, x1 * SCALE - 1, y1 * SCALE - 1]
+
+    def polygon(self, points, fill):
+        self.d.polygon(self.pts(points), fill=fill)
+
+    def ellipse(self, x0, y0, x1, y1, fill):
+        self.d.ellipse(self.box(x0, y0, x1, y1), fill=fill)
+
+    def rect(self, x0, y0, x1, y1, fill, radius=0):
+        if radius:
+            self.d.rounded_rectangle(self.box(x0, y0, x1, y1), radius * SCALE, fill=fill)
+        else:
+            self.d.rectangle(self.box(x0, y0, x1, y1), fill=fill)
+
+    def line(self, points, fill, width):
+        self.d.line(self.pts(points), fill=fill, width=round(width * SCALE), joint="curve")
+        r = width * SCALE / 2
+        for x, y in self.pts(points):
+            self.d.ellipse([x - r, y - r, x + r, y + r], fill=fill)
+
+    def arc(self, x0, y0, x1, y1, start, end, fill, width):
+        self.d.arc(self.box(x0, y0, x1, y1), start, end, fill=fill, width=round(width * SCALE))
+
+    def clear_ellipse(self, x0, y0, x1, y1):
+        self.ellipse(x0, y0, x1, y1, (0, 0, 0, 0))
+
+    def image(self):
+        # Premultiplied while scaling, so transparent pixels lend no colour
+        # to the edges.
+        small = self.img.convert("RGBa").resize((self.w, self.h), Image.LANCZOS)
+        return small.convert("RGBA")
+
+
+def inset(points, cx, cy, by):
+    """The polygon shrunk towards (cx, cy) by the given distance."""
+    out = []
+    for x, y in points:
+        dx, dy = x - cx, y - cy
+        length = math.hypot(dx, dy) or 1
+        out.append((x - dx / length * by, y - dy / length * by))
+    return out
+
+
+def outlined_polygon(c, points, colour, border=1.0):
+    dark, body, _ = tones(colour)
+    cx = sum(x for x, _ in points) / len(points)
+    cy = sum(y for _, y in points) / len(points)
+    c.polygon(points, dark)
+    c.polygon(inset(points, cx, cy, border), body)
+
+
+def star_points(cx, cy, outer, inner):
+    pts = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def picture_block(c, colour):
+    dark, body, light = tones(colour)
+    c.rect(1, 1, 15, 15, dark, radius=1.5)
+    c.rect(2, 2, 14, 14, body, radius=1)
+    c.rect(3, 3, 13, 5, light, radius=1)
+
+
+def picture_bullet(c, colour):
+    dark, body, light = tones(colour)
+    c.ellipse(0, 0, 9, 9, dark)
+    c.ellipse(1, 1, 8, 8, body)
+    c.ellipse(2.2, 2.0, 5.0, 4.8, light)
+
+
+def picture_label(c, colour):
+    # A luggage label pointing left, with its hole.
+    outline = [(0.5, 7), (4.5, 2), (13.5, 2), (13.5, 12), (4.5, 12)]
+    dark, body, _ = tones(colour)
+    c.polygon(outline, dark)
+    c.polygon([(1.9, 7), (5.0, 3.1), (12.4, 3.1), (12.4, 10.9), (5.0, 10.9)], body)
+    c.ellipse(3.6, 5.6, 6.4, 8.4, dark)
+    c.clear_ellipse(4.2, 6.2, 5.8, 7.8)
+
+
+def picture_marker(c, colour):
+    # A map pin: a head with a hole, narrowing to its point.
+    dark, body, light = tones(colour)
+    c.polygon([(2.2, 6.5), (10.8, 6.5), (6.5, 13)], dark)
+    c.ellipse(1.5, 0, 11.5, 10, dark)
+    c.polygon([(3.4, 6.5), (9.6, 6.5), (6.5, 11.4)], body)
+    c.ellipse(2.5, 1, 10.5, 9, body)
+    c.ellipse(4.6, 3.1, 8.4, 6.9, light)
+
+
+def picture_plus(c, colour):
+    outlined_polygon(c, [(5.5, 1), (10.5, 1), (10.5, 5.5), (15, 5.5), (15, 10.5), (10.5, 10.5),
+                         (10.5, 15), (5.5, 15), (5.5, 10.5), (1, 10.5), (1, 5.5), (5.5, 5.5)], colour)
+    _, _, light = tones(colour)
+    c.rect(6.5, 2, 9.5, 3, light)
+
+
+def picture_minus(c, colour):
+    dark, body, light = tones(colour)
+    c.rect(1, 0.5, 15, 5.5, dark, radius=1)
+    c.rect(2, 1.5, 14, 4.5, body)
+    c.rect(2, 1.5, 14, 2.5, light)
+
+
+def picture_star(c, colour):
+    dark, body, _ = tones(colour)
+    c.polygon(star_points(7, 7.6, 7, 2.9), dark)
+    c.polygon(star_points(7, 7.6, 5.4, 2.2), body)
+
+
+def picture_paw(c, colour):
+    # The pad and four toes of an animal's paw print.
+    dark, body, _ = tones(colour)
+    for x0, y0, x1, y1 in [(0.3, 4.6, 3.9, 9.0), (3.4, 0.6, 7.0, 5.4), (8.0, 0.6, 11.6, 5.4), (11.1, 4.6, 14.7, 9.0)]:
+        c.ellipse(x0, y0, x1, y1, dark)
+        c.ellipse(x0 + 0.8, y0 + 0.8, x1 - 0.8, y1 - 0.8, body)
+    c.ellipse(3.6, 6.6, 11.4, 13.8, dark)
+    c.ellipse(4.5, 7.5, 10.5, 12.9, body)
+
+
+def picture_target(c, colour):
+    # Rings around a bull's eye, the gaps left clear.
+    dark, body, _ = tones(colour)
+    c.ellipse(0, 0, 14, 14, dark)
+    c.clear_ellipse(1.8, 1.8, 12.2, 12.2)
+    c.ellipse(3.3, 3.3, 10.7, 10.7, body)
+    c.clear_ellipse(4.9, 4.9, 9.1, 9.1)
+    c.ellipse(5.6, 5.6, 8.4, 8.4, dark)
+
+
+def picture_arrow(c, colour, direction):
+    w, h = c.w, c.h
+    pts = {
+        "up": [(0, h), (w, h), (w / 2, 0)],
+        "down": [(0, 0), (w, 0), (w / 2, h)],
+        "left": [(w, 0), (w, h), (0, h / 2)],
+        "right": [(0, 0), (0, h), (w, h / 2)],
+    }[direction]
+    outlined_polygon(c, pts, colour, border=0.9)
+
+
+def picture_tick(c, colour):
+    dark, body, _ = tones(colour)
+    c.line([(1.6, 6.4), (4.6, 9.6), (10.6, 2.0)], dark, 3.0)
+    c.line([(1.6, 6.4), (4.6, 9.6), (10.6, 2.0)], body, 1.8)
+
+
+def picture_cross(c, colour):
+    dark, body, _ = tones(colour)
+    for a, b in [((2, 2), (10, 10)), ((2, 10), (10, 2))]:
+        c.line([a, b], dark, 3.0)
+    for a, b in [((2, 2), (10, 10)), ((2, 10), (10, 2))]:
+        c.line([a, b], body, 1.8)
+
+
+def picture_information(c, colour):
+    # A white "i" on a round blue sign.
+    dark, body, _ = tones(colour)
+    c.ellipse(0.5, 0, 9.5, 9, dark)
+    c.ellipse(1.3, 0.8, 8.7, 8.2, body)
+    white = (255, 255, 255, 255)
+    c.ellipse(4.25, 1.6, 5.75, 3.1, white)
+    c.rect(4.3, 3.7, 5.7, 7.4, white)
+    c.rect(3.6, 6.7, 6.4, 7.4, white)
+
+
+def picture_rainbow(c):
+    # Bands from red outside to violet inside, arching over a clear sky.
+    bands = [(220, 30, 30), (245, 140, 20), (240, 210, 20), (40, 160, 50), (40, 90, 210), (130, 50, 170)]
+    for i, colour in enumerate(bands):
+        r = 7 - i * 1.05
+        c.arc(7 - r, 11.5 - r, 7 + r, 11.5 + r, 180, 360, colour + (255,), 1.05)
+
+
+def face(c, happy):
+    yellow = (240, 200, 20)
+    dark, body, _ = tones(yellow)
+    brown = (90, 60, 10, 255)
+    c.ellipse(0, 0, 12, 12, dark)
+    c.ellipse(0.8, 0.8, 11.2, 11.2, body)
+    c.ellipse(3.3, 3.2, 5.1, 5.4, brown)
+    c.ellipse(6.9, 3.2, 8.7, 5.4, brown)
+    if happy:
+        c.arc(3.0, 4.0, 9.0, 9.6, 20, 160, brown, 1.1)
+    else:
+        c.arc(3.2, 7.4, 8.8, 12.0, 200, 340, brown, 1.1)
+
+
+def picture_stopsign(c, colour):
+    # A red octagon with a white rim and the white bar of its word.
+    pts = []
+    for i in range(8):
+        a = math.pi / 8 + i * math.pi / 4
+        pts.append((8 + 8.2 * math.cos(a), 8 + 8.2 * math.sin(a)))
+    dark, body, _ = tones(colour)
+    c.polygon(pts, dark)
+    c.polygon(inset(pts, 8, 8, 0.9), (255, 255, 255, 255))
+    c.polygon(inset(pts, 8, 8, 1.8), body)
+    c.rect(3, 6.6, 13, 9.4, (255, 255, 255, 255))
+
+
+def picture_thumb(c, colour, up):
+    # A fist with its thumb raised, in its cuff; turned over for "down".
+    dark, body, light = tones(colour)
+    c.rect(0, 6.5, 3.6, 15, dark, radius=0.6)        # cuff
+    c.rect(0.7, 7.2, 2.9, 14.3, light)
+    c.rect(5.0, 0.3, 9.2, 8.0, dark, radius=2)        # thumb
+    c.rect(5.8, 1.1, 8.4, 8.0, body, radius=1.4)
+    c.rect(3.2, 6.0, 14, 15, dark, radius=1.6)        # fingers
+    c.rect(4.0, 6.8, 13.2, 14.2, body, radius=1.2)
+    for y in (9.0, 11.2):
+        c.rect(8.5, y, 13.2, y + 0.6, dark)
+    if not up:
+        c.img = c.img.transpose(Image.FLIP_TOP_BOTTOM)
+
+
+def framework_picture(name):
+    """One of the pixmap popup's pictures, by its file name (no suffix)."""
+    w, h = size_of(name)
+    c = Canvas(w, h)
+    parts = name.split("-")
+    if parts[0] in COLOURS and len(parts) == 3:
+        colour = COLOURS[parts[0]]
+        shape = parts[1]
+        if shape.endswith("arrow"):
+            picture_arrow(c, colour, shape[:-len("arrow")])
+        else:
+            {"block": picture_block, "bullet": picture_bullet, "label": picture_label,
+             "marker": picture_marker, "plus": picture_plus, "minus": picture_minus,
+             "star": picture_star, "paw": picture_paw, "target": picture_target,
+             "tick": picture_tick, "cross": picture_cross}[shape](c, colour)
+    elif parts[0] == "information":
+        picture_information(c, COLOURS["blue"])
+    elif parts[0] == "rainbow":
+        picture_rainbow(c)
+    elif parts[0] in ("smiley", "unhappy"):
+        face(c, parts[0] == "smiley")
+    elif parts[0] == "stopsign":
+        picture_stopsign(c, COLOURS["red"])
+    elif parts[0] in ("thumbsup", "thumbsdown"):
+        picture_thumb(c, COLOURS["green"] if parts[0] == "thumbsup" else COLOURS["red"], parts[0] == "thumbsup")
+    else:
+        raise ValueError(name)
+    return c.image()
+
+
+def framework_picture_names():
+    names = []
+    for shape in FAMILY_SHAPES:
+        names += ["%s-%s" % (colour, shape) for colour in COLOURS]
+    for colour in COLOURS:
+        names += ["%s-%s" % (colour, arrow) for arrow in FAMILY_ARROWS]
+    return names + FAMILY_SINGLES
+
+
+
 def main():
     pix = os.path.join(ROOT, "cmn", "pixmaps")
-    for cname, colour in COLOURS.items():
-        for shape in SHAPES:
-            save_png(draw_shape(shape, colour), os.path.join(pix, "%s-%s.png" % (cname, shape)))
+    popup_pictures = framework_picture_names()
+    assert len(popup_pictures) == 87
+    for name in popup_pictures:
+        save_png(framework_picture(name), os.path.join(pix, name + ".png"))
     for a in BLUE_ARROWS:
         for px in (12, 18):
             save_png(draw_shape("%s-%dx%d" % (a, px, px), COLOURS["blue"]),
                      os.path.join(pix, "blue-%s-%dx%d.png" % (a, px, px)))
     for name, colour in SINGLES.items():
-        save_png(draw_shape(name, colour), os.path.join(pix, name + ".png"))
+        if name not in popup_pictures:
+            save_png(draw_shape(name, colour), os.path.join(pix, name + ".png"))
 
     tb = os.path.join(ROOT, "cmn", "toolbuttons")
     for name in TOOLBUTTONS:
