@@ -54,6 +54,22 @@ bool ownBirth(const CGedIndiRec *person, CGedBirthEstimate &estimate)
     return true;
 }
 
+// Opens a person's slot in one of the walks below: true when its value is
+// known at once (already computed, the person's relatives are being asked
+// already, or the record gives a birth of its own); otherwise the person is
+// marked busy and its relatives must be asked.
+bool settledAtOnce(const CGedIndiRec *person, CGedEstimateSlot &slot)
+{
+    if (slot.computed)
+        return true;
+    slot.computed = true;
+    slot.value = CGedBirthEstimate();
+    if (person->derived->busy || ownBirth(person, slot.value))
+        return true;
+    person->derived->busy = true;
+    return false;
+}
+
 // The earlier of two candidates by uncertainty; on equal uncertainty the
 // later date, as the mother's side is taken when it says the same.
 bool preferOver(const CGedBirthEstimate &candidate, const CGedBirthEstimate &other)
@@ -113,14 +129,8 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromParents() const
     // Starts on a person; false when the answer is not known yet and the
     // person's frame was pushed.
     const auto reach = [&stack](const CGedIndiRec *person) {
-        CGedEstimateSlot &slot = person->derived->parentsEstimate;
-        if (slot.computed)
+        if (settledAtOnce(person, person->derived->parentsEstimate))
             return true;
-        slot.computed = true;
-        slot.value = CGedBirthEstimate();
-        if (person->derived->busy || ownBirth(person, slot.value))
-            return true;
-        person->derived->busy = true;
         const CGedFamRec *family = person->ComputeParentFamilies();
         stack.push_back(Frame{person, family ? family->Husband() : nullptr, family ? family->Wife() : nullptr, 0,
                               CGedBirthEstimate()});
@@ -174,14 +184,8 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromChildren() const
     };
     std::vector<Frame> stack;
     const auto reach = [&stack](const CGedIndiRec *person) {
-        CGedEstimateSlot &slot = person->derived->childrenEstimate;
-        if (slot.computed)
+        if (settledAtOnce(person, person->derived->childrenEstimate))
             return true;
-        slot.computed = true;
-        slot.value = CGedBirthEstimate();
-        if (person->derived->busy || ownBirth(person, slot.value))
-            return true;
-        person->derived->busy = true;
         stack.push_back(Frame{person, 0, 0, nullptr, CGedBirthEstimate()});
         return false;
     };
