@@ -17,6 +17,10 @@ void CReport::Serialize(const CCmnSettingsAccessor &accessor, const CReport &def
     accessor.SerializeInt(QStringLiteral("descendantnumbering"), &descendantNumbering, defaults.descendantNumbering);
     accessor.SerializeInt(QStringLiteral("othernumbering"), &otherNumbering, defaults.otherNumbering);
     accessor.SerializeInt(QStringLiteral("ngens"), &generations, defaults.generations);
+    // Every generation of a line thousands deep, each person with an
+    // ancestor number of thousands of digits, would not fit in memory.
+    if (accessor.IsLoading())
+        generations = qBound(int(MinGenerations), generations, int(MaxGenerations));
     accessor.SerializeInt(QStringLiteral("narrativekind"), &narrativeKind, defaults.narrativeKind);
     accessor.SerializeBool(QStringLiteral("narrativeincludesspouseinfo"), &narrativeIncludesSpouseInfo,
                            defaults.narrativeIncludesSpouseInfo);

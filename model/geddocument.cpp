@@ -77,6 +77,7 @@ void CGedDocument::ForgetTabDependentLists()
 
 void CGedDocument::ResetDerivedData()
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (m_header)
         m_header->ResetDerivedData();
     for (CGedRec *record : qAsConst(m_records))

@@ -6,6 +6,7 @@
 #include "model/gedderivedsupport.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedlinewalk.h"
 #include "model/gedsortpredicates.h"
 #include "model/gedsubmrec.h"
 
@@ -106,16 +107,19 @@ const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
 
 const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
 }
 
 const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
 }
 
 CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     if (derived->parentFamilyComputed)
         return derived->parentFamily;
     derived->parentFamilyComputed = true;
@@ -198,23 +202,22 @@ bool CGedIndiRec::IsFemale() const
 
 void CGedIndiRec::MarkDescendants()
 {
-    if (descendantWalkVisited || derived->busy)
-        return;
-    descendantWalkVisited = true;
-    derived->busy = true;
-    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
-        for (CGedIndiRec *child : entry.first->Children()) {
-            child->privatize = true;
-            child->MarkDescendants();
-        }
-    }
-    derived->busy = false;
+    GedWalkDescendants(
+        this, 0,
+        [](CGedIndiRec *individual, int) {
+            if (!individual || individual->descendantWalkVisited)
+                return false;
+            individual->descendantWalkVisited = true;
+            return true;
+        },
+        [](CGedFamRec *, CGedIndiRec *, int) {}, [](CGedIndiRec *child) { child->privatize = true; });
 }
 
 // ---- Key dates and places -------------------------------------------------
 
 CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeStart;
     if (!cache.computed) {
         cache.computed = true;
@@ -229,6 +232,7 @@ CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **ev
 
 CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeEnd;
     if (!cache.computed) {
         cache.computed = true;

@@ -501,6 +501,7 @@ bool CGedSummaryRow::operator<(const CGedSummaryRow &other) const
 
 const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     static const QList<CGedIndiRec *> none;
     if (kind < 0 || kind >= GedSummaryKind::Count)
         return none;
