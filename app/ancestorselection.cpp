@@ -147,13 +147,13 @@ CDescendantsDialog::CDescendantsDialog(const QString &helpPageName, bool subject
 
 // ---- Selection with record tabs ----------------------------------------------
 
-CAncestorsRecordTabsDialog::CAncestorsRecordTabsDialog(bool subjectIsIndividual, QWidget *parent)
+CAncestorsRecordTabsDialog::CAncestorsRecordTabsDialog(bool subjectIsIndividual, bool ldsSpecifics, QWidget *parent)
     : CCmnDialogEx(parent)
 {
     m_helpPageName = QStringLiteral("CAncestorsRecordTabsDialog.html");
     m_selectionPanel = new CAncestorsPanel(m_helpPageName, &m_settings, subjectIsIndividual,
                                            addGroup(this, MainLayout(), QStringLiteral("Select Ancestors")), this);
-    m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true,
+    m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true, ldsSpecifics,
                                              addGroup(this, MainLayout(), QStringLiteral("Record Tabs")), this);
     m_focusWidget = m_selectionPanel->GenerationsSpinBox();
     setWindowTitle(QStringLiteral("Set Ancestors Record Tabs"));
@@ -172,13 +172,14 @@ bool CAncestorsRecordTabsDialog::HasWhatsThis() const
     return CCmnDialogEx::HasWhatsThis() || m_selectionPanel->HasWhatsThis() || m_recordTabsPanel->HasWhatsThis();
 }
 
-CDescendantsRecordTabsDialog::CDescendantsRecordTabsDialog(bool subjectIsIndividual, QWidget *parent)
+CDescendantsRecordTabsDialog::CDescendantsRecordTabsDialog(bool subjectIsIndividual, bool ldsSpecifics,
+                                                           QWidget *parent)
     : CCmnDialogEx(parent)
 {
     m_helpPageName = QStringLiteral("CDescendantsRecordTabsDialog.html");
     m_selectionPanel = new CDescendantsPanel(m_helpPageName, &m_settings, subjectIsIndividual,
                                              addGroup(this, MainLayout(), QStringLiteral("Select Descendants")), this);
-    m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true,
+    m_recordTabsPanel = new CRecordTabsPanel(m_helpPageName, &m_recordTabs, true, ldsSpecifics,
                                              addGroup(this, MainLayout(), QStringLiteral("Record Tabs")), this);
     m_focusWidget = m_selectionPanel->GenerationsSpinBox();
     setWindowTitle(QStringLiteral("Set Descendants Record Tabs"));

@@ -5,8 +5,8 @@
 // selection records; the plain dialogs serve the tag commands, the record-tab
 // dialogs add the choice of tabs for the record-tab commands.
 #include "app/recordtabspanel.h"
-#include "app/recordtabssettings.h"
-#include "app/selectionsettings.h"
+#include "settings/recordtabssettings.h"
+#include "settings/selectionsettings.h"
 #include "ui/cmnpanel.h"
 
 class CCmnCheckBox;
@@ -90,7 +90,8 @@ class CAncestorsRecordTabsDialog : public CCmnDialogEx
 {
     Q_OBJECT
 public:
-    explicit CAncestorsRecordTabsDialog(bool subjectIsIndividual, QWidget *parent = nullptr);
+    // ldsSpecifics: whether the tabs panel offers the "LDS data" tab.
+    CAncestorsRecordTabsDialog(bool subjectIsIndividual, bool ldsSpecifics, QWidget *parent = nullptr);
 
     // The selection panel, then the tabs panel, then the dialog's own step;
     // the first failure ends it.
@@ -112,7 +113,7 @@ class CDescendantsRecordTabsDialog : public CCmnDialogEx
 {
     Q_OBJECT
 public:
-    explicit CDescendantsRecordTabsDialog(bool subjectIsIndividual, QWidget *parent = nullptr);
+    CDescendantsRecordTabsDialog(bool subjectIsIndividual, bool ldsSpecifics, QWidget *parent = nullptr);
 
     bool Transfer(CCmnTransferContext &context) override;
     bool HasWhatsThis() const override;

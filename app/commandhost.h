@@ -1,11 +1,13 @@
 #pragma once
 // What the command classes of the window (reports, tags, record tabs,
 // exports, preferences) need of the window they work for: the open
-// document, the page on display, and the ways to show pages. The main
-// window is one; a test gives its own, without any window.
+// document, the page on display, the live program settings, and the ways
+// to show pages. The main window is one; a test gives its own, without any
+// window.
 #include "app/displayedpage.h"
 
 class CGedDocument;
+class CProgramSettings;
 class QString;
 class QWidget;
 
@@ -30,4 +32,7 @@ public:
     virtual void UpdateRecordActions() = 0;
     // The parent of the commands' dialogs and messages.
     virtual QWidget *DialogParent() const = 0;
+    // The live copy of every program settings group (the LDS switch the
+    // dialogs follow among them).
+    virtual const CProgramSettings &ProgramSettings() const = 0;
 };

@@ -4,7 +4,7 @@
 // then what its page kind offers: index options for an index, the table's
 // columns for the individuals summary, the two nouns for a whole-file list,
 // nothing more for the GEDCOM index.
-#include "app/mainmenuitem.h"
+#include "settings/mainmenuitem.h"
 #include "ui/cmnpanel.h"
 
 class QGridLayout;

@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
 #include "app/mywebview.h"
 #include "foundation/cmnappdescriptor.h"
@@ -73,17 +72,11 @@ public:
 
 } // namespace
 
-void CMiscAdvSettings::Serialize(const CCmnSettingsAccessor &, const CMiscAdvSettings &) {}
-
 CMainWindow::CMainWindow()
 {
     // Pages of the scheme may show local files and compiled-in pictures.
     QWebSecurityOrigin::addLocalScheme(QStringLiteral("myp"));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-
-    CreateDefaultMainMenuItems();
-    m_mainMenuItems.DeleteAll();
-    m_mainMenuItems.CopyFrom(m_defaultMainMenuItems);
 
     SerializeSettings(0);
     CreateActions();
@@ -148,8 +141,6 @@ CMainWindow::~CMainWindow()
     CGedDocument *document = m_document;
     m_document = nullptr;
     delete document;
-    m_mainMenuItems.DeleteAll();
-    m_defaultMainMenuItems.DeleteAll();
 }
 
 // ---- Settings ---------------------------------------------------------------
@@ -166,64 +157,13 @@ void CMainWindow::StoreSettings()
 
 void CMainWindow::SerializeSettings(int mode)
 {
-    const CCmnSettingsAccessor top(mode == 1);
-    const auto group = [&top](const char *name) { return top.Child(QLatin1String(name)); };
-    const auto refsDefaults = [](int kind) {
-        CRefsStyles defaults;
-        defaults.SetKindDefaults(kind);
-        return defaults;
-    };
-
-    m_ancestorsSettings.Serialize(group("ancestors"), CAncestorsSettings());
-    m_descendantsSettings.Serialize(group("descendants"), CDescendantsSettings());
-    m_exportIndividuals.Serialize(group("exportindividuals"), CExportIndividuals());
-    m_exportCsvFields.Serialize(group("exportcsvfields"), CExportCSVFields());
-    m_exportCsvFormat.Serialize(group("exportcsvformat"), CExportCSVFormat());
-    m_exportGedcomFields.Serialize(group("exportgedcomfields"), CExportGEDCOMFields());
-    m_exportGedcomFormat.Serialize(group("exportgedcomformat"), CExportGEDCOMFormat());
-    m_exportWebOptions.Serialize(group("exportweboptions"), CExportWebOptions());
-    m_exportWebFields.Serialize(group("exportwebfields"), CExportWebFields());
-    m_mainMenuItems.Serialize(group("mainmenuitems"), m_defaultMainMenuItems);
-    m_globalRecordTabs.Serialize(group("globalrecordtabs"), CRecordTabsSettings());
-    m_miscSettings.Serialize(group("miscsettings"), CMiscSettings());
-    m_miscStyles.Serialize(group("miscstyles"), CMiscStyles());
-    m_noteStructureStyles.Serialize(group("notestructurestyles"), refsDefaults(CRefsStyles::Notes));
-    m_multimediaLinkStyles.Serialize(group("multimedialinkstyles"), refsDefaults(CRefsStyles::Multimedia));
-    m_sourceCitationStyles.Serialize(group("sourcecitationstyles"), refsDefaults(CRefsStyles::Citations));
-    m_colorScheme.Serialize(group("colourscheme"), CCmnColorScheme());
-    m_miscColors.Serialize(group("misccolours"), CMiscColors());
-    m_familyChartSettings.Serialize(group("familychartsettings"), CFamilyChartSettings());
-    m_descChartSettings.Serialize(group("descchartsettings"), CDescChartSettings());
-    m_pedChartSettings.Serialize(group("pedchartsettings"), CPedChartSettings());
-    m_miscAdvSettings.Serialize(group("miscadvsettings"), CMiscAdvSettings());
-    m_indiChronSettings.Serialize(group("indichronsettings"), CIndiChronSettings());
-    m_famChronSettings.Serialize(group("famchronsettings"), CFamChronSettings());
-
-    SetLdsSpecificsEnabled(m_miscSettings.enableLdsSpecifics);
+    m_settings.Serialize(CCmnSettingsAccessor(mode == 1));
 }
 
 void CMainWindow::ApplyDisplaySettings()
 {
-    if (!m_document)
-        return;
-    m_document->recordTabs = m_globalRecordTabs;
-    if (&m_document->mainMenuItems != &m_mainMenuItems) {
-        m_document->mainMenuItems.DeleteAll();
-        m_document->mainMenuItems.CopyFrom(m_mainMenuItems);
-    }
-    m_document->colorScheme = m_colorScheme;
-    m_document->miscColors = m_miscColors;
-    m_document->miscStyles = m_miscStyles;
-    m_document->noteRefsStyles = m_noteStructureStyles;
-    m_document->multimediaRefsStyles = m_multimediaLinkStyles;
-    m_document->citationRefsStyles = m_sourceCitationStyles;
-    m_document->miscSettings = m_miscSettings;
-    m_document->indiChronSettings = m_indiChronSettings;
-    m_document->famChronSettings = m_famChronSettings;
-    m_document->familyChartSettings = m_familyChartSettings;
-    m_document->descChartSettings = m_descChartSettings;
-    m_document->pedChartSettings = m_pedChartSettings;
-    m_document->ResetDerivedData();
+    if (m_document)
+        m_document->SetSettings(m_settings.DocumentSettings(m_document->Settings()));
 }
 
 // ---- Opening files ------------------------------------------------------------
@@ -247,7 +187,6 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     delete m_document;
     m_document = document.release();
     const bool sample = (flags & 1) != 0;
-    m_document->isBuiltInSample = sample;
 
     // Nothing of the file before stays on display: the home page follows.
     m_displayedAddress = homePageUrl();
@@ -272,7 +211,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
         if (auto *first = static_cast<CGedIndiRec *>(m_document->FindRecord(QStringLiteral("I1"), GedRecType::Indi)))
             first->TagDescendants(3, true, true);
     }
-    ApplyDisplaySettings();
+    // The file's snapshot, made once its reports are in: the live display
+    // settings, its reports and whether it is the sample.
+    CGedDocumentSettings fileSettings = m_document->Settings();
+    fileSettings.isBuiltInSample = sample;
+    m_document->SetSettings(m_settings.DocumentSettings(std::move(fileSettings)));
     UpdateRecordActions();
 
     // Back must never lead into the file that was open before.
@@ -287,11 +230,6 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
 void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
 {
     OpenFile(CmnGetAppDescriptor().ResourcePath(QStringLiteral("inbuiltsample/kestrel.ged")), 1);
-}
-
-void CMainWindow::CreateDefaultMainMenuItems()
-{
-    FillDefaultMainMenuItems(&m_defaultMainMenuItems);
 }
 
 // ---- Reports ---------------------------------------------------------------------
@@ -570,12 +508,12 @@ int CMainWindow::UpdateReportActions()
     // The framework may ask before the window has made its actions.
     if (!m_createReportAction)
         return 0;
-    const int count = m_document ? qMin(m_document->reports.size(), kReportSlotCount) : 0;
+    const int count = m_document ? qMin(m_document->Settings().reports.size(), kReportSlotCount) : 0;
     const int displayed = m_reports.DisplayedReportIndex();
     for (int i = 0; i < kReportSlotCount; ++i) {
         QAction *slot = m_reportActions[i];
         if (i < count) {
-            const CReport *report = ReportOf(m_document->reports.at(i));
+            const CReport *report = ReportOf(m_document->Settings().reports.at(i));
             slot->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(report ? report->title : QString())));
             slot->setData(i);
             slot->setVisible(true);
@@ -591,7 +529,7 @@ int CMainWindow::UpdateReportActions()
     m_reportPropertiesAction->setEnabled(displayed >= 0);
     m_exportReportAction->setEnabled(displayed >= 0);
     m_createReportAction->setEnabled(m_document != nullptr);
-    m_organizeReportsAction->setEnabled(m_document && !m_document->reports.isEmpty());
+    m_organizeReportsAction->setEnabled(m_document && !m_document->Settings().reports.isEmpty());
     return count;
 }
 

@@ -9,18 +9,10 @@
 #include "app/commandhost.h"
 #include "app/exportcommands.h"
 #include "app/preferencescommand.h"
+#include "app/programsettings.h"
 #include "app/recordcommands.h"
-#include "app/recordtabssettings.h"
 #include "app/reportcommands.h"
-#include "app/selectionsettings.h"
 #include "app/tagcommands.h"
-#include "export/exportgedcomsettings.h"
-#include "export/exportsettings.h"
-#include "export/exportweboptions.h"
-#include "foundation/cmncolorscheme.h"
-#include "foundation/cmnstackelt.h"
-#include "prefs/chartsettings.h"
-#include "prefs/prefsettings.h"
 #include "ui/cmnmainwindowex.h"
 
 #include <QUrl>
@@ -31,14 +23,6 @@ class CMyWebView;
 class QAction;
 class QToolBar;
 class QWebFrame;
-
-// Settings group "miscadvsettings": a record with nothing in it yet, kept so
-// the group keeps its place among the others.
-class CMiscAdvSettings
-{
-public:
-    void Serialize(const CCmnSettingsAccessor &accessor, const CMiscAdvSettings &defaults);
-};
 
 class CMainWindow : public CCmnMainWindowEx, public CCommandHost
 {
@@ -60,10 +44,11 @@ public:
     QString AboutCredits() const override;
 
     // 0 loads every program settings group into the live records, 1 stores
-    // them; both then set the program-wide LDS switch from the live record.
+    // them.
     void SerializeSettings(int mode);
-    // Copies the display records into the open document and drops what the
-    // document derived from the old ones; nothing without a document.
+    // Hands the open document a new settings snapshot made from the live
+    // records, which drops what the document derived from the old one;
+    // nothing without a document.
     void ApplyDisplaySettings();
     // The report entries of the Report menu and the enabling of the report
     // commands; the number of entries shown.
@@ -80,6 +65,8 @@ public:
     // The texts and enabling of the actions for the page on display.
     void UpdateRecordActions() override;
     QWidget *DialogParent() const override;
+    // The live copy of every program settings group.
+    const CProgramSettings &ProgramSettings() const override { return m_settings; }
 
     CReportCommands &Reports() { return m_reports; }
     CTagCommands &Tags() { return m_tags; }
@@ -112,15 +99,7 @@ public:
     QAction *DescendantsRecordTabsAction() const { return m_descendantsRecordTabsAction; }
     QMenu *RecordMenu() const { return m_recordMenu; }
     QMenu *ReportMenu() const { return m_reportMenu; }
-    const CAncestorsSettings &AncestorsSettings() const { return m_ancestorsSettings; }
-    const CDescendantsSettings &DescendantsSettings() const { return m_descendantsSettings; }
-    const CRecordTabsSettings &GlobalRecordTabs() const { return m_globalRecordTabs; }
     QToolBar *NavigationToolBar() const { return m_navigationToolBar; }
-    const CCmnStackEltList &MainMenuItems() const { return m_mainMenuItems; }
-    const CCmnStackEltList &DefaultMainMenuItems() const { return m_defaultMainMenuItems; }
-    // Rebuilds the factory list of home-page entries (reorderable); the live
-    // list, the settings defaults and "Reset All" all start from it.
-    void CreateDefaultMainMenuItems();
 
 public slots:
     void StartLoading();
@@ -200,36 +179,12 @@ private:
     QMenu *m_reportMenu = nullptr;
     QToolBar *m_navigationToolBar = nullptr;
 
-    CAncestorsSettings m_ancestorsSettings;
-    CDescendantsSettings m_descendantsSettings;
-    CExportIndividuals m_exportIndividuals;
-    CExportCSVFields m_exportCsvFields;
-    CExportCSVFormat m_exportCsvFormat;
-    CExportGEDCOMFields m_exportGedcomFields;
-    CExportGEDCOMFormat m_exportGedcomFormat;
-    CExportWebOptions m_exportWebOptions;
-    CExportWebFields m_exportWebFields;
-    CRecordTabsSettings m_globalRecordTabs;
-    CCmnStackEltList m_mainMenuItems;
-    CCmnStackEltList m_defaultMainMenuItems;
-    CCmnColorScheme m_colorScheme;
-    CMiscColors m_miscColors;
-    CMiscStyles m_miscStyles;
-    CRefsStyles m_noteStructureStyles;
-    CRefsStyles m_multimediaLinkStyles;
-    CRefsStyles m_sourceCitationStyles;
-    CMiscSettings m_miscSettings;
-    CIndiChronSettings m_indiChronSettings;
-    CFamChronSettings m_famChronSettings;
-    CMiscAdvSettings m_miscAdvSettings;
-    CFamilyChartSettings m_familyChartSettings;
-    CDescChartSettings m_descChartSettings;
-    CPedChartSettings m_pedChartSettings;
+    CProgramSettings m_settings;
 
     // The commands, after the settings they work with.
     CReportCommands m_reports{*this};
-    CTagCommands m_tags{*this, &m_ancestorsSettings, &m_descendantsSettings};
-    CRecordCommands m_recordCommands{*this, &m_ancestorsSettings, &m_descendantsSettings};
+    CTagCommands m_tags{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
+    CRecordCommands m_recordCommands{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
     CExportCommands m_exportCommands{*this};
     CPreferencesCommand m_preferencesCommand{*this};
 };

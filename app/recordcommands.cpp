@@ -2,6 +2,7 @@
 
 #include "app/ancestorselection.h"
 #include "app/commandhost.h"
+#include "app/programsettings.h"
 #include "app/recordtabspanel.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
@@ -14,6 +15,11 @@ CRecordCommands::CRecordCommands(CCommandHost &host, CAncestorsSettings *ancesto
 {
 }
 
+bool CRecordCommands::LdsSpecifics() const
+{
+    return m_host.ProgramSettings().miscSettings.enableLdsSpecifics;
+}
+
 void CRecordCommands::SetRecordTabs()
 {
     if (!m_host.Document())
@@ -21,7 +27,7 @@ void CRecordCommands::SetRecordTabs()
     CGedRec *record = m_host.DisplayedPage().Subject();
     if (!record)
         return;
-    CRecordTabsDialog dialog(m_host.DialogParent());
+    CRecordTabsDialog dialog(LdsSpecifics(), m_host.DialogParent());
     dialog.setWindowTitle(tr("Set Displayed Tabs"));
     dialog.m_settings = record->recordTabs;
     if (dialog.Exec() != QDialog::Accepted)
@@ -40,7 +46,7 @@ void CRecordCommands::SetAncestorsRecordTabs()
     CGedRec *record = page.Subject();
     if (!record)
         return;
-    CAncestorsRecordTabsDialog dialog(individual != nullptr, m_host.DialogParent());
+    CAncestorsRecordTabsDialog dialog(individual != nullptr, LdsSpecifics(), m_host.DialogParent());
     dialog.m_recordTabs = record->recordTabs;
     dialog.m_settings = *m_ancestors;
     if (dialog.Exec() != QDialog::Accepted)
@@ -71,7 +77,7 @@ void CRecordCommands::SetDescendantsRecordTabs()
     CGedRec *record = page.Subject();
     if (!record)
         return;
-    CDescendantsRecordTabsDialog dialog(individual != nullptr, m_host.DialogParent());
+    CDescendantsRecordTabsDialog dialog(individual != nullptr, LdsSpecifics(), m_host.DialogParent());
     dialog.m_recordTabs = record->recordTabs;
     dialog.m_settings = *m_descendants;
     if (dialog.Exec() != QDialog::Accepted)

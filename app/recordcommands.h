@@ -26,6 +26,10 @@ public:
     void SetDescendantsRecordTabs();
 
 private:
+    // Whether the live settings have LDS features on; the tab dialogs
+    // follow it.
+    bool LdsSpecifics() const;
+
     CCommandHost &m_host;
     CAncestorsSettings *m_ancestors;
     CDescendantsSettings *m_descendants;

@@ -1,6 +1,5 @@
 #include "app/recordtabspanel.h"
 
-#include "prefs/prefsettings.h"
 #include "ui/cmntransfer.h"
 #include "ui/cmnwidgets.h"
 
@@ -25,7 +24,7 @@ const QStringList &RecordTabLabels()
 }
 
 CRecordTabsPanel::CRecordTabsPanel(const QString &helpPageName, CRecordTabsSettings *settings, bool triState,
-                                   QBoxLayout *layout, QObject *parent)
+                                   bool ldsSpecifics, QBoxLayout *layout, QObject *parent)
     : CCmnPanel(layout, parent), m_settings(settings), m_triState(triState)
 {
     m_helpPageName = helpPageName;
@@ -40,7 +39,7 @@ CRecordTabsPanel::CRecordTabsPanel(const QString &helpPageName, CRecordTabsSetti
         SetWhatsThis(box, QStringLiteral("Tabs"));
         box->setTristate(m_triState);
         grid->addWidget(box, i / 2, i % 2);
-        if (bit == kLdsDataBit && !LdsSpecificsEnabled())
+        if (bit == kLdsDataBit && !ldsSpecifics)
             box->setEnabled(false);
         m_checkBoxes.append(box);
     }
@@ -62,13 +61,15 @@ bool CRecordTabsPanel::Transfer(CCmnTransferContext &context)
     return CCmnTabOrDialogOrPanelOrPageMixin::Transfer(context);
 }
 
-CRecordTabsDialog::CRecordTabsDialog(QWidget *parent) : CCmnPanelDialog(parent)
+CRecordTabsDialog::CRecordTabsDialog(bool ldsSpecifics, QWidget *parent) : CCmnPanelDialog(parent)
 {
-    SetPanel(new CRecordTabsPanel(QStringLiteral("CRecordTabsDialog.html"), &m_settings, true, MainLayout(), parent));
+    SetPanel(new CRecordTabsPanel(QStringLiteral("CRecordTabsDialog.html"), &m_settings, true, ldsSpecifics,
+                                  MainLayout(), parent));
 }
 
-CRecordTabsTab::CRecordTabsTab(const QString &helpPageName, CRecordTabsSettings *settings, QWidget *parent)
-    : CCmnPanelTab(parent, Qt::Vertical), m_settings(settings)
+CRecordTabsTab::CRecordTabsTab(const QString &helpPageName, CRecordTabsSettings *settings, bool ldsSpecifics,
+                               QWidget *parent)
+    : CCmnPanelTab(parent, Qt::Vertical), m_settings(settings), m_ldsSpecifics(ldsSpecifics)
 {
     m_helpPageName = helpPageName;
 }
@@ -77,7 +78,7 @@ void CRecordTabsTab::CreateControls()
 {
     auto *box = new QVBoxLayout;
     m_layout->addLayout(box);
-    SetPanel(new CRecordTabsPanel(m_helpPageName, m_settings, false, box, this));
+    SetPanel(new CRecordTabsPanel(m_helpPageName, m_settings, false, m_ldsSpecifics, box, this));
     box->addStretch(1);
     FinishLayout();
 }

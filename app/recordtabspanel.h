@@ -6,7 +6,7 @@
 // A record's own choice is edited tri-state: a box left partially checked
 // leaves that tab to the program-wide default. The default itself is edited
 // two-state and touches only the shown-tabs mask.
-#include "app/recordtabssettings.h"
+#include "settings/recordtabssettings.h"
 #include "ui/cmnpanel.h"
 #include "ui/cmntabdialog.h"
 
@@ -18,9 +18,11 @@ class CRecordTabsPanel : public CCmnPanel
 {
     Q_OBJECT
 public:
-    // The settings are edited in place and belong to the panel's host.
-    CRecordTabsPanel(const QString &helpPageName, CRecordTabsSettings *settings, bool triState, QBoxLayout *layout,
-                     QObject *parent = nullptr);
+    // The settings are edited in place and belong to the panel's host. The
+    // "LDS data" box is disabled unless ldsSpecifics (the "enableldsspecifics"
+    // of the settings in force where the panel is shown).
+    CRecordTabsPanel(const QString &helpPageName, CRecordTabsSettings *settings, bool triState, bool ldsSpecifics,
+                     QBoxLayout *layout, QObject *parent = nullptr);
 
     // Never fails.
     bool Transfer(CCmnTransferContext &context) override;
@@ -41,7 +43,7 @@ class CRecordTabsDialog : public CCmnPanelDialog
 {
     Q_OBJECT
 public:
-    explicit CRecordTabsDialog(QWidget *parent = nullptr);
+    explicit CRecordTabsDialog(bool ldsSpecifics, QWidget *parent = nullptr);
 
     CRecordTabsSettings m_settings;
 };
@@ -52,12 +54,14 @@ class CRecordTabsTab : public CCmnPanelTab
     Q_OBJECT
 public:
     // The settings belong to the preferences dialog.
-    CRecordTabsTab(const QString &helpPageName, CRecordTabsSettings *settings, QWidget *parent = nullptr);
+    CRecordTabsTab(const QString &helpPageName, CRecordTabsSettings *settings, bool ldsSpecifics,
+                   QWidget *parent = nullptr);
 
     void CreateControls() override;
 
 private:
     CRecordTabsSettings *m_settings;
+    bool m_ldsSpecifics;
 };
 
 // The label of each tab bit, in bit order.

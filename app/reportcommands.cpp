@@ -1,6 +1,7 @@
 #include "app/reportcommands.h"
 
 #include "app/commandhost.h"
+#include "app/programsettings.h"
 #include "app/reportpanel.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnsettingsaccessor.h"
@@ -33,7 +34,7 @@ void CReportCommands::SetReportsFileName(const QString &path)
     // Only a sample the user never changed a report of gets the eleven: once
     // stored, deleting them all keeps them deleted.
     CGedDocument *document = m_host.Document();
-    if (path.isEmpty() && document && document->reports.isEmpty() && m_hiddenReports.isEmpty()) {
+    if (path.isEmpty() && document && document->Settings().reports.isEmpty() && m_hiddenReports.isEmpty()) {
         QSettings settings;
         settings.beginGroup(ReportsGroup());
         if (settings.childGroups().isEmpty() && settings.childKeys().isEmpty())
@@ -46,6 +47,11 @@ QString CReportCommands::ReportsGroup() const
     return CmnFileSettingsGroup(m_reportsFileName) + QStringLiteral("/reports");
 }
 
+bool CReportCommands::LdsSpecifics() const
+{
+    return m_host.ProgramSettings().miscSettings.enableLdsSpecifics;
+}
+
 QString CReportCommands::SubjectName(const QString &id) const
 {
     const CGedDocument *document = m_host.Document();
@@ -54,8 +60,8 @@ QString CReportCommands::SubjectName(const QString &id) const
     const auto *person = static_cast<const CGedIndiRec *>(document->FindRecord(id, GedRecType::Indi));
     if (!person)
         return QString();
-    return person->FullName(document->miscStyles.forenameCaseConversion,
-                            document->miscStyles.surnameCaseConversion);
+    const CMiscStyles &styles = document->Settings().miscStyles;
+    return person->FullName(styles.forenameCaseConversion, styles.surnameCaseConversion);
 }
 
 void CReportCommands::LoadReports()
@@ -86,7 +92,7 @@ void CReportCommands::LoadReports()
         else
             m_hiddenReports.append(report);
     }
-    ReplaceReportList(&document->reports, kept);
+    document->SetReports(kept);
 }
 
 void CReportCommands::StoreReports()
@@ -96,7 +102,7 @@ void CReportCommands::StoreReports()
         return;
     QList<CReport> listed;
     QList<CReport> aside;
-    for (const CReport &report : ReportsOf(document->reports)) {
+    for (const CReport &report : ReportsOf(document->Settings().reports)) {
         if (report.id.isEmpty() || document->FindRecord(report.id, GedRecType::Indi))
             listed.append(report);
         else
@@ -113,7 +119,7 @@ void CReportCommands::StoreReports()
 void CReportCommands::CreateSampleReports()
 {
     if (CGedDocument *document = m_host.Document())
-        ReplaceReportList(&document->reports, SampleReports());
+        document->SetReports(SampleReports());
 }
 
 // ---- The page on display ---------------------------------------------------------------
@@ -133,13 +139,13 @@ int CReportCommands::DisplayedReportIndex() const
         static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
         number = digits.match(text).hasMatch() ? -1 : 0;
     }
-    return number >= 0 && number < document->reports.size() ? number : -1;
+    return number >= 0 && number < document->Settings().reports.size() ? number : -1;
 }
 
 void CReportCommands::ShowReport(int index)
 {
     const CGedDocument *document = m_host.Document();
-    if (!document || index < 0 || index >= document->reports.size())
+    if (!document || index < 0 || index >= document->Settings().reports.size())
         return;
     CmnHtmlAttributes params;
     SetPageParam(params, QStringLiteral("report"), QString::number(index));
@@ -153,7 +159,7 @@ void CReportCommands::CreateReport()
     CGedDocument *document = m_host.Document();
     if (!document)
         return;
-    const int count = document->reports.size();
+    const int count = document->Settings().reports.size();
     // Reports kept aside for a missing subject hold slots of their own.
     if (count + m_hiddenReports.size() >= kReportSlotCount) {
         CmnShowMessage(QMessageBox::Warning, m_host.DialogParent(), CmnGetAppDescriptor().displayName,
@@ -161,22 +167,22 @@ void CReportCommands::CreateReport()
                           "space by deleting an existing report first."));
         return;
     }
-    CReportDialog dialog(m_host.DialogParent());
+    CReportDialog dialog(LdsSpecifics(), m_host.DialogParent());
     if (CGedIndiRec *person = m_host.DisplayedPage().individual) {
         dialog.m_report.id = person->Xref();
         dialog.m_report.subjectName = SubjectName(person->Xref());
     } else {
         const int displayed = DisplayedReportIndex();
         if (displayed >= 0) {
-            dialog.m_report.id = ReportOf(document->reports.at(displayed))->id;
+            dialog.m_report.id = ReportOf(document->Settings().reports.at(displayed))->id;
             dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
         }
     }
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    QList<CReport> reports = ReportsOf(document->reports);
+    QList<CReport> reports = ReportsOf(document->Settings().reports);
     reports.append(dialog.m_report);
-    ReplaceReportList(&document->reports, reports);
+    document->SetReports(reports);
     ShowReport(count);
     StoreReports();
     m_host.UpdateRecordActions();
@@ -188,9 +194,9 @@ void CReportCommands::DeleteReport()
     if (displayed < 0)
         return;
     CGedDocument *document = m_host.Document();
-    QList<CReport> reports = ReportsOf(document->reports);
+    QList<CReport> reports = ReportsOf(document->Settings().reports);
     reports.removeAt(displayed);
-    ReplaceReportList(&document->reports, reports);
+    document->SetReports(reports);
     m_host.RefreshCurrentPage(true);
     StoreReports();
     m_host.UpdateRecordActions();
@@ -199,17 +205,19 @@ void CReportCommands::DeleteReport()
 void CReportCommands::OrganizeReports()
 {
     CGedDocument *document = m_host.Document();
-    if (!document || document->reports.isEmpty())
+    if (!document || document->Settings().reports.isEmpty())
         return;
     CCmnStackDialog dialog(QStringLiteral("CReportsDialog.html"), nullptr);
-    QList<CReport> reports = ReportsOf(document->reports);
+    QList<CReport> reports = ReportsOf(document->Settings().reports);
     for (CReport &report : reports)
         report.subjectName = SubjectName(report.id);
     ReplaceReportList(&dialog.m_stack, reports);
+    for (CCmnStackElt *element : dialog.m_stack.elements)
+        static_cast<CReportStackElt *>(element)->ldsSpecifics = LdsSpecifics();
     dialog.m_stack.reorderable = true;
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    ReplaceReportList(&document->reports, ReportsOf(dialog.m_stack));
+    document->SetReports(ReportsOf(dialog.m_stack));
     ShowReport(dialog.m_stack.currentIndex);
     StoreReports();
     m_host.UpdateRecordActions();
@@ -221,14 +229,14 @@ void CReportCommands::ReportProperties()
     if (displayed < 0)
         return;
     CGedDocument *document = m_host.Document();
-    CReportDialog dialog(m_host.DialogParent());
-    dialog.m_report = *ReportOf(document->reports.at(displayed));
+    CReportDialog dialog(LdsSpecifics(), m_host.DialogParent());
+    dialog.m_report = *ReportOf(document->Settings().reports.at(displayed));
     dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    QList<CReport> reports = ReportsOf(document->reports);
+    QList<CReport> reports = ReportsOf(document->Settings().reports);
     reports[displayed] = dialog.m_report;
-    ReplaceReportList(&document->reports, reports);
+    document->SetReports(reports);
     m_host.ReloadPage();
     StoreReports();
     m_host.UpdateRecordActions();

@@ -4,7 +4,7 @@
 // slots "001" to "020"; the built-in sample's under the empty path's), the
 // sample's own eleven, and the commands of the Report menu. The menu itself
 // is the window's.
-#include "app/report.h"
+#include "settings/report.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -56,6 +56,9 @@ public:
 private:
     // The settings group of the reports file's reports.
     QString ReportsGroup() const;
+    // Whether the live settings have LDS features on; the report dialogs
+    // follow it.
+    bool LdsSpecifics() const;
     // The display name of the individual an id names; empty for none.
     QString SubjectName(const QString &id) const;
 

@@ -1,6 +1,5 @@
 #include "app/reportpanel.h"
 
-#include "prefs/prefsettings.h"
 #include "ui/cmntransfer.h"
 #include "ui/cmnwidgethelpers.h"
 #include "ui/cmnwidgets.h"
@@ -22,8 +21,9 @@ QHBoxLayout *rowWithStretch(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-CReportPanel::CReportPanel(const QString &helpPageName, CReport *report, QBoxLayout *layout, QObject *parent)
-    : CCmnPanel(layout, parent), m_report(report)
+CReportPanel::CReportPanel(const QString &helpPageName, CReport *report, bool ldsSpecifics, QBoxLayout *layout,
+                           QObject *parent)
+    : CCmnPanel(layout, parent), m_report(report), m_ldsSpecifics(ldsSpecifics)
 {
     m_helpPageName = helpPageName;
 
@@ -340,7 +340,7 @@ void CReportPanel::ApplyNarrativeRule()
     m_thumbnailWidthSpinBox->setEnabled(!compact);
     for (CCmnCheckBox *box : qAsConst(m_elementCheckBoxes))
         box->setEnabled(!compact);
-    LdsOrdinancesCheckBox()->setEnabled(!compact && LdsSpecificsEnabled());
+    LdsOrdinancesCheckBox()->setEnabled(!compact && m_ldsSpecifics);
 }
 
 void CReportPanel::ApplyWidthRule()
@@ -382,9 +382,9 @@ void CReportPanel::Slot_stateChanged_IncludeThumbnail(int)
         ApplyWidthRule();
 }
 
-CReportDialog::CReportDialog(QWidget *parent) : CCmnPanelDialog(parent)
+CReportDialog::CReportDialog(bool ldsSpecifics, QWidget *parent) : CCmnPanelDialog(parent)
 {
-    SetPanel(new CReportPanel(QStringLiteral("CReportDialog.html"), &m_report, MainLayout(), this));
+    SetPanel(new CReportPanel(QStringLiteral("CReportDialog.html"), &m_report, ldsSpecifics, MainLayout(), this));
 }
 
 CReportPanel *CReportDialog::ReportPanel() const

@@ -6,7 +6,7 @@
 // A report keeps a numbering for each group of types (the other types, the
 // ancestors types, the descendants type); the panel works on copies of all
 // three, so switching the type away and back brings the earlier choice back.
-#include "app/report.h"
+#include "settings/report.h"
 #include "ui/cmnpanel.h"
 
 class CCmnDoubleSpinBox;
@@ -15,8 +15,11 @@ class CReportPanel : public CCmnPanel
 {
     Q_OBJECT
 public:
-    // The report is edited in place and belongs to the panel's host.
-    CReportPanel(const QString &helpPageName, CReport *report, QBoxLayout *layout, QObject *parent = nullptr);
+    // The report is edited in place and belongs to the panel's host. The LDS
+    // ordinances box is offered only with ldsSpecifics (the
+    // "enableldsspecifics" of the settings in force where the panel is shown).
+    CReportPanel(const QString &helpPageName, CReport *report, bool ldsSpecifics, QBoxLayout *layout,
+                 QObject *parent = nullptr);
 
     // Refuses an empty title (a title of blanks is empty) while "Auto title"
     // is off: loading would take such a report for an unused slot.
@@ -68,6 +71,7 @@ private:
     void ApplyWidthRule();
 
     CReport *m_report;
+    bool m_ldsSpecifics;
 
     int m_ancestorNumbering = 0;
     int m_descendantNumbering = 0;
@@ -107,7 +111,7 @@ class CReportDialog : public CCmnPanelDialog
 {
     Q_OBJECT
 public:
-    explicit CReportDialog(QWidget *parent = nullptr);
+    explicit CReportDialog(bool ldsSpecifics, QWidget *parent = nullptr);
 
     CReportPanel *ReportPanel() const;
 

@@ -1,17 +1,33 @@
 #include "app/rtmmain.h"
 
 #include "app/cmnrunapplication.h"
+#include "app/mainmenuitempanel.h"
 #include "app/mainwindow.h"
+#include "app/reportpanel.h"
 #include "app/rtmdescriptor.h"
 #include "foundation/cmndialogflags.h"
 #include "foundation/cmnsettingsaccessor.h"
-#include "prefs/systemsettings.h"
+#include "settings/settingspanels.h"
+#include "settings/systemsettings.h"
 #include "ui/cmnproxystyle.h"
 #include "ui/cmnsystemsettings.h"
 
 #include <QApplication>
 
 #include <memory>
+
+void RtmRegisterSettingsPanels()
+{
+    CSettingsPanelFactories factories;
+    factories.mainMenuItem = [](CMainMenuItemStackElt &element, QBoxLayout *layout, QWidget *parent) -> CCmnPanel * {
+        return new CMainMenuItemPanel(element.helpPage, &element.record, layout, parent);
+    };
+    factories.report = [](CReportStackElt &element, QBoxLayout *layout, QWidget *parent) -> CCmnPanel * {
+        return new CReportPanel(QStringLiteral("CReportsDialog.html"), &element.record, element.ldsSpecifics, layout,
+                                parent);
+    };
+    SetSettingsPanelFactories(factories);
+}
 
 void RtmCreateStartupStores()
 {
@@ -55,6 +71,7 @@ int RtmMain(int &argc, char **argv)
 {
     const CCmnAppDescriptor descriptor = RtmAppDescriptor();
     CmnInitApplication(descriptor);
+    RtmRegisterSettingsPanels();
     RtmCreateStartupStores();
     CmnDefaultDialogFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 

@@ -12,6 +12,11 @@ class QApplication;
 // what the event loop returned.
 int RtmMain(int &argc, char **argv);
 
+// Fills the table through which the settings stacks the document holds make
+// their panels (settings/settingspanels.h). The program, the tests and the
+// bench call it once, before any such panel is shown.
+void RtmRegisterSettingsPanels();
+
 // Creates the four process-wide stores in their order: the framework's system
 // settings, its two hidden key/value stores, the program's system settings.
 void RtmCreateStartupStores();

@@ -8,7 +8,7 @@
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 
 #include <QDialog>
 #include <QDir>

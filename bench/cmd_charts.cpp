@@ -107,7 +107,7 @@ int runDescChart(const QStringList &args)
         return 1;
     }
 
-    CDescChartSettings settings = document.descChartSettings;
+    CDescChartSettings settings = document.Settings().descChartSettings;
     settings.maxGens = maxGens;
     CGedRenderContext context;
     context.document = &document;

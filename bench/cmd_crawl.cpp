@@ -184,7 +184,9 @@ int runCrawl(const QStringList &args)
     // compiled-in sample under its own title.
     CGedDocument document;
     if (file == kSamplePath) {
-        document.isBuiltInSample = true;
+        CGedDocumentSettings settings = document.Settings();
+        settings.isBuiltInSample = true;
+        document.SetSettings(std::move(settings));
         document.SetTitle(QStringLiteral("Sample"));
     }
     const QString error = document.Load(file, 0, nullptr);
@@ -196,8 +198,10 @@ int runCrawl(const QStringList &args)
         return 1;
     }
     if (everyTab) {
-        document.recordTabs.flags = 8191;
-        document.miscSettings.enableLdsSpecifics = true;
+        CGedDocumentSettings settings = document.Settings();
+        settings.recordTabs.flags = 8191;
+        settings.miscSettings.enableLdsSpecifics = true;
+        document.SetSettings(std::move(settings));
     }
     result.insert(QStringLiteral("every_tab"), everyTab);
 

@@ -3,9 +3,9 @@
 // the program's own export path.
 #include "bench/benchsupport.h"
 
-#include "export/exportgedcomsettings.h"
 #include "export/gedexportfile.h"
 #include "model/geddocument.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QJsonObject>
 

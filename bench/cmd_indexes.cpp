@@ -8,11 +8,11 @@
 // --only ID (one index per run) gives each index's own.
 #include "bench/benchsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagereply.h"
+#include "settings/mainmenuitem.h"
 
 #include <QJsonObject>
 
@@ -91,7 +91,7 @@ int runIndexes(const QStringList &args)
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
             return 1;
         }
-        const CMainMenuItem *item = factoryItem(document.mainMenuItems, id);
+        const CMainMenuItem *item = factoryItem(document.Settings().mainMenuItems, id);
         if (!item) {
             std::fprintf(stderr, "no factory item %s\n", qPrintable(id));
             return 1;

@@ -25,13 +25,13 @@ QString dateText(const CGedDateValue &value, const CGedDocument &document)
     // No key date gives an empty text rather than the page's "?".
     if (value.kind == CGedDateValue::Empty)
         return QString();
-    return value.Format(document.miscStyles.dateFormat, CCmnDate::Gregorian);
+    return value.Format(document.Settings().miscStyles.dateFormat, CCmnDate::Gregorian);
 }
 
 QJsonObject describe(const CGedIndiRec &person, const CGedDocument &document)
 {
-    const int givenStyle = document.miscStyles.forenameCaseConversion;
-    const int surnameStyle = document.miscStyles.surnameCaseConversion;
+    const int givenStyle = document.Settings().miscStyles.forenameCaseConversion;
+    const int surnameStyle = document.Settings().miscStyles.surnameCaseConversion;
     QJsonObject object;
     object.insert(QStringLiteral("id"), person.Xref());
     object.insert(QStringLiteral("name"), person.FullName(givenStyle, surnameStyle));

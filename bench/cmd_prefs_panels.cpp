@@ -159,10 +159,12 @@ int runPrefsPanels(const QStringList &args)
     });
     measurePanel<CIndiChronSettings>(dir, "CIndiChronSettingsPanel", [](auto *record, auto *layout, auto *host) {
         return new CIndiChronSettingsPanel(QStringLiteral("CStylePreferencesTab_IndiChronSettingsPanel.html"), record,
+                                           CMiscSettings().enableLdsSpecifics,
                                            layout, host);
     });
     measurePanel<CFamChronSettings>(dir, "CFamChronSettingsPanel", [](auto *record, auto *layout, auto *host) {
         return new CFamChronSettingsPanel(QStringLiteral("CStylePreferencesTab_FamChronSettingsPanel.html"), record,
+                                          CMiscSettings().enableLdsSpecifics,
                                           layout, host);
     });
     const char *const refsNames[] = {"CRefsStylesPanel notes", "CRefsStylesPanel multimedia",

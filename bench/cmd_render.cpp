@@ -70,7 +70,9 @@ int runRender(const QStringList &args)
     CGedDocument document;
     // The compiled-in sample gets the title the main window gives it.
     if (file == kSamplePath) {
-        document.isBuiltInSample = true;
+        CGedDocumentSettings settings = document.Settings();
+        settings.isBuiltInSample = true;
+        document.SetSettings(std::move(settings));
         document.SetTitle(QStringLiteral("Sample"));
     }
     const double loadStart = RmBench::nowSeconds();
@@ -85,8 +87,10 @@ int runRender(const QStringList &args)
     }
     document.webExport = exportMode;
     if (everyTab) {
-        document.recordTabs.flags = 8191;
-        document.miscSettings.enableLdsSpecifics = true;
+        CGedDocumentSettings settings = document.Settings();
+        settings.recordTabs.flags = 8191;
+        settings.miscSettings.enableLdsSpecifics = true;
+        document.SetSettings(std::move(settings));
     }
 
     bool answered = false;

@@ -8,12 +8,12 @@
 // compiled-in file.
 #include "bench/benchsupport.h"
 
-#include "app/report.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -95,7 +95,9 @@ int runReport(const QStringList &args)
     result.insert(QStringLiteral("file"), file);
     CGedDocument document;
     if (file == kSamplePath) {
-        document.isBuiltInSample = true;
+        CGedDocumentSettings settings = document.Settings();
+        settings.isBuiltInSample = true;
+        document.SetSettings(std::move(settings));
         document.SetTitle(QStringLiteral("Sample"));
     }
     const double loadStart = RmBench::nowSeconds();
@@ -105,7 +107,7 @@ int runReport(const QStringList &args)
         std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
         return 1;
     }
-    document.reports.Append(new CReportStackElt(QStringLiteral("Report 1"), report));
+    document.SetReports({report});
 
     const double start = RmBench::nowSeconds();
     QString page;

@@ -9,9 +9,9 @@
 // the process's so far.
 #include "bench/benchsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -108,7 +108,7 @@ int runSummaries(const QStringList &args)
     parts.insert(QStringLiteral("measure"), QStringLiteral("home page parts"));
     QJsonObject perIndex;
     start = RmBench::nowSeconds();
-    for (const CCmnStackElt *element : document->mainMenuItems.elements) {
+    for (const CCmnStackElt *element : document->Settings().mainMenuItems.elements) {
         const CMainMenuItem *item = MainMenuItemOf(element);
         if (!item || !item->enabled)
             continue;

@@ -2,6 +2,7 @@
 #include "bench/benchsupport.h"
 
 #include "app/rtmdescriptor.h"
+#include "app/rtmmain.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     // Started as the program starts, so every command sees its identity,
     // its date format and its compiled-in resources.
     CmnInitApplication(RtmAppDescriptor());
+    RtmRegisterSettingsPanels();
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();

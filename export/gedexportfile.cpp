@@ -1,11 +1,11 @@
 // The output file of the CSV and GEDCOM exports.
 #include "export/gedexportfile.h"
 
-#include "export/exportgedcomsettings.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
+#include "settings/exportgedcomsettings.h"
 #include "ui/cmnmessagebox.h"
 
 #include <QFileInfo>

@@ -11,13 +11,13 @@ namespace GedDerived {
 const CMiscSettings &Settings(const CGedRec *record)
 {
     static const CMiscSettings defaults;
-    return record && record->document ? record->document->miscSettings : defaults;
+    return record && record->document ? record->document->Settings().miscSettings : defaults;
 }
 
 const CMiscStyles &Styles(const CGedRec *record)
 {
     static const CMiscStyles defaults;
-    return record && record->document ? record->document->miscStyles : defaults;
+    return record && record->document ? record->document->Settings().miscStyles : defaults;
 }
 
 const QStringList &Alternates(AlternateList which, const QString &setting)

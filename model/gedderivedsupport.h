@@ -2,12 +2,12 @@
 // Shared steps of the derived data of individuals and families: the settings
 // they read, the key-date and key-place walk, link resolution and list
 // building. Internal to the model.
+#include "gedcom/gedcasestyle.h"
 #include "gedcom/gedevent.h"
 #include "gedcom/gedplace.h"
-#include "gedcom/gedcasestyle.h"
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 
 #include <algorithm>
 

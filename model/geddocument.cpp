@@ -1,29 +1,15 @@
 #include "model/geddocument.h"
 
-#include "app/mainmenuitem.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/gednode.h"
 #include "model/gedgallery.h"
 #include "model/gedheadrec.h"
 #include "model/gedindex.h"
 #include "model/gedreferencelist.h"
+#include "settings/report.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-
-
-CGedDocumentSettings::CGedDocumentSettings()
-{
-    // Each reference kind starts from its own factory values, not the
-    // record's general ones.
-    noteRefsStyles.SetKindDefaults(CRefsStyles::Notes);
-    multimediaRefsStyles.SetKindDefaults(CRefsStyles::Multimedia);
-    citationRefsStyles.SetKindDefaults(CRefsStyles::Citations);
-    // A first start shows the program's own home-page entries; the main
-    // window replaces them with the user's list when it has one.
-    FillDefaultMainMenuItems(&mainMenuItems);
-}
 
 CGedDocument::CGedDocument()
 {
@@ -53,6 +39,17 @@ CCmnAsciiCodec *CGedDocument::AsciiCodec() const
 QTextCodec *CGedDocument::CodecForName(const QString &name) const
 {
     return GedCodecForName(name);
+}
+
+void CGedDocument::SetSettings(CGedDocumentSettings settings)
+{
+    m_settings = std::move(settings);
+    ResetDerivedData();
+}
+
+void CGedDocument::SetReports(const QList<CReport> &reports)
+{
+    ReplaceReportList(&m_settings.reports, reports);
 }
 
 void CGedDocument::DeleteDerivedData()

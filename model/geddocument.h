@@ -1,10 +1,8 @@
 #pragma once
 // One loaded GEDCOM file and everything derived from it while it is open:
-// the node tree, the header and the record table, the load facts, copies of
-// the display settings that renderers read, the page being built and the
+// the node tree, the header and the record table, the load facts, one
+// snapshot of the settings that renderers read, the page being built and the
 // caches that are expensive to derive.
-#include "app/recordtabssettings.h"
-#include "export/exportweboptions.h"
 #include "foundation/cmncolorscheme.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnstackelt.h"
@@ -13,7 +11,8 @@
 #include "gedcom/gedloader.h"
 #include "model/gedphrases.h"
 #include "model/gedthreadcheck.h"
-#include "prefs/prefsettings.h"
+#include "settings/documentsettings.h"
+#include "settings/exportweboptions.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -56,16 +55,6 @@ class QTextCodec;
 // any case).
 bool IsImageFile(const QString &form, const QString &path);
 
-// Words of the index and collection pages that an export may change.
-class CGedCaptions
-{
-public:
-    QString found = QStringLiteral("%1 found");
-    QString noneFound = QStringLiteral("None found");
-    QString gedcomFileText = QStringLiteral("GEDCOM File Text");
-    QString gallery = QStringLiteral("Gallery");
-};
-
 // How a GEDCOM export went: the error text ("" on success), and what was
 // written.
 struct CGedExportOutcome
@@ -84,35 +73,6 @@ struct CGedExportEncoding
     QTextCodec *codec = nullptr;
     CmnLineEnd lineEnding = CmnLineEnd::CRLF;
     QString declaredName;
-};
-
-// Copies of the display settings that page builders read. The main window
-// writes them; an export copy takes the whole group. A new document's copies
-// look as a first start does, so pages built without a main window (tests,
-// the bench) show the factory look.
-struct CGedDocumentSettings
-{
-    CGedDocumentSettings();
-
-    CRecordTabsSettings recordTabs;
-    CCmnStackEltList mainMenuItems;
-    CCmnColorScheme colorScheme;
-    CMiscColors miscColors;
-    CMiscStyles miscStyles;
-    CRefsStyles noteRefsStyles;
-    CRefsStyles multimediaRefsStyles;
-    CRefsStyles citationRefsStyles;
-    CMiscSettings miscSettings;
-    CIndiChronSettings indiChronSettings;
-    CFamChronSettings famChronSettings;
-    CFamilyChartSettings familyChartSettings;
-    CDescChartSettings descChartSettings;
-    CPedChartSettings pedChartSettings;
-    CCmnStackEltList reports;
-    CGedCaptions captions;
-    // Set when the file is the compiled-in sample: its name and size are
-    // then left out of the pages.
-    bool isBuiltInSample = false;
 };
 
 // The page being built; the page dispatcher rewrites it for every request.
@@ -209,9 +169,10 @@ struct CGedDocumentCaches
     QHash<QString, int> menuEntryStates;
 };
 
-// The settings, the page request, the web-export state and the caches are
-// groups of their own, so a copy takes or leaves each whole; their members
-// are read as the document's own.
+// The page request, the web-export state and the caches are groups of their
+// own, so a copy takes or leaves each whole; their members are read as the
+// document's own. The settings are one snapshot value, read through
+// Settings() and replaced whole.
 //
 // Threads. Loading works on several threads: Load and LoadData give slices
 // of the file's lines and records to worker threads, each touching records
@@ -228,8 +189,7 @@ struct CGedDocumentCaches
 // thread, so documents owned by different threads never share one. Builds
 // with thread checks (model/gedthreadcheck.h) assert the rule where those
 // caches are read or filled.
-class CGedDocument : public CGedDocumentSettings,
-                     public CGedPageRequest,
+class CGedDocument : public CGedPageRequest,
                      public CGedWebExportState,
                      public CGedDocumentCaches
 {
@@ -304,6 +264,18 @@ public:
     QString RecordKey(const CGedRec *record) const;
     CGedHeadRec *Header() const { return m_header; }
     int DuplicateCount() const { return m_duplicateCount; }
+
+    // ---- Settings ---------------------------------------------------------
+
+    // The copies of the display settings the pages read, the file's reports
+    // and home-page entries, the captions and the sample flag.
+    const CGedDocumentSettings &Settings() const { return m_settings; }
+    // Takes a new snapshot whole and forgets everything derived from the
+    // old one (ResetDerivedData), once.
+    void SetSettings(CGedDocumentSettings settings);
+    // Replaces the snapshot's reports alone, in normal form: nothing derived
+    // depends on them, so nothing is reset.
+    void SetReports(const QList<CReport> &reports);
 
     // ---- Titles, paths and page state -------------------------------------
 
@@ -594,6 +566,7 @@ private:
     void TakeOwnership();
 
     std::atomic<QThread *> m_ownerThread{GedCurrentThread()};
+    CGedDocumentSettings m_settings;
     QString m_titleOverride;
     CGedLoadFacts m_facts;
 

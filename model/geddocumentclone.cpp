@@ -13,7 +13,7 @@ CGedDocument *CGedDocument::Clone() const
     copy->m_rootNode = m_rootNode;
 
     // Whole groups, so a field added to one is never left behind.
-    static_cast<CGedDocumentSettings &>(*copy) = *this;
+    copy->m_settings = m_settings;
     copy->m_titleOverride = m_titleOverride;
     copy->m_facts = m_facts;
 

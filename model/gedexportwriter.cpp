@@ -1,7 +1,6 @@
 // Writing a document as GEDCOM text.
 #include "model/geddocument.h"
 
-#include "export/exportgedcomsettings.h"
 #include "foundation/cmntext.h"
 #include "foundation/cmntextfile.h"
 #include "gedcom/gednode.h"
@@ -9,6 +8,7 @@
 #include "gedcom/gedtags.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QIODevice>
 #include <QTextCodec>

@@ -3,8 +3,8 @@
 // their entries point at, and the caption texts of the home page rows and
 // pages. The document owns the indexes and drops them whenever display
 // settings change.
-#include "app/mainmenuitem.h"
 #include "foundation/cmndate.h"
+#include "settings/mainmenuitem.h"
 
 #include <QHash>
 #include <QList>

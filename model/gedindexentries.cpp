@@ -19,12 +19,12 @@ const CGedEventPhrases &phrasesOf(const CGedRec *record)
 
 bool ldsDataOn(const CGedRec *record)
 {
-    return record->document && record->document->miscSettings.enableLdsSpecifics;
+    return record->document && record->document->Settings().miscSettings.enableLdsSpecifics;
 }
 
 int placeStyleOf(const CGedRec *record)
 {
-    return record->document ? record->document->miscStyles.placeNameCaseConversion : 0;
+    return record->document ? record->document->Settings().miscStyles.placeNameCaseConversion : 0;
 }
 
 // The lower-case phrase of the event that gave a key date, unless it is the
@@ -439,8 +439,8 @@ void indiStringEntries(CGedIndiRec *record, int kind, Sink &sink, CPlaceKeys &pl
     switch (kind) {
     case GedIndexKind::Names: {
         const CGedDocument *document = record->document;
-        const int forenameStyle = document ? document->miscStyles.forenameCaseConversion : 0;
-        const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
+        const int forenameStyle = document ? document->Settings().miscStyles.forenameCaseConversion : 0;
+        const int surnameStyle = document ? document->Settings().miscStyles.surnameCaseConversion : 0;
         for (const CGedPersonalName &name : record->names) {
             QStringList surnames;
             QStringList givenNames;
@@ -740,8 +740,8 @@ QString CGedIndiRec::IndexSortText() const
 
 QString CGedIndiRec::IndexText() const
 {
-    const int forenameStyle = document ? document->miscStyles.forenameCaseConversion : 0;
-    const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
+    const int forenameStyle = document ? document->Settings().miscStyles.forenameCaseConversion : 0;
+    const int surnameStyle = document ? document->Settings().miscStyles.surnameCaseConversion : 0;
     return NameWithLifeSpan(IndexName(forenameStyle, surnameStyle));
 }
 

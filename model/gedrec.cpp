@@ -96,7 +96,7 @@ CGedRec *GedResolveXref(const CGedXref &xref, const CGedDocument *document)
 
 QStringList CGedRec::PlaceHierarchy(const QString &place) const
 {
-    const bool hierarchical = !document || document->miscSettings.hierarchicalPlaceIndexEntries;
+    const bool hierarchical = !document || document->Settings().miscSettings.hierarchicalPlaceIndexEntries;
     if (!hierarchical)
         return QStringList(place.trimmed());
     QStringList levels;

@@ -3,13 +3,13 @@
 // the lines below it that no member took, its own choice of page tabs and the
 // attachment and gallery caches. The nine record classes derive from CGedRec
 // directly.
-#include "app/recordtabssettings.h"
 #include "foundation/cmnhtml.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedvalues.h"
 #include "model/gedgallery.h"
 #include "model/gedlazycache.h"
 #include "model/gedreferencelist.h"
+#include "settings/recordtabssettings.h"
 
 #include <QList>
 #include <QString>

@@ -57,7 +57,7 @@ bool walkAdds(const CGedMarkerSet &set, quint32 kind)
 
 bool ldsDataOn(const CGedDocument *document)
 {
-    return document && document->miscSettings.enableLdsSpecifics;
+    return document && document->Settings().miscSettings.enableLdsSpecifics;
 }
 
 } // namespace

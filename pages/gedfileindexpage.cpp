@@ -45,7 +45,7 @@ QString CGedDocument::RenderGedcomIndexPage(const QString &title)
     // The file's name and size say where it lies on this machine: never in
     // pages written for others, nor for the compiled-in sample.
     QString introduction;
-    if (!isBuiltInSample && !webExport)
+    if (!Settings().isBuiltInSample && !webExport)
         introduction = QStringLiteral("File '%1' (%2 bytes).").arg(FilePath(), QString::number(FileSize()));
     appendSentence(introduction, VersionText());
     appendSentence(introduction, EncodingMessage());
@@ -82,7 +82,7 @@ QString CGedDocument::RenderGedcomIndexPage(const QString &title)
             items += CmnHtmlLi(CmnHtmlEscape(text));
         }
     }
-    items += CmnHtmlLi(HtmlPageLink(QStringLiteral("GEDCOMTEXT"), CmnHtmlEscape(captions.gedcomFileText))
+    items += CmnHtmlLi(HtmlPageLink(QStringLiteral("GEDCOMTEXT"), CmnHtmlEscape(Settings().captions.gedcomFileText))
                        + QLatin1Char(' ') + CmnHtmlEscapeCString("(may be slow)"));
 
     QString sections;

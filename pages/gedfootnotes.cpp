@@ -56,7 +56,7 @@ const CKind &kindOf(EKind kind)
 
 QString numberOf(const CKind &kind, int group, const CGedDocument *document)
 {
-    return FormatNumberInStyle(group + 1, (document->*kind.styles).footnoteNumbering);
+    return FormatNumberInStyle(group + 1, (document->Settings().*kind.styles).footnoteNumbering);
 }
 
 QString anchorOf(const CKind &kind, const QString &idPrefix, int group)
@@ -400,16 +400,19 @@ const CGedSourceCitation &CGedCitationFootnoteEntry::Citation() const
 
 quint32 CGedDocument::FootnoteLevelRefFlags() const
 {
-    return kindBits(noteRefsStyles, noteRefsStyles.kindFootnoteLevel, 0)
-           | kindBits(multimediaRefsStyles, multimediaRefsStyles.kindFootnoteLevel, 4)
-           | kindBits(citationRefsStyles, citationRefsStyles.kindFootnoteLevel, 8);
+    const CGedDocumentSettings &settings = Settings();
+    return kindBits(settings.noteRefsStyles, settings.noteRefsStyles.kindFootnoteLevel, 0)
+           | kindBits(settings.multimediaRefsStyles, settings.multimediaRefsStyles.kindFootnoteLevel, 4)
+           | kindBits(settings.citationRefsStyles, settings.citationRefsStyles.kindFootnoteLevel, 8);
 }
 
 quint32 CGedDocument::FieldLevelRefFlags(bool embeddingAllowed) const
 {
+    const CGedDocumentSettings &settings = Settings();
     quint32 flags = 0;
-    for (const CLevelStyles &kind :
-         {CLevelStyles{&noteRefsStyles, 0}, CLevelStyles{&multimediaRefsStyles, 4}, CLevelStyles{&citationRefsStyles, 8}}) {
+    for (const CLevelStyles &kind : {CLevelStyles{&settings.noteRefsStyles, 0},
+                                     CLevelStyles{&settings.multimediaRefsStyles, 4},
+                                     CLevelStyles{&settings.citationRefsStyles, 8}}) {
         quint32 bits = kindBits(*kind.styles, kind.styles->kindFieldLevel, kind.shift);
         if (!embeddingAllowed && (bits & (NoteEmbedded << kind.shift)))
             bits = (bits & ~(NoteEmbedded << kind.shift)) | (NoteFootnotes << kind.shift);
@@ -420,9 +423,11 @@ quint32 CGedDocument::FieldLevelRefFlags(bool embeddingAllowed) const
 
 quint32 CGedDocument::RecordLevelRefFlags(bool embeddingAllowed) const
 {
+    const CGedDocumentSettings &settings = Settings();
     quint32 flags = 0;
-    for (const CLevelStyles &kind :
-         {CLevelStyles{&noteRefsStyles, 0}, CLevelStyles{&multimediaRefsStyles, 4}, CLevelStyles{&citationRefsStyles, 8}}) {
+    for (const CLevelStyles &kind : {CLevelStyles{&settings.noteRefsStyles, 0},
+                                     CLevelStyles{&settings.multimediaRefsStyles, 4},
+                                     CLevelStyles{&settings.citationRefsStyles, 8}}) {
         quint32 bits = kindBits(*kind.styles, kind.styles->kindRecordLevel, kind.shift);
         if (!embeddingAllowed && (bits & (NoteEmbedded << kind.shift))) {
             bits &= ~(NoteEmbedded << kind.shift);

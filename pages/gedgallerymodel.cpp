@@ -186,7 +186,7 @@ QString CGedIndiRec::RenderFirstThumbnail(const QString &width) const
     // so), so the first link with a file decides.
     for (const CGedMultimediaLink &link : multimediaLinks) {
         if (const CGedMultimediaFile *file = firstFileOfLink(link, document)) {
-            return document->RenderThumbnail(document->miscSettings.largeThumbnailPixelExtent,
+            return document->RenderThumbnail(document->Settings().miscSettings.largeThumbnailPixelExtent,
                                              textOrEmpty(file->file), textOrEmpty(file->format),
                                              textOrEmpty(file->title), width);
         }

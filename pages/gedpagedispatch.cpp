@@ -3,15 +3,15 @@
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagereply.h"
 
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
-#include "model/gedindirec.h"
 #include "model/gedindex.h"
+#include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
 #include "pages/gedrenderservices.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 
 #include <QRegularExpression>
 #include <QStringView>
@@ -195,6 +195,7 @@ QString CGedDocument::RenderPage()
         }
     } else if (pageId == QLatin1String("REPORT")) {
         const int number = ReportNumberParam(PageParamValue(pageParams, QStringLiteral("report")));
+        const CCmnStackEltList &reports = Settings().reports;
         const CReport *report = (number >= 0 && number < reports.size()) ? ReportOf(reports.at(number)) : nullptr;
         if (report) {
             pageTitle = report->title;
@@ -202,7 +203,7 @@ QString CGedDocument::RenderPage()
             body = HtmlReportPage(*report, subject);
         }
     } else if (pageId == QLatin1String("GEDCOMTEXT")) {
-        pageTitle = captions.gedcomFileText;
+        pageTitle = Settings().captions.gedcomFileText;
         body = RenderGedcomTextPage(pageTitle);
     } else if (pageId == QLatin1String("GEDCOMHEADER")) {
         // A document built without a file (or a damaged one) may have no
@@ -214,11 +215,11 @@ QString CGedDocument::RenderPage()
             error = MissingHeaderError();
         }
     } else if (pageId == QLatin1String("GALLERYITEM")) {
-        pageTitle = captions.gallery;
+        pageTitle = Settings().captions.gallery;
         body = HtmlGalleryItem(QString());
     } else {
         const CMainMenuItem *item = nullptr;
-        for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(Settings().mainMenuItems.elements)) {
             const CMainMenuItem *candidate = MainMenuItemOf(element);
             if (candidate && candidate->id == pageId) {
                 item = candidate;

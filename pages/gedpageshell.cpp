@@ -1,13 +1,13 @@
 // The shell around every visible page: the on-screen menu and the content
 // block with the headings and the tab pane.
-#include "app/mainmenuitem.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "model/gedindex.h"
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "pages/gedstandin.h"
+#include "settings/mainmenuitem.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
         QStringList entries;
         if (pageId != QLatin1String("index"))
             entries.append(HtmlPageLink(QStringLiteral("index"), CmnHtmlEscape(QStringLiteral("Main Menu"))));
-        for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(Settings().mainMenuItems.elements)) {
             const CMainMenuItem *item = MainMenuItemOf(element);
             // An entry without a title would be an invisible link that the
             // middle dots still count: a stray separator. It gets none.

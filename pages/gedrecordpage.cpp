@@ -82,8 +82,8 @@ QString renderRecordPage(CGedRec *record, CGedRecordTabList &tabs, const QString
     // Attachments may stand in the overview itself when it shows them in a
     // table or in its narrative.
     const bool embedding = footnotes && selected == QLatin1String("overview")
-                           && (document->miscStyles.detailsTabIncludesTable
-                               || document->miscStyles.detailsTabIncludesNarrative);
+                           && (document->Settings().miscStyles.detailsTabIncludesTable
+                               || document->Settings().miscStyles.detailsTabIncludesNarrative);
 
     CGedRenderContext context;
     context.document = document;
@@ -176,11 +176,11 @@ QString CGedFamRec::RenderRecordPage()
         if (selectedIs(selected, {"overview", "chronology", "events", "ldsspousesealings"}))
             return true;
         if (selected == QLatin1String("famchart"))
-            return document->familyChartSettings.footnotesEnabled;
+            return document->Settings().familyChartSettings.footnotesEnabled;
         if (selected == QLatin1String("pedigree"))
-            return document->pedChartSettings.footnotesEnabled;
+            return document->Settings().pedChartSettings.footnotesEnabled;
         if (selected == QLatin1String("descchart"))
-            return document->descChartSettings.footnotesEnabled;
+            return document->Settings().descChartSettings.footnotesEnabled;
         return TabHasFootnotes(selected);
     };
     const auto body = [this](const QString &selected, quint32 recordFlags, const CGedRenderContext &context) {
@@ -222,11 +222,11 @@ QString CGedIndiRec::RenderRecordPage()
         if (selectedIs(selected, {"overview", "chronology", "events", "attributes", "ldsindividualordinances"}))
             return true;
         if (selectedIs(selected, {"famchild", "famspouse"}))
-            return document->familyChartSettings.footnotesEnabled;
+            return document->Settings().familyChartSettings.footnotesEnabled;
         if (selected == QLatin1String("pedigree"))
-            return document->pedChartSettings.footnotesEnabled;
+            return document->Settings().pedChartSettings.footnotesEnabled;
         if (selected == QLatin1String("descchart"))
-            return document->descChartSettings.footnotesEnabled;
+            return document->Settings().descChartSettings.footnotesEnabled;
         return TabHasFootnotes(selected);
     };
     const auto body = [this](const QString &selected, quint32 recordFlags, const CGedRenderContext &context) {

@@ -117,7 +117,7 @@ QString CGedIndiRec::RenderReference(int style, quint32 flags, const QString &la
     const QString name = Title((style == 1 || style == 3) ? 3 : 2);
     QString fullSuffix;
     if (style == 0 && document)
-        fullSuffix = CmnHtmlEscape(LifeSpan(document->miscSettings.lifeSpanInRecordNames));
+        fullSuffix = CmnHtmlEscape(LifeSpan(document->Settings().miscSettings.lifeSpanInRecordNames));
     AppendWithSpace(fullSuffix, suffix);
     return CGedRec::RenderReference(style, flags, CmnHtmlEscape(name), fullSuffix, params, anchorAttributes);
 }

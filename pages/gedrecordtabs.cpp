@@ -67,7 +67,7 @@ quint32 RecordTabBit(const QString &tabId)
 bool CGedRec::RecordTabFlag(quint32 bit) const
 {
     if (recordTabs.indeterminateMask & bit)
-        return document && (document->recordTabs.flags & bit);
+        return document && (document->Settings().recordTabs.flags & bit);
     return recordTabs.flags & bit;
 }
 
@@ -76,7 +76,7 @@ bool CGedRec::IsTabEnabled(const QString &tabId) const
     const quint32 bit = RecordTabBit(tabId);
     if (bit == 0)
         return true;
-    if (bit == kLdsBit && !(document && document->miscSettings.enableLdsSpecifics))
+    if (bit == kLdsBit && !(document && document->Settings().miscSettings.enableLdsSpecifics))
         return false;
     return RecordTabFlag(bit);
 }

@@ -74,14 +74,14 @@ QString CGedIndiRec::Title(int style) const
         return QStringLiteral("Details");
     if (style == 5)
         return Xref();
-    const int givenStyle = document ? document->miscStyles.forenameCaseConversion : 0;
-    const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
+    const int givenStyle = document ? document->Settings().miscStyles.forenameCaseConversion : 0;
+    const int surnameStyle = document ? document->Settings().miscStyles.surnameCaseConversion : 0;
     if (style == 2)
         return FullName(givenStyle, surnameStyle);
     if (style == 3)
         return IndexName(givenStyle, surnameStyle);
     QString title = style == 1 ? IndexName(givenStyle, surnameStyle) : FullName(givenStyle, surnameStyle);
-    const QString lifeSpan = LifeSpan(document ? document->miscSettings.lifeSpanInRecordNames : 0);
+    const QString lifeSpan = LifeSpan(document ? document->Settings().miscSettings.lifeSpanInRecordNames : 0);
     if (!lifeSpan.isEmpty())
         title += QLatin1Char(' ') + lifeSpan;
     return title;

@@ -186,9 +186,10 @@ void appendPass(QString &out, const PassValues &v, const CMiscStyles &styles, co
 
 QString CGedDocument::BuildStyleSheet() const
 {
-    const QString &schemeId = colorScheme.id;
+    const CGedDocumentSettings &settings = Settings();
+    const QString &schemeId = settings.colorScheme.id;
     const QStringList colors = CmnColorSchemeColors(schemeId);
-    const bool alternate = miscStyles.enableAlternatingTableBackgrounds;
+    const bool alternate = settings.miscStyles.enableAlternatingTableBackgrounds;
 
     PassValues screen;
     screen.media = QStringLiteral("screen");
@@ -204,11 +205,11 @@ QString CGedDocument::BuildStyleSheet() const
     // headings keep the scheme's own colours.
     screen.c6 = alternate ? screen.schemeC6 : screen.c5;
     screen.c8 = alternate ? screen.schemeC8 : screen.c7;
-    screen.linkNormal = cssColor(miscColors.linkNormal);
-    screen.linkVisited = cssColor(miscColors.linkVisited);
-    screen.linkFocus = cssColor(miscColors.linkFocus);
-    screen.linkHover = cssColor(miscColors.linkHover);
-    screen.linkActive = cssColor(miscColors.linkActive);
+    screen.linkNormal = cssColor(settings.miscColors.linkNormal);
+    screen.linkVisited = cssColor(settings.miscColors.linkVisited);
+    screen.linkFocus = cssColor(settings.miscColors.linkFocus);
+    screen.linkHover = cssColor(settings.miscColors.linkHover);
+    screen.linkActive = cssColor(settings.miscColors.linkActive);
     screen.indexBoxBorder = QStringLiteral("thin solid %1;").arg(screen.c3);
 
     PassValues print = screen;
@@ -220,14 +221,14 @@ QString CGedDocument::BuildStyleSheet() const
     print.linkVisited = print.linkFocus = print.linkHover = print.linkActive = print.linkNormal;
     print.indexBoxBorder = QStringLiteral("0");
 
-    const QString noteColor = cssColor(noteRefsStyles.footnoteRefTextColor);
-    const QString citationColor = cssColor(citationRefsStyles.footnoteRefTextColor);
-    const QString multimediaColor = cssColor(multimediaRefsStyles.footnoteRefTextColor);
+    const QString noteColor = cssColor(settings.noteRefsStyles.footnoteRefTextColor);
+    const QString citationColor = cssColor(settings.citationRefsStyles.footnoteRefTextColor);
+    const QString multimediaColor = cssColor(settings.multimediaRefsStyles.footnoteRefTextColor);
 
     QString out;
     out.reserve(16384);
     for (const PassValues *pass : {&screen, &print})
-        appendPass(out, *pass, miscStyles, schemeId, noteColor, citationColor, multimediaColor);
+        appendPass(out, *pass, settings.miscStyles, schemeId, noteColor, citationColor, multimediaColor);
     return out;
 }
 
@@ -248,7 +249,7 @@ QString CGedDocument::FooterStyleSheet() const
 
 QString CGedDocument::ResolveFont(const QString &setting, double factor) const
 {
-    const QString &base = miscStyles.baseFont;
+    const QString &base = Settings().miscStyles.baseFont;
     if (setting.isEmpty() || setting.compare(QLatin1String("BASE"), Qt::CaseInsensitive) == 0)
         return base;
     if (setting.compare(QLatin1String("AUTO"), Qt::CaseInsensitive) != 0)

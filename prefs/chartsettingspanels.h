@@ -9,7 +9,7 @@
 // Init sets its heading and the piece, Build places its widgets in one grid
 // row (a heading label in the start column, then its cells), and Transfer
 // exchanges the piece with the widgets in either direction.
-#include "prefs/chartsettings.h"
+#include "settings/chartsettings.h"
 #include "ui/cmnpanel.h"
 
 #include <QSizeF>

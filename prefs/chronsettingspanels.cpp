@@ -7,8 +7,8 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 
-CChronSettingsPanelBase::CChronSettingsPanelBase(QBoxLayout *layout, QObject *parent)
-    : CCmnPanel(layout, parent), m_grid(new QGridLayout)
+CChronSettingsPanelBase::CChronSettingsPanelBase(bool ldsSpecifics, QBoxLayout *layout, QObject *parent)
+    : CCmnPanel(layout, parent), m_grid(new QGridLayout), m_ldsSpecifics(ldsSpecifics)
 {
 }
 
@@ -44,15 +44,15 @@ CCmnCheckBox *CChronSettingsPanelBase::AddChildrenRow(const QString &text)
 
 void CChronSettingsPanelBase::ApplyLdsSwitch()
 {
-    if (PrefsLdsChoicesOffered())
+    if (m_ldsSpecifics)
         return;
     for (QWidget *widget : qAsConst(m_ldsWidgets))
         widget->setEnabled(false);
 }
 
 CIndiChronSettingsPanel::CIndiChronSettingsPanel(const QString &helpPageName, CIndiChronSettings *settings,
-                                                 QBoxLayout *layout, QObject *parent)
-    : CChronSettingsPanelBase(layout, parent), m_settings(settings)
+                                                 bool ldsSpecifics, QBoxLayout *layout, QObject *parent)
+    : CChronSettingsPanelBase(ldsSpecifics, layout, parent), m_settings(settings)
 {
     m_helpPageName = helpPageName;
     AddHeading(tr("Select the GEDCOM events and attributes you want to have displayed on the Individual Chronology "
@@ -87,8 +87,8 @@ bool CIndiChronSettingsPanel::Transfer(CCmnTransferContext &context)
 }
 
 CFamChronSettingsPanel::CFamChronSettingsPanel(const QString &helpPageName, CFamChronSettings *settings,
-                                               QBoxLayout *layout, QObject *parent)
-    : CChronSettingsPanelBase(layout, parent), m_settings(settings)
+                                               bool ldsSpecifics, QBoxLayout *layout, QObject *parent)
+    : CChronSettingsPanelBase(ldsSpecifics, layout, parent), m_settings(settings)
 {
     m_helpPageName = helpPageName;
     AddHeading(tr("Select the GEDCOM events and attributes you want to have displayed on the Family Chronology tab."));

@@ -3,7 +3,7 @@
 // per list of GEDCOM tags (as typed, trimmed at its ends) and the check box
 // that keeps the children's names in the chronology. The LDS rows are greyed
 // while LDS features are off, but still pass their lists through.
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 #include "ui/cmnpanel.h"
 
 #include <QList>
@@ -14,7 +14,8 @@ class CChronSettingsPanelBase : public CCmnPanel
 {
     Q_OBJECT
 public:
-    CChronSettingsPanelBase(QBoxLayout *layout, QObject *parent);
+    // ldsSpecifics: whether LDS features are on in the settings being edited.
+    CChronSettingsPanelBase(bool ldsSpecifics, QBoxLayout *layout, QObject *parent);
 
     QGridLayout *Grid() const { return m_grid; }
     // The text boxes in grid order, and the check box.
@@ -35,14 +36,15 @@ protected:
     QList<CCmnLineEdit *> m_edits;
     QList<QWidget *> m_ldsWidgets;
     CCmnCheckBox *m_childrenCheckBox = nullptr;
+    bool m_ldsSpecifics;
 };
 
 class CIndiChronSettingsPanel : public CChronSettingsPanelBase
 {
     Q_OBJECT
 public:
-    CIndiChronSettingsPanel(const QString &helpPageName, CIndiChronSettings *settings, QBoxLayout *layout,
-                            QObject *parent = nullptr);
+    CIndiChronSettingsPanel(const QString &helpPageName, CIndiChronSettings *settings, bool ldsSpecifics,
+                            QBoxLayout *layout, QObject *parent = nullptr);
 
     bool Transfer(CCmnTransferContext &context) override;
 
@@ -54,8 +56,8 @@ class CFamChronSettingsPanel : public CChronSettingsPanelBase
 {
     Q_OBJECT
 public:
-    CFamChronSettingsPanel(const QString &helpPageName, CFamChronSettings *settings, QBoxLayout *layout,
-                           QObject *parent = nullptr);
+    CFamChronSettingsPanel(const QString &helpPageName, CFamChronSettings *settings, bool ldsSpecifics,
+                           QBoxLayout *layout, QObject *parent = nullptr);
 
     bool Transfer(CCmnTransferContext &context) override;
 

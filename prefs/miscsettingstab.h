@@ -4,7 +4,7 @@
 // missing birth, death or marriage date, LDS features, place index entries,
 // full name structures, thumbnail sizes). It edits the record it is given,
 // which the preferences dialog copies back on OK.
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 #include "ui/cmntabdialog.h"
 
 class CCmnComboBox;

@@ -3,7 +3,7 @@
 // display choices (date format, base font, name terms and letter cases,
 // picture widths, gallery layout, what the Overview tab holds, the centred
 // page width) and the five colours of links.
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 #include "ui/cmnpanel.h"
 
 #include <QList>

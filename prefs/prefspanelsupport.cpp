@@ -1,16 +1,10 @@
 #include "prefs/prefspanelsupport.h"
 
 #include "foundation/cmnlocale.h"
-#include "prefs/prefsettings.h"
 #include "ui/cmncolorpopup.h"
 #include "ui/cmnwidgethelpers.h"
 
 #include <QBoxLayout>
-
-bool PrefsLdsChoicesOffered()
-{
-    return g_bEnableLdsSpecifics;
-}
 
 QString PrefsColorText(const QString &northAmerican)
 {

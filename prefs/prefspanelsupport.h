@@ -8,10 +8,6 @@ class CCmnColorButton;
 class QBoxLayout;
 class QWidget;
 
-// Whether the panels offer their LDS-specific choices, read once when a
-// panel is built.
-bool PrefsLdsChoicesOffered();
-
 // A text that names a colour, spelt "color" (North America) or "colour" as
 // the user's locale has it: "Text color:" or "Text colour:".
 QString PrefsColorText(const QString &northAmerican);

@@ -3,7 +3,7 @@
 // citations): how they are shown at record level, at field level and inside
 // footnotes, the colour and numbering of their footnote marks, and whether
 // references to separate records are expanded in place.
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 #include "ui/cmnpanel.h"
 
 class CCmnColorButton;

@@ -2,7 +2,7 @@
 // The "System" page of the preferences: the framework's system settings
 // (date input format, measurement units, remembered answers) and, below
 // them, where the tags of a file are kept.
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 #include "ui/cmnsystemsettingstab.h"
 
 class CSystemSettingsTab : public CCmnSystemSettingsTab

@@ -1,12 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a project #include points up the layers.
 
-foundation <- gedcom <- model <- pages <- render/* <- app, prefs, export
+foundation <- settings <- gedcom <- model <- pages <- render/* <- app, prefs, export
 ui (widgets) stands on foundation only and is used by the top layer.
-
-Settings records that the document holds are plain data: the headers listed
-in PLAIN_SETTINGS may be included from model upwards, and may themselves
-include nothing above foundation.
 
 Prints "file:line: message" for each include that breaks the order.
 """
@@ -16,28 +12,19 @@ import sys
 
 RANK = {
     'foundation': 0,
-    'gedcom': 1,
-    'model': 2,
-    'pages': 3,
-    'render': 4,
-    'app': 5,
-    'prefs': 5,
-    'export': 5,
+    'settings': 1,
+    'gedcom': 2,
+    'model': 3,
+    'pages': 4,
+    'render': 5,
+    'app': 6,
+    'prefs': 6,
+    'export': 6,
 }
 # Who may include ui/: ui itself and the top layer.
 UI_USERS = {'ui', 'app', 'prefs', 'export'}
 
-PLAIN_SETTINGS = {
-    'app/mainmenuitem.h',
-    'app/recordtabssettings.h',
-    'app/report.h',
-    'export/exportgedcomsettings.h',
-    'export/exportweboptions.h',
-    'prefs/chartsettings.h',
-    'prefs/prefsettings.h',
-}
-
-FOLDERS = ['foundation', 'gedcom', 'model', 'pages', 'ui', 'app', 'prefs', 'export', 'render']
+FOLDERS = ['foundation', 'settings', 'gedcom', 'model', 'pages', 'ui', 'app', 'prefs', 'export', 'render']
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -66,15 +53,13 @@ def check(root):
                         dst = layer_of(target)
                         if dst not in RANK and dst != 'ui':
                             continue  # tests, generated files
-                        why = verdict(rel, src, target, dst)
+                        why = verdict(src, dst)
                         if why:
                             problems.append('%s:%d: includes "%s": %s' % (rel, number, target, why))
     return problems
 
 
-def verdict(rel, src, target, dst):
-    if rel in PLAIN_SETTINGS and dst != 'foundation' and target not in PLAIN_SETTINGS:
-        return 'a plain settings record includes nothing above foundation'
+def verdict(src, dst):
     if dst == src:
         return None
     if dst == 'ui':
@@ -83,8 +68,6 @@ def verdict(rel, src, target, dst):
         return '%s/ may not use the widget layer ui/' % src
     if src == 'ui':
         return None if dst == 'foundation' else 'ui/ stands on foundation/ only'
-    if target in PLAIN_SETTINGS and RANK[src] >= RANK['model']:
-        return None
     if RANK[dst] > RANK[src]:
         return '%s/ is below %s/' % (src, dst)
     return None

@@ -152,7 +152,7 @@ QString CGedIndiRec::RenderChartBoxContent(const CGedRenderContext &context, con
 
     if (details.includeBirthPlace) {
         const CGedEventDetail *event = nullptr;
-        const QString place = LifeStartPlace(document->miscStyles.placeNameCaseConversion, false, &event);
+        const QString place = LifeStartPlace(document->Settings().miscStyles.placeNameCaseConversion, false, &event);
         if (!place.isEmpty()) {
             AppendWithLineBreak(text, CmnHtmlEscape(place));
             if (event && context.markers) {

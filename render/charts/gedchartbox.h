@@ -9,7 +9,7 @@
 // uses the CSS content box, the box writes its width and height less twice
 // its padding and border.
 #include "foundation/cmnhtml.h"
-#include "prefs/chartsettings.h"
+#include "settings/chartsettings.h"
 
 #include <QRectF>
 #include <QString>

@@ -43,7 +43,7 @@ struct RelativeTags
 
 bool ldsOn(const CGedDocument *document)
 {
-    return document && document->miscSettings.enableLdsSpecifics;
+    return document && document->Settings().miscSettings.enableLdsSpecifics;
 }
 
 QString reference(const CGedRec *record, int style, quint32 flags, const QString &label,
@@ -181,7 +181,7 @@ const QList<CGedIndiChronItem> &CGedIndiRec::BuildChronology() const
         items.clear();
         if (!document)
             return;
-        const CIndiChronSettings &settings = document->indiChronSettings;
+        const CIndiChronSettings &settings = document->Settings().indiChronSettings;
         const bool lds = ldsOn(document);
 
         for (const CGedIndiEventDetail *fact : SortedEvents())
@@ -320,7 +320,7 @@ const QList<CGedFamChronItem> &CGedFamRec::BuildChronology() const
         items.clear();
         if (!document)
             return;
-        const CFamChronSettings &settings = document->famChronSettings;
+        const CFamChronSettings &settings = document->Settings().famChronSettings;
         const bool lds = ldsOn(document);
 
         for (const CGedFamEventDetail *fact : SortedEvents())

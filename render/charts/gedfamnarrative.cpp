@@ -78,10 +78,9 @@ QStringList &CGedFamRec::BuildNarrative(QStringList &result, quint32 narrativeFl
         const CGedIndiNarrativeSubject subject(viewpoint);
         QString partnerPhrase;
         if (partner) {
+            const int forenameStyle = document ? document->Settings().miscStyles.forenameCaseConversion : 0;
             const QString linkText =
-                (flags & PartnerForename)
-                    ? CmnHtmlEscape(partner->FirstForename(document ? document->miscStyles.forenameCaseConversion : 0))
-                    : QString();
+                (flags & PartnerForename) ? CmnHtmlEscape(partner->FirstForename(forenameStyle)) : QString();
             partnerPhrase = RecordReferenceText(flags, partner, linkText);
             const CGedFamRec *parents = partner->ComputeParentFamilies();
             if ((flags & (PartnerParents | Everything)) && parents && (parents->Husband() || parents->Wife())) {

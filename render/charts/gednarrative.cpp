@@ -120,8 +120,8 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
     rowsContext.flags = GedNarrativeRowFlags;
 
     const CGedIndiNarrativeSubject subject(this);
-    const int forenameStyle = document ? document->miscStyles.forenameCaseConversion : 0;
-    const int surnameStyle = document ? document->miscStyles.surnameCaseConversion : 0;
+    const int forenameStyle = document ? document->Settings().miscStyles.forenameCaseConversion : 0;
+    const int surnameStyle = document ? document->Settings().miscStyles.surnameCaseConversion : 0;
 
     // Names.
     QList<NameEntry> nameEntries;

@@ -34,7 +34,7 @@ QString upperFirst(QString text)
 
 int forenameStyle(const CGedDocument *document)
 {
-    return document ? document->miscStyles.forenameCaseConversion : 0;
+    return document ? document->Settings().miscStyles.forenameCaseConversion : 0;
 }
 
 // Where a fact's attachments are said to be attached: the narrative's path
@@ -149,7 +149,7 @@ QString NarrativeDatePhrase(quint32 narrativeFlags, const CGedRenderContext &con
 {
     if (date.kind == CGedDateValue::Empty)
         return QString();
-    const QString pattern = context.document ? context.document->miscStyles.dateFormat : QString();
+    const QString pattern = context.document ? context.document->Settings().miscStyles.dateFormat : QString();
     QString text = (narrativeFlags & Compact) ? date.Format(pattern, CCmnDate::Gregorian)
                                               : date.FormatInline(pattern, CCmnDate::Gregorian);
     if (capitalise)
@@ -180,7 +180,7 @@ QString NarrativePlacePhrase(quint32 narrativeFlags, const CGedRenderContext &co
     if (!event.place)
         return QString();
     const CGedPlace &place = event.place->value;
-    const int style = context.document ? context.document->miscStyles.placeNameCaseConversion : 0;
+    const int style = context.document ? context.document->Settings().miscStyles.placeNameCaseConversion : 0;
     const QString name = ApplyCaseStyle(style, NarrativePlaceName(place));
     QString phrase;
     if (!name.isEmpty()) {

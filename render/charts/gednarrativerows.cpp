@@ -85,6 +85,6 @@ QString NarrativePlaceName(const CGedPlace &place)
 
 QString NarrativeDateHtml(const CGedDateValue &date, const CGedDocument *document)
 {
-    const QString pattern = document ? document->miscStyles.dateFormat : QString();
+    const QString pattern = document ? document->Settings().miscStyles.dateFormat : QString();
     return CmnHtmlEscape(date.Format(pattern, CCmnDate::Gregorian));
 }

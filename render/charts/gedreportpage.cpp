@@ -3,7 +3,6 @@
 // person sections.
 #include "render/charts/gedreportpage.h"
 
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
@@ -11,6 +10,7 @@
 #include "model/gedreferencelist.h"
 #include "model/gedsortpredicates.h"
 #include "pages/gedrendercontext.h"
+#include "settings/report.h"
 
 #include <QSet>
 

@@ -1,7 +1,6 @@
 // One person's section of a report page: generation heading, numbered
 // heading, key details and picture, prose with a table of the children, and
 // the tables and charts the report asks for.
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
@@ -10,6 +9,7 @@
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedrendercontext.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 
 #include <functional>
 
@@ -134,8 +134,8 @@ void AppendReportSection(QString &body, const CGedReportPersonList &list, int en
         }
         block = CmnHtmlPEx(paragraphAttributes, lead);
     } else {
-        const QString name = person->FullName(document->miscStyles.forenameCaseConversion,
-                                              document->miscStyles.surnameCaseConversion);
+        const QString name = person->FullName(document->Settings().miscStyles.forenameCaseConversion,
+                                              document->Settings().miscStyles.surnameCaseConversion);
         headingText = withAnchor(CmnHtmlEscape(label.isEmpty() ? name : label + QLatin1Char(' ') + name));
         if (kind != CReport::NarrativeNone) {
             // An empty paragraph (no events to tell, say) would only be an
@@ -151,8 +151,8 @@ void AppendReportSection(QString &body, const CGedReportPersonList &list, int en
 
     if (hasChildren) {
         if (!compact) {
-            const QString name = person->FullName(document->miscStyles.forenameCaseConversion,
-                                                  document->miscStyles.surnameCaseConversion);
+            const QString name = person->FullName(document->Settings().miscStyles.forenameCaseConversion,
+                                                  document->Settings().miscStyles.surnameCaseConversion);
             block += CmnHtmlPEx(styleAttribute(kNoBottomMarginStyle),
                                 CmnHtmlEscape(QStringLiteral("Children of %1:").arg(name)));
         }
@@ -181,7 +181,7 @@ void AppendReportSection(QString &body, const CGedReportPersonList &list, int en
 
     // LDS ordinances are left out altogether, heading and all, while LDS
     // specifics are off.
-    const bool lds = document->miscSettings.enableLdsSpecifics;
+    const bool lds = document->Settings().miscSettings.enableLdsSpecifics;
     const Element elements[] = {
         {report.includesChronology, "Chronology", [&] { return person->RenderChronologyTable(refs, context); }},
         {report.includesEvents, "Events", [&] { return person->RenderEventsTable(refs, context); }},

@@ -58,7 +58,7 @@ QList<CGedIndexEntryCells> CGedDateIndexPage::BuildDateEntries(CGedDocument *doc
                                                                QStringList *pendingAnchors) const
 {
     QList<CGedIndexEntryCells> cells;
-    const QString &pattern = document->miscStyles.dateFormat;
+    const QString &pattern = document->Settings().miscStyles.dateFormat;
     const QString prefix = CmnHtmlEscapeAttribute(idPrefix + QLatin1Char('e'));
     for (int a = firstEntry; a < endEntry; ++a) {
         const CGedIndexBucket *bucket = entries.at(a);

@@ -33,8 +33,8 @@ QString CGedMultimediaFile::Thumbnail(CGedDocument *document, int extent) const
 QStringList ThumbnailsOfFiles(CGedDocument *document, const TGedOwnedList<CGedMultimediaFile> &files)
 {
     QStringList thumbnails;
-    const int extent = document->miscSettings.smallThumbnailPixelExtent;
-    const QString &width = document->miscStyles.galleryLinkedMultimediaItemsThumbnailWidth;
+    const int extent = document->Settings().miscSettings.smallThumbnailPixelExtent;
+    const QString &width = document->Settings().miscStyles.galleryLinkedMultimediaItemsThumbnailWidth;
     for (const CGedMultimediaFile &file : files)
         thumbnails.append(
             document->RenderThumbnail(extent, textOf(file.file), textOf(file.format), textOf(file.title), width));
@@ -80,13 +80,13 @@ QStringList ThumbnailsOfRecordLinks(const CGedMarkerSet &markers, CGedDocument *
 QString GalleryItemGridCell(const CGedGalleryItem &item, CGedDocument *document)
 {
     const CGedMultimediaFile *file = item.file.data();
-    const QString thumbnail = document->RenderThumbnail(document->miscSettings.smallThumbnailPixelExtent,
+    const QString thumbnail = document->RenderThumbnail(document->Settings().miscSettings.smallThumbnailPixelExtent,
                                                         textOf(file->file), textOf(file->format),
                                                         textOf(file->title), QString());
     const QString title = textOf(file->title);
     if (title.isEmpty())
         return CmnHtmlTable(CmnHtmlTr(CmnHtmlTd(thumbnail)));
-    if (!document->miscStyles.galleryCaptionsToTheRight) {
+    if (!document->Settings().miscStyles.galleryCaptionsToTheRight) {
         return CmnHtmlTable(CmnHtmlTr(CmnHtmlTd(CmnHtmlDivEx(
             {{QStringLiteral("style"), QStringLiteral("text-align: center;")}},
             thumbnail + CmnHtmlBr() + captionSpan(title)))));
@@ -98,7 +98,7 @@ QString RenderGalleryGrid(const QList<CGedGalleryItem> &items, CGedDocument *doc
 {
     // The store can hold a column count the preferences never offer; below
     // one, a row would close before its first cell.
-    const int columns = qMax(1, qMin(document->miscStyles.galleryColumns, int(items.size())));
+    const int columns = qMax(1, qMin(document->Settings().miscStyles.galleryColumns, int(items.size())));
     QString rows;
     QString cells;
     int inRow = 0;

@@ -1,7 +1,5 @@
 // The home page: the reports on the menu, then every enabled main-menu item
 // with a count of what its page lists.
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnhtmltable.h"
 #include "foundation/cmntext.h"
@@ -14,6 +12,8 @@
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedindexrender.h"
 #include "render/indexes/gedsummary.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ QStringList RenderHomeIndexItem(CGedDocument *document, const QString &id, const
                                               const QString &distinctSingular, const QString &distinctPlural)
 {
     if (total == 0)
-        return {noneFoundRow(title, document->captions.noneFound)};
+        return {noneFoundRow(title, document->Settings().captions.noneFound)};
     QString count = CmnCountText(total, totalSingular, totalPlural);
     if (distinct != total)
         count += QStringLiteral(" (") + CmnCountText(distinct, distinctSingular, distinctPlural) + QLatin1Char(')');
@@ -55,22 +55,22 @@ QStringList RenderHomeSummaryItem(CGedDocument *document, const CMainMenuItem &i
         return {};
     const int count = document->SummaryList(kind).size();
     if (count > 0) {
+        const QString found = document->Settings().captions.found.arg(CmnFormatThousands(count));
         return {rowOf(HtmlClassSpan(kItemClass, document->HtmlPageLink(item.id, CmnHtmlEscape(item.title))),
-                      HtmlClassSpan(kDescriptionClass,
-                                    CmnHtmlEscape(document->captions.found.arg(CmnFormatThousands(count)))))};
+                      HtmlClassSpan(kDescriptionClass, CmnHtmlEscape(found)))};
     }
     // The chart lists are left out when empty: a file without families has
     // no charts worth mentioning.
     if (kind == GedSummaryKind::WithDescendantsCharts || kind == GedSummaryKind::WithPedigreeCharts
         || kind == GedSummaryKind::WithFamilyCharts)
         return {};
-    return {noneFoundRow(item.title, document->captions.noneFound)};
+    return {noneFoundRow(item.title, document->Settings().captions.noneFound)};
 }
 
 QStringList RenderHomeCountItem(CGedDocument *document, const CMainMenuItem &item, int count)
 {
     if (count <= 0)
-        return {noneFoundRow(item.title, document->captions.noneFound)};
+        return {noneFoundRow(item.title, document->Settings().captions.noneFound)};
     return {rowOf(HtmlClassSpan(kItemClass, document->HtmlPageLink(item.id, CmnHtmlEscape(item.title))),
                   HtmlClassSpan(kDescriptionClass,
                                 CmnHtmlEscape(CmnCountText(count, item.otherItemSingular, item.otherItemPlural))))};
@@ -78,12 +78,13 @@ QStringList RenderHomeCountItem(CGedDocument *document, const CMainMenuItem &ite
 
 QString CGedDocument::HtmlHomePage()
 {
+    const CGedDocumentSettings &settings = Settings();
     QStringList rows;
 
     // Reports first. Their link names the report's place in the whole list,
     // the skipped ones counted too.
-    for (int position = 0; position < reports.size(); ++position) {
-        const CReport *report = ReportOf(reports.at(position));
+    for (int position = 0; position < settings.reports.size(); ++position) {
+        const CReport *report = ReportOf(settings.reports.at(position));
         if (!report || !report->includeOnMenu)
             continue;
         if (report->type != CReport::AllIndividuals && report->type != CReport::AllTaggedIndividuals
@@ -109,7 +110,7 @@ QString CGedDocument::HtmlHomePage()
     // The collections the rows count share one walk over the records; their
     // bodies wait for their own pages.
     bool needed[3] = {false, false, false};
-    for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+    for (const CCmnStackElt *element : qAsConst(settings.mainMenuItems.elements)) {
         const CMainMenuItem *item = MainMenuItemOf(element);
         if (!item || !item->enabled)
             continue;
@@ -121,7 +122,7 @@ QString CGedDocument::HtmlHomePage()
     CountCollections(needed[0], needed[1], needed[2]);
 
     // Then the enabled menu items.
-    for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+    for (const CCmnStackElt *element : qAsConst(settings.mainMenuItems.elements)) {
         const CMainMenuItem *item = MainMenuItemOf(element);
         if (!item || !item->enabled)
             continue;
@@ -153,7 +154,7 @@ QString CGedDocument::HtmlHomePage()
     QString body = CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-homepage")}},
                                 CmnHtmlTableOfRows(rows, CmnHtmlAttributes()));
     // The local file's name and size belong on screen only.
-    if (!isBuiltInSample && !webExport) {
+    if (!settings.isBuiltInSample && !webExport) {
         body += CmnHtmlP(CmnHtmlEscape(QStringLiteral("Displaying GEDCOM file '%1' (%2 bytes).")
                                            .arg(FilePath(), QString::number(FileSize()))));
     }

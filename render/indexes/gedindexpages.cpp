@@ -2,12 +2,12 @@
 // items, and their pages.
 #include "render/indexes/gedindexrender.h"
 
-#include "app/mainmenuitem.h"
 #include "foundation/cmnhtml.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <memory>
 
@@ -74,7 +74,7 @@ CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
     if (!*found.slot) {
         // Only the name index has a heading for its entries without a key.
         const QString caption = item.id == QLatin1String("STRING-NAME")
-                                    ? QStringLiteral("No %1").arg(miscStyles.surnameSingular)
+                                    ? QStringLiteral("No %1").arg(Settings().miscStyles.surnameSingular)
                                     : QString();
         auto index = std::make_unique<CGedStringIndex>(
             item.id, StringIndexStyleFromName(item.indexOptions.styleName), item.indexOptions, caption);
@@ -114,7 +114,7 @@ void CGedDocument::CountMenuIndexes(const CMainMenuItem &item)
     // The item asked, then the enabled menu items that the home page will
     // ask next, each index kind once, leaving out those built or counted.
     QList<const CMainMenuItem *> items{&item};
-    for (const CCmnStackElt *element : qAsConst(mainMenuItems.elements)) {
+    for (const CCmnStackElt *element : qAsConst(Settings().mainMenuItems.elements)) {
         const CMainMenuItem *other = MainMenuItemOf(element);
         if (other && other->enabled && other != &item)
             items.append(other);

@@ -1,7 +1,6 @@
 // The individuals summary lists and their table page.
 #include "render/indexes/gedsummary.h"
 
-#include "app/mainmenuitem.h"
 #include "foundation/cmnfold.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnhtmltable.h"
@@ -15,6 +14,7 @@
 #include "pages/gedpageaddress.h"
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedindexrender.h"
+#include "settings/mainmenuitem.h"
 
 #include <QVarLengthArray>
 
@@ -275,7 +275,7 @@ public:
     CSummaryTableBuilder(CGedDocument *document, const CSummaryColumns &settings, int filter,
                          const QVector<CColumn> &columns)
         : m_document(document), m_settings(settings), m_filter(filter), m_columns(columns),
-          m_styles(document->miscStyles)
+          m_styles(document->Settings().miscStyles)
     {
     }
 
@@ -582,7 +582,7 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
     const int requested = int(qBound(qint64(1), qint64(readInt(pageParams, QStringLiteral("col"))) + 1,
                                      qint64(std::numeric_limits<int>::max())));
     const bool reversed = settings.hasReverseOrderSorting && readInt(pageParams, QStringLiteral("rev")) != 0;
-    const QVector<CColumn> columns = summaryColumns(settings, filter, miscStyles);
+    const QVector<CColumn> columns = summaryColumns(settings, filter, Settings().miscStyles);
     const int sorted = qMin(requested, int(columns.size()) - 1);
 
     // Ties under the sorted column go by name: the spouse's forenames after
@@ -716,7 +716,7 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
     // string, each element as the HTML element builders would write it.
     const QString plainClasses[2] = {QStringLiteral("c-rt-std"), QStringLiteral("c-rt-alt")};
     const QString sortedClasses[2] = {QStringLiteral("c-rt-s-std"), QStringLiteral("c-rt-s-alt")};
-    const QString pattern = miscStyles.dateFormat;
+    const QString pattern = Settings().miscStyles.dateFormat;
     QString table = jumps;
     table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-div")}}, QStringLiteral("div"));
     table += CmnHtmlOpenTag({{QStringLiteral("id"), QStringLiteral("i-rt-main")}}, QStringLiteral("table"));

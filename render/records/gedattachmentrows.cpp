@@ -225,10 +225,11 @@ CGedFieldRows CGedMultimediaFile::BuildFieldRows(CGedRenderContext context, cons
     }
     if ((context.flags & Html) && !(context.flags & GedRenderFlags::AttachmentsOnly)) {
         const auto text = [](const TGedOwnedPtr<QString> &value) { return value ? *value : QString(); };
+        const CGedDocumentSettings &settings = document->Settings();
         writer.DisplayRow(QStringLiteral("Image"), QString(),
-                          document->RenderThumbnail(document->miscSettings.largeThumbnailPixelExtent, text(file),
+                          document->RenderThumbnail(settings.miscSettings.largeThumbnailPixelExtent, text(file),
                                                     text(format), text(title),
-                                                    document->miscStyles.multimediaItemDetailsThumbnailWidth));
+                                                    settings.miscStyles.multimediaItemDetailsThumbnailWidth));
     }
     writer.Finish();
     return rows;
@@ -241,7 +242,7 @@ CGedFieldRows CGedSourceCitation::BuildFieldRows(CGedRenderContext context, cons
     const CGedCitationRareParts &parts = rare.Get();
     CGedFieldRows rows;
     CGedRowWriter writer(context, rows, marks);
-    const QString &pattern = context.document->miscStyles.dateFormat;
+    const QString &pattern = context.document->Settings().miscStyles.dateFormat;
     const QStringList noLines;
     if (writer.TagForm()) {
         if (IsInline()) {

@@ -15,7 +15,7 @@ QString CGedFamRec::RenderPedigreeTab(quint32 refFlags, CGedRenderContext contex
 {
     // The family's box lists its children: one line each, and room for two
     // lines more.
-    CPedChartSettings settings = document->pedChartSettings;
+    CPedChartSettings settings = document->Settings().pedChartSettings;
     settings.rootBoxGeometry.interior.setHeight(Children().size() * 1.2 + 2);
     return document->BuildPedigreeChart(refFlags, context, this, this, settings);
 }
@@ -23,14 +23,14 @@ QString CGedFamRec::RenderPedigreeTab(quint32 refFlags, CGedRenderContext contex
 QString CGedIndiRec::RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const
 {
     return document->BuildPedigreeChart(refFlags, context, this, PrimaryParentFamily(),
-                                        document->pedChartSettings);
+                                        document->Settings().pedChartSettings);
 }
 
 QString CGedFamRec::RenderFamilyChartTab(quint32 refFlags, CGedRenderContext context) const
 {
     return document->BuildFamilyChart(refFlags, context, nullptr, nullptr,
                                       QList<const CGedFamRec *>{this},
-                                      document->familyChartSettings);
+                                      document->Settings().familyChartSettings);
 }
 
 QString CGedIndiRec::RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const
@@ -39,7 +39,7 @@ QString CGedIndiRec::RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContex
     if (!parents)
         return QString();
     return document->BuildFamilyChart(refFlags, context, this, nullptr, QList<const CGedFamRec *>{parents},
-                                      document->familyChartSettings);
+                                      document->Settings().familyChartSettings);
 }
 
 QString CGedIndiRec::RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderContext context, bool combined) const
@@ -48,11 +48,12 @@ QString CGedIndiRec::RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderCont
     for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks())
         families.append(entry.first);
     if (combined)
-        return document->BuildFamilyChart(refFlags, context, this, this, families, document->familyChartSettings);
+        return document->BuildFamilyChart(refFlags, context, this, this, families,
+                                          document->Settings().familyChartSettings);
     QString charts;
     for (const CGedFamRec *family : families) {
         charts += document->BuildFamilyChart(refFlags, context, this, this, QList<const CGedFamRec *>{family},
-                                             document->familyChartSettings);
+                                             document->Settings().familyChartSettings);
     }
     return charts;
 }
@@ -60,15 +61,15 @@ QString CGedIndiRec::RenderFamilyChartsAsSpouse(quint32 refFlags, CGedRenderCont
 QString CGedFamRec::BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const
 {
     if (const CGedIndiRec *root = Husband())
-        return document->BuildDescendantChart(refFlags, context, root, Wife(), document->descChartSettings);
+        return document->BuildDescendantChart(refFlags, context, root, Wife(), document->Settings().descChartSettings);
     if (const CGedIndiRec *root = Wife())
-        return document->BuildDescendantChart(refFlags, context, root, nullptr, document->descChartSettings);
+        return document->BuildDescendantChart(refFlags, context, root, nullptr, document->Settings().descChartSettings);
     return QString();
 }
 
 QString CGedIndiRec::BuildDescendantChartTab(quint32 refFlags, CGedRenderContext context) const
 {
-    return document->BuildDescendantChart(refFlags, context, this, nullptr, document->descChartSettings);
+    return document->BuildDescendantChart(refFlags, context, this, nullptr, document->Settings().descChartSettings);
 }
 
 namespace {

@@ -20,7 +20,7 @@ constexpr int kCalendar = CCmnDate::Gregorian;
 
 const QString &datePattern(const CGedRenderContext &context)
 {
-    return context.document->miscStyles.dateFormat;
+    return context.document->Settings().miscStyles.dateFormat;
 }
 
 // Who the phrase of an event with only "Y" or "N" speaks of. A spouse

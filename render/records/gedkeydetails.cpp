@@ -126,7 +126,7 @@ QString spouseText(const CGedIndiRec *spouse)
 QString CGedIndiRec::RenderKeyDetails(quint32 refFlags, CGedRenderContext context) const
 {
     CKeyDetails table(context, refFlags);
-    const CMiscStyles &styles = document->miscStyles;
+    const CMiscStyles &styles = document->Settings().miscStyles;
 
     if (!names.isEmpty())
         table.List(RenderPersonalNameRows(names, table.ctx.Descend(QString(), QStringLiteral("Name")),

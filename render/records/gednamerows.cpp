@@ -13,12 +13,12 @@ namespace {
 
 int forenameStyle(const CGedRenderContext &context)
 {
-    return context.document->miscStyles.forenameCaseConversion;
+    return context.document->Settings().miscStyles.forenameCaseConversion;
 }
 
 int surnameStyle(const CGedRenderContext &context)
 {
-    return context.document->miscStyles.surnameCaseConversion;
+    return context.document->Settings().miscStyles.surnameCaseConversion;
 }
 
 bool hasPieces(const TGedOwnedPtr<CGedPersonalNamePieces> &pieces)
@@ -87,7 +87,7 @@ CGedFieldRows CGedPersonalNamePieces::BuildFieldRows(CGedRenderContext context, 
 {
     CGedFieldRows rows;
     CGedRowWriter writer(context, rows, marks);
-    const CMiscStyles &styles = context.document->miscStyles;
+    const CMiscStyles &styles = context.document->Settings().miscStyles;
     if (writer.OwnRows()) {
         const bool tags = writer.TagForm();
         const auto piece = [&](const TGedOwnedPtr<CGedValue> &value, const char *tagLabel, const QString &label,
@@ -134,7 +134,7 @@ CGedFieldRows CGedPersonalName::BuildFieldRows(CGedRenderContext context, const 
         variantBlock(writer, {variants.romanized, variants.romanizedType, variants.romanizedPieces,
                               QStringLiteral("ROMN"), QStringLiteral("ROMN"), QStringLiteral("Romanized Name"),
                               QStringLiteral("TYPE")});
-    } else if (context.document->miscSettings.displayFullPersonalNameStructures) {
+    } else if (context.document->Settings().miscSettings.displayFullPersonalNameStructures) {
         if (writer.OwnRows()) {
             writer.DisplayRow(holdsMoreThanValue(*this) ? QStringLiteral("Full Name") : QString(),
                               FormatNameValue(value, given, family));
@@ -184,7 +184,7 @@ CGedFieldRows CGedPlace::BuildFieldRows(CGedRenderContext context, const CGedMar
             writer.TagRow(QStringLiteral("MAP.LONG"), parts.longitude->value);
     } else if (writer.OwnRows()) {
         writer.DisplayRow(context.path.isEmpty() ? QStringLiteral("Place") : QString(),
-                          ApplyCaseStyle(context.document->miscStyles.placeNameCaseConversion, name));
+                          ApplyCaseStyle(context.document->Settings().miscStyles.placeNameCaseConversion, name));
         if (parts.form)
             writer.DisplayRow(QStringLiteral("Form"), parts.form->value);
         const auto variantText = [](const QString &text, const QString &type) {

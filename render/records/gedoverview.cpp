@@ -88,7 +88,7 @@ QString CGedRec::RenderOverview(quint32 refFlags, CGedRenderContext context) con
 
 QString CGedIndiRec::RenderOverview(quint32 refFlags, CGedRenderContext context) const
 {
-    const CMiscStyles &styles = document->miscStyles;
+    const CMiscStyles &styles = document->Settings().miscStyles;
     QString result;
     if (styles.detailsTabIncludesTable) {
         // With the narrative on, the record's own attachments stand in the
@@ -126,7 +126,7 @@ QString CGedIndiRec::RenderOverview(quint32 refFlags, CGedRenderContext context)
 
 QString CGedFamRec::RenderOverview(quint32 refFlags, CGedRenderContext context) const
 {
-    const CMiscStyles &styles = document->miscStyles;
+    const CMiscStyles &styles = document->Settings().miscStyles;
     const CGedIndiRec *man = Husband();
     const CGedIndiRec *woman = Wife();
     QString result;
@@ -175,7 +175,7 @@ QString CGedRec::RenderChildrenList(const QList<CGedIndiRec *> &children, CGedRe
 {
     if (children.isEmpty())
         return QString();
-    const CMiscStyles &styles = document->miscStyles;
+    const CMiscStyles &styles = document->Settings().miscStyles;
     QString rows;
     for (int i = 0; i < children.size(); ++i) {
         const CGedIndiRec *child = children.at(i);

@@ -85,7 +85,7 @@ public:
     {
         if (!field || !Shown())
             return;
-        const QString &pattern = context.document->miscStyles.dateFormat;
+        const QString &pattern = context.document->Settings().miscStyles.dateFormat;
         Row(QLatin1String(tagLabel), QLatin1String(displayLabel), field->value.Format(pattern, kCalendar),
             ExactDateToHtml(field->value, pattern, kCalendar));
     }
@@ -149,7 +149,7 @@ public:
     // record kind shows every step.
     bool Shown() const { return everyStep || OwnRows(); }
 
-    bool LdsOn() const { return context.document && context.document->miscSettings.enableLdsSpecifics; }
+    bool LdsOn() const { return context.document && context.document->Settings().miscSettings.enableLdsSpecifics; }
 
     const quint32 recordFlags;
     bool everyStep = false;

@@ -102,7 +102,7 @@ QString factTable(const QList<const T *> &facts, const CGedRenderContext &caller
     CFactTable table(caller, QLatin1String(divClass));
     table.Header(HtmlHeaderCells2Span2(HtmlLabel(QStringLiteral("Date")), HtmlLabel(QStringLiteral("Kind")),
                                        HtmlLabel(QStringLiteral("Details"))));
-    const QString &pattern = caller.document->miscStyles.dateFormat;
+    const QString &pattern = caller.document->Settings().miscStyles.dateFormat;
     for (const T *fact : facts) {
         const QString kind = table.KindWord(fact->tag);
         // The footnotes name the fact by its title, as the fields do.

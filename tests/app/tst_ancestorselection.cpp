@@ -207,27 +207,30 @@ private slots:
     }
 
     // Both record-tab dialogs: two group boxes, the selection on top, the
-    // title and the help page; OK reads both panels back.
+    // title and the help page, the LDS switch handed to the tabs panel; OK
+    // reads both panels back.
     void recordTabsDialogs_data()
     {
         QTest::addColumn<bool>("ancestors");
-        QTest::newRow("ancestors") << true;
-        QTest::newRow("descendants") << false;
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("ancestors") << true << false;
+        QTest::newRow("descendants") << false << true;
     }
     void recordTabsDialogs()
     {
         QFETCH(bool, ancestors);
+        QFETCH(bool, lds);
         std::unique_ptr<CCmnDialogEx> dialog;
         CRecordTabsPanel *tabs = nullptr;
         CCmnSpinBox *generations = nullptr;
         if (ancestors) {
-            auto *own = new CAncestorsRecordTabsDialog(true);
+            auto *own = new CAncestorsRecordTabsDialog(true, lds);
             own->m_recordTabs.SetAllIndeterminate();
             tabs = own->RecordTabsPanel();
             generations = own->SelectionPanel()->GenerationsSpinBox();
             dialog.reset(own);
         } else {
-            auto *own = new CDescendantsRecordTabsDialog(true);
+            auto *own = new CDescendantsRecordTabsDialog(true, lds);
             own->m_recordTabs.SetAllIndeterminate();
             tabs = own->RecordTabsPanel();
             generations = own->SelectionPanel()->GenerationsSpinBox();
@@ -238,6 +241,7 @@ private slots:
         QCOMPARE(dialog->m_helpPageName, ancestors ? QStringLiteral("CAncestorsRecordTabsDialog.html")
                                                    : QStringLiteral("CDescendantsRecordTabsDialog.html"));
         QVERIFY(tabs->IsTriState());
+        QCOMPARE(tabs->CheckBoxes().at(5)->isEnabled(), lds);
         const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups.at(0)->title(), ancestors ? QStringLiteral("Select Ancestors") : QStringLiteral("Select Descendants"));

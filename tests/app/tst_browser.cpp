@@ -2,7 +2,6 @@
 
 #include "tests/app/mainwindowsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "app/mynetwork.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
@@ -10,6 +9,7 @@
 #include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -108,7 +108,7 @@ private slots:
         const QString text = PageText(view);
         int enabled = 0;
         int linked = 0;
-        for (const CCmnStackElt *element : window.Document()->mainMenuItems.elements) {
+        for (const CCmnStackElt *element : window.Document()->Settings().mainMenuItems.elements) {
             const CMainMenuItem *item = MainMenuItemOf(element);
             if (!item || !item->enabled)
                 continue;

@@ -7,6 +7,7 @@
 
 #include "app/ancestorselection.h"
 #include "app/commandhost.h"
+#include "app/programsettings.h"
 #include "app/recordcommands.h"
 #include "app/recordtabspanel.h"
 #include "app/reportcommands.h"
@@ -18,7 +19,7 @@
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 #include "ui/cmnstackpanel.h"
 
 #include <QCheckBox>
@@ -54,8 +55,10 @@ public:
     void RefreshCurrentPage(bool toIndex) override { refreshes << toIndex; }
     void UpdateRecordActions() override { ++updates; }
     QWidget *DialogParent() const override { return nullptr; }
+    const CProgramSettings &ProgramSettings() const override { return settings; }
 
     std::unique_ptr<CGedDocument> document;
+    CProgramSettings settings;
     QUrl address;
     QStringList shown;
     int reloads = 0;
@@ -172,15 +175,15 @@ private slots:
         QVERIFY(host.Open(file.path));
         CReportCommands reports(host);
         reports.SetReportsFileName(file.path);
-        QVERIFY(host.document->reports.isEmpty());
-        ReplaceReportList(&host.document->reports, {titled("Everyone"), titled("Ben's", "I2"), titled("Gone", "I77")});
+        QVERIFY(host.document->Settings().reports.isEmpty());
+        host.document->SetReports({titled("Everyone"), titled("Ben's", "I2"), titled("Gone", "I77")});
         reports.StoreReports();
 
         TestHost again;
         QVERIFY(again.Open(file.path));
         CReportCommands loaded(again);
         loaded.SetReportsFileName(file.path);
-        QCOMPARE(titlesOf(again.document->reports), (QStringList{"Everyone", "Ben's"}));
+        QCOMPARE(titlesOf(again.document->Settings().reports), (QStringList{"Everyone", "Ben's"}));
         QCOMPARE(loaded.HiddenReports().size(), 1);
         QCOMPARE(loaded.HiddenReports().first().title, QStringLiteral("Gone"));
         loaded.StoreReports();
@@ -197,8 +200,8 @@ private slots:
         QVERIFY(host.Open(SamplePath()));
         CReportCommands reports(host);
         reports.SetReportsFileName(QString());
-        QCOMPARE(host.document->reports.size(), 11);
-        QCOMPARE(titlesOf(host.document->reports), titlesOf(SampleReports()));
+        QCOMPARE(host.document->Settings().reports.size(), 11);
+        QCOMPARE(titlesOf(host.document->Settings().reports), titlesOf(SampleReports()));
     }
 
     // The report on display is read from the address alone.
@@ -217,7 +220,7 @@ private slots:
         QFETCH(QString, page);
         TestHost host;
         QVERIFY(host.Open(dataPath(QStringLiteral("app/reports.ged"))));
-        ReplaceReportList(&host.document->reports, {titled("A"), titled("B")});
+        host.document->SetReports({titled("A"), titled("B")});
         CReportCommands reports(host);
         host.Show(page);
         QTEST(reports.DisplayedReportIndex(), "index");
@@ -246,7 +249,7 @@ private slots:
         });
         reports.CreateReport();
         QCOMPARE(subject, QStringLiteral("I2|Ben FINCH"));
-        QCOMPARE(titlesOf(host.document->reports), QStringList{"Ben's line"});
+        QCOMPARE(titlesOf(host.document->Settings().reports), QStringList{"Ben's line"});
         QCOMPARE(host.shown, QStringList{reportPage(0)});
         QVERIFY(host.updates > 0);
         QCOMPARE(QSettings().value(CmnFileSettingsGroup(file.path) + QStringLiteral("/reports/001/title")).toString(),
@@ -261,7 +264,7 @@ private slots:
         QVERIFY(host.Open(file.path));
         CReportCommands reports(host);
         reports.SetReportsFileName(file.path);
-        ReplaceReportList(&host.document->reports, {titled("A"), titled("B"), titled("C")});
+        host.document->SetReports({titled("A"), titled("B"), titled("C")});
 
         // Nothing on display: nothing to delete or edit.
         host.Show(QStringLiteral("index"));
@@ -281,16 +284,16 @@ private slots:
         reports.DeleteReport();
         reports.ReportProperties();
         QCOMPARE(dialogs, 0);
-        QCOMPARE(titlesOf(host.document->reports), (QStringList{"A", "B", "C"}));
+        QCOMPARE(titlesOf(host.document->Settings().reports), (QStringList{"A", "B", "C"}));
 
         host.Show(reportPage(1));
         reports.ReportProperties();
         QCOMPARE(dialogs, 1);
-        QCOMPARE(titlesOf(host.document->reports), (QStringList{"A", "B edited", "C"}));
+        QCOMPARE(titlesOf(host.document->Settings().reports), (QStringList{"A", "B edited", "C"}));
         QCOMPARE(host.reloads, 1);
 
         reports.DeleteReport();
-        QCOMPARE(titlesOf(host.document->reports), (QStringList{"A", "C"}));
+        QCOMPARE(titlesOf(host.document->Settings().reports), (QStringList{"A", "C"}));
         QCOMPARE(host.refreshes, QList<bool>{true});
 
         reports.OrganizeReports();

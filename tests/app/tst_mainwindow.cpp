@@ -10,7 +10,6 @@
 #include "model/gedindirec.h"
 #include "model/gedreferencelist.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/prefsettings.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -145,25 +144,19 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The factory list of home-page entries exists from construction, is
-    // reorderable, and is the starting point of the live list; rebuilding it
-    // undoes any change made to it.
+    // The window's factory list of home-page entries exists from
+    // construction, is reorderable, and is the starting point of the live
+    // list.
     void defaultMainMenuItems()
     {
         CMainWindow window;
-        const CCmnStackEltList &defaults = window.DefaultMainMenuItems();
+        const CCmnStackEltList &defaults = window.ProgramSettings().defaultMainMenuItems;
+        const CCmnStackEltList &live = window.ProgramSettings().mainMenuItems;
         QCOMPARE(defaults.size(), 22);
         QVERIFY(defaults.reorderable);
-        QCOMPARE(window.MainMenuItems().size(), 22);
+        QCOMPARE(live.size(), 22);
         for (int i = 0; i < defaults.size(); ++i)
-            QCOMPARE(window.MainMenuItems().elements.at(i)->key, defaults.elements.at(i)->key);
-
-        const QString firstKey = defaults.elements.at(0)->key;
-        const_cast<CCmnStackEltList &>(defaults).DeleteAll();
-        window.CreateDefaultMainMenuItems();
-        QCOMPARE(window.DefaultMainMenuItems().size(), 22);
-        QCOMPARE(window.DefaultMainMenuItems().elements.at(0)->key, firstKey);
-        QVERIFY(window.DefaultMainMenuItems().reorderable);
+            QCOMPARE(live.elements.at(i)->key, defaults.elements.at(i)->key);
     }
 
     void fileMenu()
@@ -264,21 +257,6 @@ private slots:
         QCOMPARE(storedKeys(), before);
     }
 
-    void ldsSwitchFollowsLoadAndStore()
-    {
-        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), true);
-        SetLdsSpecificsEnabled(false);
-        CMainWindow window;
-        QVERIFY(LdsSpecificsEnabled());
-        SetLdsSpecificsEnabled(false);
-        window.StoreSettings();
-        QVERIFY(LdsSpecificsEnabled());
-
-        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), false);
-        window.LoadSettings();
-        QVERIFY(!LdsSpecificsEnabled());
-    }
-
     void applyDisplaySettings()
     {
         QSettings().setValue(QStringLiteral("colourscheme/id"), QStringLiteral("DESERT"));
@@ -290,10 +268,10 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(window.OpenFile(dataPath(QStringLiteral("app/family.ged")), 0));
         CGedDocument *document = window.Document();
-        QCOMPARE(document->colorScheme.id, QStringLiteral("DESERT"));
-        QCOMPARE(document->miscStyles.galleryColumns, 7);
-        QCOMPARE(document->mainMenuItems.size(), window.MainMenuItems().size());
-        QVERIFY(document->mainMenuItems.at(0) != window.MainMenuItems().at(0));
+        QCOMPARE(document->Settings().colorScheme.id, QStringLiteral("DESERT"));
+        QCOMPARE(document->Settings().miscStyles.galleryColumns, 7);
+        QCOMPARE(document->Settings().mainMenuItems.size(), window.ProgramSettings().mainMenuItems.size());
+        QVERIFY(document->Settings().mainMenuItems.at(0) != window.ProgramSettings().mainMenuItems.at(0));
 
         // Applying again resets what the document derived, though nothing
         // changed.
@@ -301,6 +279,18 @@ private slots:
         QVERIFY(document->referenceList);
         window.ApplyDisplaySettings();
         QVERIFY(!document->referenceList);
+        QVERIFY(!document->Settings().isBuiltInSample);
+
+        // The parts of the snapshot that belong to the file, its reports and
+        // whether it is the sample, outlive a new snapshot.
+        QVERIFY(window.OpenFile(SamplePath(), 1));
+        document = window.Document();
+        QVERIFY(document->Settings().isBuiltInSample);
+        QCOMPARE(document->Settings().reports.size(), 11);
+        QCOMPARE(document->Settings().miscStyles.galleryColumns, 7);
+        window.ApplyDisplaySettings();
+        QVERIFY(document->Settings().isBuiltInSample);
+        QCOMPARE(document->Settings().reports.size(), 11);
         QVERIFY(boxes.boxes.isEmpty());
     }
 
@@ -354,7 +344,7 @@ private slots:
         const QString path = dataPath(QStringLiteral("app/family.ged"));
         QVERIFY(window.OpenFile(path, 0));
         QVERIFY(window.HasDocument());
-        QVERIFY(!window.Document()->isBuiltInSample);
+        QVERIFY(!window.Document()->Settings().isBuiltInSample);
         QCOMPARE(storedRecentFiles(), QStringList{path});
         QCOMPARE(window.windowFilePath(), path);
         QCOMPARE(window.Reports().ReportsFileName(), path);
@@ -374,7 +364,7 @@ private slots:
         window.OpenSampleAction()->trigger();
 
         CGedDocument *document = window.Document();
-        QVERIFY(document->isBuiltInSample);
+        QVERIFY(document->Settings().isBuiltInSample);
         QCOMPARE(document->Title(), QStringLiteral("Sample"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Rootmere - Sample"));
         QCOMPARE(storedRecentFiles(), QStringList{earlier});
@@ -417,7 +407,7 @@ private slots:
             QCOMPARE(window.windowHandle()->title(), QStringLiteral("Rootmere - Sample"));
             window.RecentFileAction(0)->trigger();
         }
-        QCOMPARE(window.Document()->isBuiltInSample, false);
+        QCOMPARE(window.Document()->Settings().isBuiltInSample, false);
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("family.ged"));
         QCOMPARE(window.windowFilePath(), path);
         QVERIFY(boxes.boxes.isEmpty());

@@ -10,7 +10,7 @@
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -491,14 +491,14 @@ private slots:
         QCOMPARE(window.WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
         const bool individual = subject.startsWith(QLatin1Char('I'));
         if (command.endsWith(QLatin1String("ancestors"))) {
-            QCOMPARE(window.AncestorsSettings().generations, generations);
-            QCOMPARE(window.AncestorsSettings().includeAncestorFamilies, other);
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.generations, generations);
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.includeAncestorFamilies, other);
             // A family has no self: the live choice keeps it unchecked.
-            QCOMPARE(window.AncestorsSettings().includeSelf, individual && (self || other));
+            QCOMPARE(window.ProgramSettings().ancestorsSettings.includeSelf, individual && (self || other));
         } else {
-            QCOMPARE(window.DescendantsSettings().generations, generations);
-            QCOMPARE(window.DescendantsSettings().includeSpouses, other);
-            QCOMPARE(window.DescendantsSettings().includeSelf, individual && self);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.generations, generations);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.includeSpouses, other);
+            QCOMPARE(window.ProgramSettings().descendantsSettings.includeSelf, individual && self);
         }
     }
 
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(sortedTags(session.Document()), QStringList{"I9"});
         QCOMPARE(session.SidecarTags(), QStringLiteral("I9"));
         QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(session.window->DescendantsSettings() == CDescendantsSettings());
+        QVERIFY(session.window->ProgramSettings().descendantsSettings == CDescendantsSettings());
     }
 
     // Pedigree collapse and a person who is his own grandfather: 99
@@ -636,8 +636,8 @@ private slots:
             QCOMPARE(session.Document()->FindRecord(id, 0)->recordTabs.indeterminateMask, ~quint32(1024));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().text, RecordsAffectedText(expected.size()));
-        QCOMPARE(ancestors ? session.window->AncestorsSettings().generations
-                           : session.window->DescendantsSettings().generations,
+        QCOMPARE(ancestors ? session.window->ProgramSettings().ancestorsSettings.generations
+                           : session.window->ProgramSettings().descendantsSettings.generations,
                  5);
         QVERIFY(WaitForLoad(session.window->WebView()));
         QCOMPARE(session.window->WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
@@ -862,6 +862,40 @@ private slots:
         window = std::make_unique<CMainWindow>();
         window->OpenSampleAction()->trigger();
         QVERIFY(!window->Document()->HasTaggedRecords());
+    }
+
+    // The three record-tab dialogs offer the "LDS data" tab as the live
+    // settings say, the same switch the document's pages follow.
+    void ldsTabFollowsTheSettings_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
+    void ldsTabFollowsTheSettings()
+    {
+        QFETCH(bool, lds);
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), lds);
+        Session session;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I1")));
+        QCOMPARE(session.Document()->Settings().miscSettings.enableLdsSpecifics, lds);
+        QList<bool> offered;
+        CmnSetDialogAnswerer([&](QDialog &shown) {
+            CRecordTabsPanel *panel = nullptr;
+            if (auto *tabs = qobject_cast<CRecordTabsDialog *>(&shown))
+                panel = static_cast<CRecordTabsPanel *>(tabs->Panel());
+            else if (auto *ancestors = qobject_cast<CAncestorsRecordTabsDialog *>(&shown))
+                panel = ancestors->RecordTabsPanel();
+            else if (auto *descendants = qobject_cast<CDescendantsRecordTabsDialog *>(&shown))
+                panel = descendants->RecordTabsPanel();
+            offered << (panel && panel->CheckBoxes().at(5)->isEnabled());
+            return int(QDialog::Rejected);
+        });
+        session.window->RecordTabsAction()->trigger();
+        session.window->AncestorsRecordTabsAction()->trigger();
+        session.window->DescendantsRecordTabsAction()->trigger();
+        QCOMPARE(offered, QList<bool>({lds, lds, lds}));
     }
 };
 

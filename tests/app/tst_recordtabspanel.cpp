@@ -2,7 +2,6 @@
 
 #include "app/recordtabspanel.h"
 #include "foundation/cmnwhatsthis.h"
-#include "prefs/prefsettings.h"
 #include "ui/cmndialog.h"
 #include "ui/cmntransfer.h"
 
@@ -14,9 +13,9 @@ namespace {
 // A panel on a plain widget, as a host lays it out.
 struct PanelHost
 {
-    PanelHost(CRecordTabsSettings *settings, bool triState)
+    PanelHost(CRecordTabsSettings *settings, bool triState, bool lds = false)
         : layout(new QVBoxLayout(&widget)),
-          panel(QStringLiteral("CRecordTabsDialog.html"), settings, triState, layout, &widget)
+          panel(QStringLiteral("CRecordTabsDialog.html"), settings, triState, lds, layout, &widget)
     {
     }
     QWidget widget;
@@ -48,11 +47,7 @@ class TestRecordTabsPanel : public QObject
 
 private slots:
     void initTestCase() { CmnLoadWhatsThisTable(); }
-    void cleanup()
-    {
-        SetLdsSpecificsEnabled(false);
-        CmnSetDialogAnswerer();
-    }
+    void cleanup() { CmnSetDialogAnswerer(); }
 
     // Two columns in bit order, the grid's third column taking the slack.
     void layout()
@@ -92,9 +87,8 @@ private slots:
     {
         QFETCH(bool, lds);
         QFETCH(bool, triState);
-        SetLdsSpecificsEnabled(lds);
         CRecordTabsSettings settings;
-        PanelHost host(&settings, triState);
+        PanelHost host(&settings, triState, lds);
         for (int i = 0; i < 13; ++i)
             QCOMPARE(host.panel.CheckBoxes().at(i)->isEnabled(), i != 5 || lds);
     }
@@ -173,17 +167,20 @@ private slots:
     void recordDialog_data()
     {
         QTest::addColumn<bool>("accept");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Cancel") << false;
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("OK, LDS on") << true << true;
+        QTest::newRow("Cancel, LDS off") << false << false;
     }
     void recordDialog()
     {
         QFETCH(bool, accept);
-        CRecordTabsDialog dialog;
+        QFETCH(bool, lds);
+        CRecordTabsDialog dialog(lds);
         dialog.m_settings.SetAllIndeterminate();
         auto *panel = qobject_cast<CRecordTabsPanel *>(dialog.Panel());
         QVERIFY(panel);
         QVERIFY(panel->IsTriState());
+        QCOMPARE(panel->CheckBoxes().at(5)->isEnabled(), lds);
         QCOMPARE(panel->m_helpPageName, QStringLiteral("CRecordTabsDialog.html"));
         bool allPartial = true;
         Qt::WindowFlags flags;
@@ -208,19 +205,28 @@ private slots:
         }
     }
 
-    // The preferences tab builds a two-state panel over the dialog's copy.
+    // The preferences tab builds a two-state panel over the dialog's copy,
+    // and hands the LDS switch it was given to the panel.
+    void preferencesTab_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
     void preferencesTab()
     {
+        QFETCH(bool, lds);
         CRecordTabsSettings settings;
         settings.flags = 1 | 4096;
         settings.indeterminateMask = 7;
         CCmnTabDialog dialog;
-        auto *tab = new CRecordTabsTab(QStringLiteral("CDefaultRecordTabsPreferencesTab.html"), &settings);
+        auto *tab = new CRecordTabsTab(QStringLiteral("CDefaultRecordTabsPreferencesTab.html"), &settings, lds);
         dialog.AddTab(tab, QStringLiteral("Default Record Tabs"));
         CmnSetDialogAnswerer([&](QDialog &) {
             auto *panel = qobject_cast<CRecordTabsPanel *>(tab->Panel());
             if (!panel || panel->IsTriState() || !panel->CheckBoxes().at(0)->isChecked()
-                || !panel->CheckBoxes().at(12)->isChecked() || panel->CheckBoxes().at(1)->isChecked())
+                || !panel->CheckBoxes().at(12)->isChecked() || panel->CheckBoxes().at(1)->isChecked()
+                || panel->CheckBoxes().at(5)->isEnabled() != lds)
                 return int(QDialog::Rejected);
             panel->CheckBoxes().at(1)->setChecked(true);
             return int(QDialog::Accepted);

@@ -2,13 +2,14 @@
 
 #include "tests/app/mainwindowsupport.h"
 
-#include "app/report.h"
 #include "app/reportpanel.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "foundation/cmnwhatsthis.h"
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
+#include "settings/report.h"
+#include "tests/support/settingsedit.h"
 #include "ui/cmnstackpanel.h"
 
 #include <QAbstractSpinBox>
@@ -181,7 +182,7 @@ public:
     // The reports as the document's list and as stored.
     void SetReports(const QList<CReport> &reports)
     {
-        ReplaceReportList(&Document()->reports, reports);
+        Document()->SetReports(reports);
         window->Reports().StoreReports();
         window->UpdateReportActions();
     }
@@ -207,7 +208,7 @@ private slots:
     {
         Session session;
         QVERIFY(session.Open());
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
         QVERIFY(!hasStoredReports(session.path));
         QCOMPARE(session.window->UpdateReportActions(), 0);
         QVERIFY(!session.window->ReportSeparator()->isVisible());
@@ -242,8 +243,8 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(typeText, QStringLiteral("Descendants of Cora LARK & WREN"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
-        QCOMPARE(session.Document()->reports.size(), 1);
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(session.Document()->Settings().reports.size(), 1);
+        verifyNormalForm(session.Document()->Settings().reports);
 
         // The menu entry doubles the title's ampersand and is checked while
         // the report is on display.
@@ -279,9 +280,9 @@ private slots:
 
         // A restart loads it back, its subject's name left for the panel.
         QVERIFY(session.Open());
-        QCOMPARE(session.Document()->reports.size(), 1);
-        verifyNormalForm(session.Document()->reports);
-        CReport loaded = ReportsOf(session.Document()->reports).first();
+        QCOMPARE(session.Document()->Settings().reports.size(), 1);
+        verifyNormalForm(session.Document()->Settings().reports);
+        CReport loaded = ReportsOf(session.Document()->Settings().reports).first();
         QVERIFY(loaded.subjectName.isEmpty());
         QVERIFY(loaded == stored);
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Lark && Wren line"}));
@@ -297,7 +298,7 @@ private slots:
         answerReportDialog(nullptr, false, &shown);
         session.window->CreateReportAction()->trigger();
         QCOMPARE(shown, 1);
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
         QVERIFY(!hasStoredReports(session.path));
     }
 
@@ -326,7 +327,7 @@ private slots:
             reports << titled(QStringLiteral("Gone %1").arg(i + 1), QStringLiteral("I99"), CReport::Ancestors);
         session.SetReports(reports);
         QVERIFY(session.Open());
-        QCOMPARE(session.Document()->reports.size(), listed);
+        QCOMPARE(session.Document()->Settings().reports.size(), listed);
         QCOMPARE(session.window->Reports().HiddenReports().size(), hidden);
 
         MessageBoxRecorder boxes;
@@ -341,14 +342,15 @@ private slots:
             QCOMPARE(boxes.boxes.first().text,
                      QStringLiteral("The maximum number of reports has been reached. To create a new report please "
                                     "make space by deleting an existing report first."));
-            QCOMPARE(session.Document()->reports.size(), listed);
+            QCOMPARE(session.Document()->Settings().reports.size(), listed);
             return;
         }
         QVERIFY(session.TriggerAndWait(session.window->CreateReportAction()));
         QCOMPARE(shown, 1);
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(session.Document()->reports.size(), listed + 1);
-        QCOMPARE(session.Document()->reports.at(listed)->key, QStringLiteral("%1").arg(listed + 1, 3, 10, QLatin1Char('0')));
+        QCOMPARE(session.Document()->Settings().reports.size(), listed + 1);
+        QCOMPARE(session.Document()->Settings().reports.at(listed)->key,
+                 QStringLiteral("%1").arg(listed + 1, 3, 10, QLatin1Char('0')));
         QCOMPARE(session.window->WebView()->url(), reportUrl(listed));
         QCOMPARE(session.window->UpdateReportActions(), listed + 1);
         QCOMPARE(storedTitles(session.path).size(), listed + hidden + 1);
@@ -368,8 +370,8 @@ private slots:
 
         QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
         QCOMPARE(session.window->WebView()->url(), pageUrl(QStringLiteral("index")));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"A", "C"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"A", "C"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(storedTitles(session.path), QStringList({"A", "C"}));
         for (int slot = 3; slot <= 20; ++slot)
             QVERIFY(storedReport(session.path, slot) == CReport());
@@ -389,8 +391,8 @@ private slots:
 
         session.Replace(QStringLiteral("app/reports_without_ben.ged"));
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "Everyone"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "Everyone"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(titlesOf(session.window->Reports().HiddenReports()), QStringList({"Ben"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Ann", "&2 Everyone"}));
         // Its old place is not a way to show it.
@@ -413,7 +415,7 @@ private slots:
 
         session.Replace(QStringLiteral("app/reports.ged"));
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Ann", "All", "Ben"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "All", "Ben"}));
         QVERIFY(session.window->Reports().HiddenReports().isEmpty());
     }
 
@@ -450,8 +452,8 @@ private slots:
         QVERIFY(parentless);
         QVERIFY(reorderable);
         QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"C", "A", "B"}));
-        verifyNormalForm(session.Document()->reports);
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"C", "A", "B"}));
+        verifyNormalForm(session.Document()->Settings().reports);
         QCOMPARE(session.window->WebView()->url(), reportUrl(0));
         QCOMPARE(storedTitles(session.path), QStringList({"C", "A", "B"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 C", "&2 A", "&3 B"}));
@@ -478,7 +480,7 @@ private slots:
         QCOMPARE(loadedTitle, QStringLiteral("B"));
         QCOMPARE(typeText, QStringLiteral("Ancestors of Ann FINCH"));
         QCOMPARE(session.window->WebView()->url(), reportUrl(1));
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"A", "Finch forebears"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"A", "Finch forebears"}));
         QCOMPARE(storedTitles(session.path), QStringList({"A", "Finch forebears"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 A", "&2 Finch forebears"}));
     }
@@ -530,7 +532,7 @@ private slots:
         QFETCH(int, displayed);
         Session session;
         QVERIFY(session.Open());
-        ReplaceReportList(&session.Document()->reports, {titled("A"), titled("B"), titled("C")});
+        session.Document()->SetReports({titled("A"), titled("B"), titled("C")});
         // The page the view shows; what the document built last is no matter.
         CmnHtmlAttributes params;
         if (!param.isNull())
@@ -627,7 +629,7 @@ private slots:
 
         Session session;
         QVERIFY(session.Open(true));
-        const CCmnStackEltList &list = session.Document()->reports;
+        const CCmnStackEltList &list = session.Document()->Settings().reports;
         QCOMPARE(list.size(), 11);
         verifyNormalForm(list);
         // Not stored until a report command stores the list.
@@ -687,7 +689,7 @@ private slots:
     {
         Session session;
         QVERIFY(session.Open(true));
-        const QStringList samples = titlesOf(session.Document()->reports);
+        const QStringList samples = titlesOf(session.Document()->Settings().reports);
         QCOMPARE(samples.size(), 11);
         QVERIFY(session.Open(true));
         QVERIFY(!hasStoredReports(QString()));
@@ -697,7 +699,7 @@ private slots:
         QCOMPARE(storedTitles(QString()), samples.mid(1));
 
         QVERIFY(session.Open(true));
-        QCOMPARE(titlesOf(session.Document()->reports), samples.mid(1));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), samples.mid(1));
 
         // Every sample report deleted stays deleted.
         for (int left = 10; left > 0; --left) {
@@ -705,7 +707,7 @@ private slots:
             QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
         }
         QVERIFY(session.Open(true));
-        QVERIFY(session.Document()->reports.isEmpty());
+        QVERIFY(session.Document()->Settings().reports.isEmpty());
     }
 
     // OK without touching anything stores every key of every report as it
@@ -733,7 +735,7 @@ private slots:
         };
         session.window->Reports().StoreReports();
         const QMap<QString, QString> before = storedKeys();
-        QCOMPARE(before.value(QStringLiteral("011/title")), ReportsOf(session.Document()->reports).at(10).title);
+        QCOMPARE(before.value(QStringLiteral("011/title")), ReportsOf(session.Document()->Settings().reports).at(10).title);
 
         int shown = 0;
         CmnSetDialogAnswerer([&shown](QDialog &) {
@@ -812,9 +814,49 @@ private slots:
         QVERIFY(session.Open());
         session.SetReports({titled("Mine")});
         QVERIFY(session.Open(true));
-        QCOMPARE(session.Document()->reports.size(), 11);
+        QCOMPARE(session.Document()->Settings().reports.size(), 11);
         QVERIFY(session.Open());
-        QCOMPARE(titlesOf(session.Document()->reports), QStringList({"Mine"}));
+        QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Mine"}));
+    }
+
+    // Every report panel, on its own or in the organize dialog, offers the
+    // LDS ordinances choice as the live settings say, and follows them when
+    // they are loaded again.
+    void ldsChoiceFollowsTheSettings_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
+    void ldsChoiceFollowsTheSettings()
+    {
+        QFETCH(bool, lds);
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), lds);
+        Session session;
+        QVERIFY(session.Open());
+        session.SetReports({titled("A", "I1", CReport::Ancestors)});
+        QVERIFY(session.Show(reportUrl(0)));
+        QList<bool> offered;
+        CmnSetDialogAnswerer([&](QDialog &shown) {
+            if (auto *single = qobject_cast<CReportDialog *>(&shown)) {
+                offered << single->ReportPanel()->LdsOrdinancesCheckBox()->isEnabled();
+            } else if (auto *organize = qobject_cast<CCmnStackDialog *>(&shown)) {
+                auto *stack = static_cast<CCmnStackPanel *>(organize->Panel());
+                auto *panel = qobject_cast<CReportPanel *>(stack->PanelAtRow(0));
+                offered << (panel && panel->LdsOrdinancesCheckBox()->isEnabled());
+            }
+            return int(QDialog::Rejected);
+        });
+        session.window->CreateReportAction()->trigger();
+        session.window->ReportPropertiesAction()->trigger();
+        session.window->OrganizeReportsAction()->trigger();
+        QCOMPARE(offered, QList<bool>({lds, lds, lds}));
+
+        QSettings().setValue(QStringLiteral("miscsettings/enableldsspecifics"), !lds);
+        session.window->LoadSettings();
+        offered.clear();
+        session.window->CreateReportAction()->trigger();
+        QCOMPARE(offered, QList<bool>({!lds}));
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "app/reportpanel.h"
 #include "foundation/cmnwhatsthis.h"
-#include "prefs/prefsettings.h"
 #include "ui/cmndialog.h"
 #include "ui/cmntransfer.h"
 
@@ -18,8 +17,9 @@ namespace {
 // A panel on a plain widget, as the stack dialog lays it out.
 struct PanelHost
 {
-    explicit PanelHost(CReport *report)
-        : layout(new QVBoxLayout(&widget)), panel(QStringLiteral("CReportDialog.html"), report, layout, &widget)
+    explicit PanelHost(CReport *report, bool lds = false)
+        : layout(new QVBoxLayout(&widget)),
+          panel(QStringLiteral("CReportDialog.html"), report, lds, layout, &widget)
     {
     }
     QWidget widget;
@@ -93,11 +93,7 @@ class TestReportPanel : public QObject
 
 private slots:
     void init() { ResetProgramState(); }
-    void cleanup()
-    {
-        ResetProgramState();
-        SetLdsSpecificsEnabled(false);
-    }
+    void cleanup() { ResetProgramState(); }
 
     // The rows of the grid: each label before its field and the buddy of it;
     // the fixed lists as offered.
@@ -336,7 +332,6 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, lds);
         QFETCH(QString, enabled);
-        SetLdsSpecificsEnabled(lds);
 
         const auto states = [](const CReportPanel &panel) {
             const QList<const QWidget *> widgets{
@@ -362,14 +357,14 @@ private slots:
         CReport report = withSubject(CReport::Ancestors);
         report.narrativeKind = kind;
         report.includeThumbnail = true;
-        PanelHost loaded(&report);
+        PanelHost loaded(&report, lds);
         QVERIFY(transfer(loaded.panel, CCmnTransferContext::Load));
         QCOMPARE(states(loaded.panel), loadedState);
 
         CReport other = withSubject(CReport::Ancestors);
         other.narrativeKind = kind == CReport::NarrativeNormal ? CReport::NarrativeCompact : CReport::NarrativeNormal;
         other.includeThumbnail = true;
-        PanelHost chosen(&other);
+        PanelHost chosen(&other, lds);
         QVERIFY(transfer(chosen.panel, CCmnTransferContext::Load));
         chosen.panel.NarrativeKindComboBox()->setCurrentIndex(kind);
         QCOMPARE(states(chosen.panel), picked);
@@ -420,11 +415,10 @@ private slots:
     void loadAndOkChangesNothing()
     {
         QFETCH(int, type);
-        SetLdsSpecificsEnabled(true);
         CReport report = unusualReport();
         report.type = type;
         const CReport original = report;
-        PanelHost host(&report);
+        PanelHost host(&report, true);
         QVERIFY(transfer(host.panel, CCmnTransferContext::Load));
         QVERIFY(transfer(host.panel, CCmnTransferContext::Store));
         QCOMPARE(report.thumbnailWidth, 12.25);
@@ -451,7 +445,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, stored);
         MessageBoxRecorder boxes;
-        CReportDialog dialog;
+        CReportDialog dialog(false);
         dialog.m_report = withSubject(CReport::Ancestors);
         dialog.m_report.title = QStringLiteral("Before");
         dialog.m_report.autoTitle = true;
@@ -478,31 +472,50 @@ private slots:
         }
     }
 
-    // The dialog hosts its panel over its own report, with help.
+    // The dialog hosts its panel over its own report, with help, and hands
+    // the LDS switch it was given to the panel.
+    void dialog_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
     void dialog()
     {
-        CReportDialog dialog;
+        QFETCH(bool, lds);
+        CReportDialog dialog(lds);
         QVERIFY(dialog.ReportPanel());
         QCOMPARE(dialog.ReportPanel()->m_helpPageName, QStringLiteral("CReportDialog.html"));
         QVERIFY(dialog.m_report == CReport());
         bool cancelled = false;
+        bool ldsOffered = !lds;
         CmnSetDialogAnswerer([&](QDialog &shown) {
             auto &reportDialog = static_cast<CReportDialog &>(shown);
+            ldsOffered = reportDialog.ReportPanel()->LdsOrdinancesCheckBox()->isEnabled();
             reportDialog.ReportPanel()->OrderingComboBox()->setCurrentIndex(CReport::OrderByName);
             cancelled = true;
             return int(QDialog::Rejected);
         });
         QCOMPARE(dialog.Exec(), int(QDialog::Rejected));
         QVERIFY(cancelled);
+        QCOMPARE(ldsOffered, lds);
         // Cancel leaves the report as it was.
         QCOMPARE(dialog.m_report.ordering, int(CReport::OrderAutomatic));
     }
 
     // The element of the organize dialog makes a report panel over its own
-    // report, with the organize dialog's help.
+    // report, with the organize dialog's help and the element's LDS switch.
+    void stackElementPanel_data()
+    {
+        QTest::addColumn<bool>("lds");
+        QTest::newRow("LDS off") << false;
+        QTest::newRow("LDS on") << true;
+    }
     void stackElementPanel()
     {
+        QFETCH(bool, lds);
         CReportStackElt element(QStringLiteral("Report 1"), withSubject(CReport::Descendants));
+        element.ldsSpecifics = lds;
         QWidget page;
         auto *layout = new QVBoxLayout(&page);
         CCmnPanel *made = element.CreatePanel(layout, &page);
@@ -511,6 +524,7 @@ private slots:
         QCOMPARE(panel->m_helpPageName, QStringLiteral("CReportsDialog.html"));
         CCmnTransferContext load(CCmnTransferContext::Load);
         QVERIFY(element.Transfer(load, panel));
+        QCOMPARE(panel->LdsOrdinancesCheckBox()->isEnabled(), lds);
         QCOMPARE(panel->TypeComboBox()->currentText(), QStringLiteral("Descendants of Ada Quill"));
         panel->GenerationsSpinBox()->setValue(9);
         CCmnTransferContext store(CCmnTransferContext::Store);

@@ -530,7 +530,7 @@ private slots:
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *window = qobject_cast<CMainWindow *>(widget)) {
                     title = window->windowTitle();
-                    sample = window->Document() && window->Document()->isBuiltInSample;
+                    sample = window->Document() && window->Document()->Settings().isBuiltInSample;
                 }
             }
         });

@@ -1,11 +1,11 @@
 #include "tests/support/testsupport.h"
 
-#include "export/exportgedcomsettings.h"
+#include "export/gedexportfile.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "gedcom/gedansel.h"
-#include "export/gedexportfile.h"
 #include "model/geddocument.h"
+#include "settings/exportgedcomsettings.h"
 #include "ui/cmnmessagebox.h"
 
 #include <QSaveFile>

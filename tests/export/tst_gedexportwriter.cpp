@@ -1,13 +1,13 @@
 #include "tests/support/testsupport.h"
 
-#include "export/exportgedcomsettings.h"
-#include "gedcom/gednode.h"
 #include "export/gedexportfile.h"
+#include "gedcom/gednode.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedheadrec.h"
 #include "model/gedindirec.h"
 #include "model/gedrec.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QTemporaryDir>
 #include <QTextCodec>

@@ -1,12 +1,12 @@
 #include "tests/support/testsupport.h"
 
-#include "export/exportgedcomsettings.h"
+#include "export/gedexportfile.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
-#include "export/gedexportfile.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 #include "tests/fuzz/fuzzentry.h"
 
+#include "export/gedexportfile.h"
+#include "foundation/cmnhtml.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
-#include "export/exportgedcomsettings.h"
-#include "export/gedexportfile.h"
-#include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -305,8 +305,10 @@ void renderPages(const uint8_t *data, size_t size)
     if (!error.isEmpty())
         return;
     // Every tab on offer, LDS data shown: the most a user can choose to see.
-    document.recordTabs.flags = 8191;
-    document.miscSettings.enableLdsSpecifics = true;
+    CGedDocumentSettings settings = document.Settings();
+    settings.recordTabs.flags = 8191;
+    settings.miscSettings.enableLdsSpecifics = true;
+    document.SetSettings(std::move(settings));
 
     // The home page and the index and summary pages it leads to first, then
     // each record's tabs, then the pages those lead to.

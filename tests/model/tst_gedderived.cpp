@@ -7,6 +7,7 @@
 #include "model/gedsubmrec.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <algorithm>
 
@@ -142,8 +143,8 @@ private slots:
         QFETCH(QString, birth);
         QFETCH(QString, death);
         auto document = DocumentOfLines("0 @I1@ INDI;" + events);
-        document->miscSettings.lifeStartAlternateEvents = alternates;
-        document->miscSettings.enableLdsSpecifics = lds;
+        RmTest::EditSettings(*document)->miscSettings.lifeStartAlternateEvents = alternates;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = lds;
         const CGedIndiRec *person = Indi(*document, "I1");
         const CGedEventDetail *lenientEvent = nullptr;
         const CGedEventDetail *strictEvent = nullptr;
@@ -195,9 +196,9 @@ private slots:
         QCOMPARE(person->LifeStartPlace(2, false), QStringLiteral("YORK"));
         QCOMPARE(person->LifeStartPlace(2, true, &event), QString());
         QVERIFY(!event);
-        // A settings change reaches every derived value after the reset.
-        document->miscSettings.lifeStartAlternateEvents = QStringLiteral("BAPM");
-        document->ResetDerivedData();
+        // A new settings snapshot reaches every derived value: handing it
+        // over drops what the old one gave.
+        RmTest::EditSettings(*document)->miscSettings.lifeStartAlternateEvents = QStringLiteral("BAPM");
         QCOMPARE(person->LifeStartPlace(2, false), QStringLiteral("ELY"));
     }
 
@@ -209,9 +210,10 @@ private slots:
         CGedDateValue date = person->LifeStartDate(false, &event);
         QCOMPARE(KeyDateText(date, event), QStringLiteral("CHR 1820"));
         QCOMPARE(TagsOf(person->SortedFacts()), QStringLiteral("CHR"));
-        document->miscSettings.lifeStartAlternateEvents = QStringLiteral("BAPL");
-        document->miscSettings.enableLdsSpecifics = true;
-        document->ResetDerivedData();
+        CGedDocumentSettings settings = document->Settings();
+        settings.miscSettings.lifeStartAlternateEvents = QStringLiteral("BAPL");
+        settings.miscSettings.enableLdsSpecifics = true;
+        document->SetSettings(settings);
         date = person->LifeStartDate(false, &event);
         QCOMPARE(KeyDateText(date, event), QStringLiteral("BAPL 1810"));
         QCOMPARE(TagsOf(person->SortedFacts()), QStringLiteral("BAPL,CHR"));
@@ -234,7 +236,7 @@ private slots:
         QFETCH(QString, events);
         QFETCH(QString, spans);
         auto document = DocumentOfLines("0 @I1@ INDI;" + events);
-        document->miscStyles.dateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+        RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[dd/]mm/]yyyy");
         const CGedIndiRec *person = Indi(*document, "I1");
         QCOMPARE(QStringList({person->LifeSpan(1), person->LifeSpan(2), person->LifeSpan(3), person->LifeSpan(4)})
                      .join(QLatin1Char('|')),
@@ -243,7 +245,7 @@ private slots:
         QCOMPARE(person->LifeSpan(5), QString());
         // Each style is made on its own when first asked, in any order.
         auto again = DocumentOfLines("0 @I1@ INDI;" + events);
-        again->miscStyles.dateFormat = document->miscStyles.dateFormat;
+        RmTest::EditSettings(*again)->miscStyles.dateFormat = document->Settings().miscStyles.dateFormat;
         const CGedIndiRec *same = Indi(*again, "I1");
         const QStringList byStyle = spans.split(QLatin1Char('|'));
         QCOMPARE(QStringList({same->LifeSpan(4), same->LifeSpan(2), same->LifeSpan(3), same->LifeSpan(1)}),
@@ -298,7 +300,7 @@ private slots:
         QFETCH(QString, events);
         QFETCH(QString, text);
         auto document = DocumentOfLines("0 @I1@ INDI;" + events);
-        document->miscSettings.lifeSpanInIndexTargets = style;
+        RmTest::EditSettings(*document)->miscSettings.lifeSpanInIndexTargets = style;
         QCOMPARE(Indi(*document, "I1")->NameWithLifeSpan("Ann"), text);
     }
 

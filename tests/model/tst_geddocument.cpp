@@ -14,6 +14,8 @@
 #include "model/gedsourrec.h"
 #include "model/gedsubmrec.h"
 #include "model/gedsubnrec.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 
 #include <QTemporaryDir>
 
@@ -67,6 +69,9 @@ private slots:
     void imageFiles();
     void mediaPaths();
     void resetDerivedData();
+    void settingsReplacedWhole();
+    void reportsAloneKeepWhatWasDerived();
+    void cloneTakesTheSettingsWhole();
 };
 
 void TestGedDocument::familyMembers()
@@ -419,6 +424,104 @@ void TestGedDocument::resetDerivedData()
     QVERIFY(document->gallery->IsEmpty());
     QVERIFY(!person->galleryBuilt && !person->markersBuilt && person->gallery.IsEmpty());
     QCOMPARE(document->FindRecord(QStringLiteral("I1"), 0), person); // the records stay
+}
+
+namespace {
+
+// A snapshot with a value other than the factory one in every part.
+CGedDocumentSettings changedSettings()
+{
+    CGedDocumentSettings settings;
+    settings.recordTabs.flags = 9;
+    static_cast<CMainMenuItemStackElt *>(settings.mainMenuItems.at(2))->record.enabled = false;
+    settings.colorScheme.id = QStringLiteral("DESERT");
+    settings.miscColors.linkActive = QColor(Qt::blue);
+    settings.miscStyles.galleryColumns = 2;
+    settings.noteRefsStyles.footnoteNumbering = CRefsStyles::ROMANUPPER;
+    settings.multimediaRefsStyles.footnoteNumbering = CRefsStyles::ARABIC;
+    settings.citationRefsStyles.footnoteNumbering = CRefsStyles::ALPHABETICUPPER;
+    settings.miscSettings.lifeSpanInRecordNames = 4;
+    settings.indiChronSettings.includesChildren = false;
+    settings.famChronSettings.includesChildren = false;
+    settings.familyChartSettings.maxSingleRowChildren = 2;
+    settings.descChartSettings.maxGens = 7;
+    settings.pedChartSettings.extraCss = QStringLiteral("color:red;");
+    CReport report;
+    report.title = QStringLiteral("Mine");
+    ReplaceReportList(&settings.reports, {report});
+    settings.captions.found = QStringLiteral("%1 here");
+    settings.isBuiltInSample = true;
+    return settings;
+}
+
+// Whether a snapshot holds every change changedSettings makes.
+bool holdsEveryChange(const CGedDocumentSettings &settings)
+{
+    const auto *item = dynamic_cast<const CMainMenuItemStackElt *>(settings.mainMenuItems.at(2));
+    const QList<CReport> reports = ReportsOf(settings.reports);
+    return settings.recordTabs.flags == 9 && settings.mainMenuItems.size() == 22 && item && !item->record.enabled
+           && settings.colorScheme.id == QLatin1String("DESERT") && settings.miscColors.linkActive == QColor(Qt::blue)
+           && settings.miscStyles.galleryColumns == 2
+           && settings.noteRefsStyles.footnoteNumbering == CRefsStyles::ROMANUPPER
+           && settings.multimediaRefsStyles.footnoteNumbering == CRefsStyles::ARABIC
+           && settings.citationRefsStyles.footnoteNumbering == CRefsStyles::ALPHABETICUPPER
+           && settings.miscSettings.lifeSpanInRecordNames == 4 && !settings.indiChronSettings.includesChildren
+           && !settings.famChronSettings.includesChildren && settings.familyChartSettings.maxSingleRowChildren == 2
+           && settings.descChartSettings.maxGens == 7
+           && settings.pedChartSettings.extraCss == QLatin1String("color:red;") && reports.size() == 1
+           && reports.first().title == QLatin1String("Mine") && settings.captions.found == QLatin1String("%1 here")
+           && settings.isBuiltInSample;
+}
+
+} // namespace
+
+// A new snapshot replaces the old one whole, and what was derived from the
+// old one goes, once.
+void TestGedDocument::settingsReplacedWhole()
+{
+    const auto document = load("0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @F1@ FAM\n1 HUSB @I1@\n");
+    QVERIFY(!holdsEveryChange(document->Settings()));
+    document->CrossReferences();
+    QVERIFY(document->referenceList);
+    CGedRec *person = document->FindRecord(QStringLiteral("I1"), 0);
+    person->markersBuilt = true;
+
+    document->SetSettings(changedSettings());
+    QVERIFY(holdsEveryChange(document->Settings()));
+    QVERIFY(!document->referenceList);
+    QVERIFY(!person->markersBuilt);
+}
+
+// The reports alone change nothing derived: no page cache depends on them.
+void TestGedDocument::reportsAloneKeepWhatWasDerived()
+{
+    const auto document = load("0 @I1@ INDI\n");
+    document->CrossReferences();
+    CReport first;
+    first.title = QStringLiteral("One");
+    CReport second;
+    second.title = QStringLiteral("Two");
+    document->SetReports({first, second});
+    QVERIFY(document->referenceList);
+    const CCmnStackEltList &reports = document->Settings().reports;
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(reports.at(1)->name, QStringLiteral("Report 2"));
+    QCOMPARE(reports.at(1)->key, QStringLiteral("002"));
+    QCOMPARE(ReportsOf(reports).at(1).title, QStringLiteral("Two"));
+}
+
+// An export's copy holds the whole snapshot, lists cloned, and stays as it
+// is when the original's changes.
+void TestGedDocument::cloneTakesTheSettingsWhole()
+{
+    const auto document = load("0 @I1@ INDI\n");
+    document->SetSettings(changedSettings());
+    std::unique_ptr<CGedDocument> copy(document->Clone());
+    QVERIFY(holdsEveryChange(copy->Settings()));
+    QVERIFY(copy->Settings().mainMenuItems.at(0) != document->Settings().mainMenuItems.at(0));
+    QVERIFY(copy->Settings().reports.at(0) != document->Settings().reports.at(0));
+    document->SetSettings(CGedDocumentSettings());
+    QVERIFY(holdsEveryChange(copy->Settings()));
 }
 
 RM_TEST(TestGedDocument);

@@ -7,6 +7,7 @@
 #include "model/gedindirec.h"
 #include "model/gedindexpage.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -104,10 +105,10 @@ void TestGedIndexEntries::init()
     const QString error = m_document->LoadData(file.readAll(), file.fileName(), nullptr);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Plain texts: no life spans, names and places as written.
-    m_document->miscSettings.lifeSpanInIndexTargets = 0;
-    m_document->miscStyles.forenameCaseConversion = 0;
-    m_document->miscStyles.surnameCaseConversion = 0;
-    m_document->miscStyles.placeNameCaseConversion = 0;
+    RmTest::EditSettings(*m_document)->miscSettings.lifeSpanInIndexTargets = 0;
+    RmTest::EditSettings(*m_document)->miscStyles.forenameCaseConversion = 0;
+    RmTest::EditSettings(*m_document)->miscStyles.surnameCaseConversion = 0;
+    RmTest::EditSettings(*m_document)->miscStyles.placeNameCaseConversion = 0;
 }
 
 void TestGedIndexEntries::dateIndexes_data()
@@ -164,7 +165,7 @@ void TestGedIndexEntries::dateIndexes()
     QFETCH(int, total);
     QFETCH(QStringList, lines);
 
-    m_document->miscSettings.enableLdsSpecifics = lds;
+    RmTest::EditSettings(*m_document)->miscSettings.enableLdsSpecifics = lds;
     CGedDateIndex index(QStringLiteral("DATE-TEST"), 8, CIndexOptions(), QString());
     m_document->CollectDateIndex(kind, 0, &index, mask);
     QVERIFY(index.page);
@@ -225,7 +226,7 @@ void TestGedIndexEntries::stringIndexes()
     QFETCH(int, total);
     QFETCH(QStringList, lines);
 
-    m_document->miscSettings.hierarchicalPlaceIndexEntries = hierarchy;
+    RmTest::EditSettings(*m_document)->miscSettings.hierarchicalPlaceIndexEntries = hierarchy;
     CGedStringIndex index(QStringLiteral("STRING-TEST"), 4, CIndexOptions(), QStringLiteral("No Surname"));
     m_document->CollectStringIndex(kind, 0, &index, mask);
     QVERIFY(index.page);
@@ -237,7 +238,7 @@ void TestGedIndexEntries::stringIndexes()
 // Display texts and sort keys carry the life span of index targets.
 void TestGedIndexEntries::lifeSpanInTexts()
 {
-    m_document->miscSettings.lifeSpanInIndexTargets = 1;
+    RmTest::EditSettings(*m_document)->miscSettings.lifeSpanInIndexTargets = 1;
     CGedStringIndex index(QStringLiteral("STRING-NAME"), 4, CIndexOptions(), QString());
     m_document->CollectStringIndex(0, 0, &index, kIndi);
     const CGedIndexBucket *smith = index.page->sections.last()->entries.first();

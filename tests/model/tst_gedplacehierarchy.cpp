@@ -2,6 +2,7 @@
 #include "model/gedrec.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/settingsedit.h"
 
 class TestGedPlaceHierarchy : public QObject
 {
@@ -30,7 +31,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QStringList, expected);
         auto document = RmTest::DocumentOf(QStringLiteral("0 @I1@ INDI"));
-        document->miscSettings.hierarchicalPlaceIndexEntries = hierarchical;
+        RmTest::EditSettings(*document)->miscSettings.hierarchicalPlaceIndexEntries = hierarchical;
         const CGedRec *record = document->FindRecord(QStringLiteral("I1"), 0);
         QVERIFY(record);
         QCOMPARE(record->PlaceHierarchy(place), expected);

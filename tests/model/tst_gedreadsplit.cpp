@@ -4,12 +4,12 @@
 // warnings and errors, and the same export bytes.
 #include "tests/support/testsupport.h"
 
-#include "export/exportgedcomsettings.h"
 #include "gedcom/gedloader.h"
-#include "gedcom/gedreadsplit.h"
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 #include "model/geddocument.h"
 #include "model/gedrec.h"
+#include "settings/exportgedcomsettings.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -10,6 +10,7 @@
 
 #include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "tests/support/settingsedit.h"
 
 
 namespace {
@@ -28,32 +29,38 @@ enum Settings {
 // in place: what a footnote's own rows collect on the way.
 void setFootnoteLevel(CGedDocument &document, int level, bool records, bool recordLinks)
 {
-    for (CRefsStyles *styles : {&document.noteRefsStyles, &document.multimediaRefsStyles, &document.citationRefsStyles}) {
+    CGedDocumentSettings settings = document.Settings();
+    for (CRefsStyles *styles :
+         {&settings.noteRefsStyles, &settings.multimediaRefsStyles, &settings.citationRefsStyles}) {
         styles->kindFootnoteLevel = level;
         styles->embedIndirectRecords = records;
         styles->embedIndirectRecordLinks = recordLinks;
     }
+    document.SetSettings(settings);
 }
 
 void apply(CGedDocument &document, int settings)
 {
     switch (settings) {
     case EveryTab:
-        document.recordTabs.flags = 8191;
-        document.miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         break;
     case NoTabs:
-        document.recordTabs.flags = 0;
+        RmTest::EditSettings(document)->recordTabs.flags = 0;
         break;
     case LinkedRecordsFollowed:
         // The linked note and multimedia records' own attachments are
         // collected too, and the citations' sources with theirs.
-        for (CRefsStyles *styles :
-             {&document.noteRefsStyles, &document.multimediaRefsStyles, &document.citationRefsStyles}) {
+    {
+        CGedDocumentSettings edited = document.Settings();
+        for (CRefsStyles *styles : {&edited.noteRefsStyles, &edited.multimediaRefsStyles, &edited.citationRefsStyles}) {
             styles->embedIndirectRecords = true;
             styles->embedIndirectRecordLinks = true;
         }
+        document.SetSettings(edited);
         break;
+    }
     case EmbeddedWithoutRecords:
         setFootnoteLevel(document, CRefsStyles::ShowEmbedded, false, true);
         break;

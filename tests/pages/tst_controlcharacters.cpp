@@ -7,6 +7,7 @@
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ private slots:
         auto document = RmTest::LoadPageFixture(QStringLiteral("controls.ged"));
         QVERIFY(document);
         if (everyTab) {
-            document->recordTabs.flags = 8191;
-            document->miscSettings.enableLdsSpecifics = true;
+            RmTest::EditSettings(*document)->recordTabs.flags = 8191;
+            RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         }
         const QStringList paths = RmTest::CrawlPaths(*document);
         QVERIFY(paths.size() > 10);
@@ -69,7 +70,7 @@ private slots:
     {
         auto document = RmTest::LoadPageFixture(QStringLiteral("controls.ged"));
         QVERIFY(document);
-        document->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*document)->recordTabs.flags |= 1024;
         const QString page = RmTest::RenderPath(*document, QStringLiteral("/REC_bid_I1_tab_gedcomtext_"));
         QCOMPARE(firstControl(page), QString());
         QVERIFY2(page.contains(QLatin1String("1 NAME Ann^Ae /Lee^B/")), qPrintable(page));

@@ -6,6 +6,7 @@
 #include "model/geddocument.h"
 #include "model/gedthreadcheck.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QThread>
@@ -43,11 +44,11 @@ QStringList failures()
 std::unique_ptr<CGedDocument> loadSample()
 {
     auto document = std::make_unique<CGedDocument>();
-    document->isBuiltInSample = true;
+    RmTest::EditSettings(*document)->isBuiltInSample = true;
     const QString error = document->Load(kSamplePath, 0, nullptr);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
-    document->recordTabs.flags = 8191;
+    RmTest::EditSettings(*document)->recordTabs.flags = 8191;
     return document;
 }
 

@@ -6,6 +6,7 @@
 #include "model/gedrec.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 #include <QRegularExpression>
 
@@ -52,7 +53,7 @@ private slots:
         document = RmTest::LoadPageFixture(QStringLiteral("rawgedcom.ged"));
         QVERIFY(document);
         // The factory choice of tabs leaves the GEDCOM text off.
-        document->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*document)->recordTabs.flags |= 1024;
     }
 
     void introduction_data()
@@ -69,7 +70,7 @@ private slots:
         QFETCH(bool, sample);
         QFETCH(bool, exportMode);
         QFETCH(bool, withFile);
-        document->isBuiltInSample = sample;
+        RmTest::EditSettings(*document)->isBuiltInSample = sample;
         QVERIFY(document->ParsePagePath(QStringLiteral("/GEDCOMINDEX")));
         document->webExport = exportMode;
         const QString introduction = introductionOf(document->RenderGedcomIndexPage(QStringLiteral("Structure")));
@@ -187,7 +188,7 @@ private slots:
     {
         auto hostileDocument = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
         QVERIFY(hostileDocument);
-        hostileDocument->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*hostileDocument)->recordTabs.flags |= 1024;
         const QString page = indexPage(*hostileDocument);
         QVERIFY(page.contains(QLatin1String("<span class='c-raw-l'>@I'1@</span>")));
         QVERIFY(page.contains(QLatin1String("href='myp://myp/REC_bid_I%231_tab_gedcomtext_'")));

@@ -9,6 +9,7 @@
 #include "pages/gedrendercontext.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>
@@ -71,14 +72,16 @@ private slots:
         QFETCH(int, footnoteLevel);
         QFETCH(QString, words);
         CGedDocument document;
-        for (CRefsStyles *styles : {&document.noteRefsStyles, &document.multimediaRefsStyles,
-                                    &document.citationRefsStyles}) {
+        CGedDocumentSettings settings = document.Settings();
+        for (CRefsStyles *styles :
+             {&settings.noteRefsStyles, &settings.multimediaRefsStyles, &settings.citationRefsStyles}) {
             styles->kindRecordLevel = styles->kindFieldLevel = styles->kindFootnoteLevel = 0;
             styles->embedIndirectRecords = styles->embedIndirectRecordLinks = false;
         }
-        document.noteRefsStyles.kindRecordLevel = recordLevel;
-        document.noteRefsStyles.kindFieldLevel = fieldLevel;
-        document.noteRefsStyles.kindFootnoteLevel = footnoteLevel;
+        settings.noteRefsStyles.kindRecordLevel = recordLevel;
+        settings.noteRefsStyles.kindFieldLevel = fieldLevel;
+        settings.noteRefsStyles.kindFootnoteLevel = footnoteLevel;
+        document.SetSettings(settings);
         const QStringList shown{QString::number(document.RecordLevelRefFlags(true)),
                                 QString::number(document.RecordLevelRefFlags(false)),
                                 QString::number(document.FieldLevelRefFlags(true)),
@@ -98,8 +101,8 @@ private slots:
         QCOMPARE(document.RecordLevelRefFlags(false), 0x5CDu);
         QCOMPARE(document.FieldLevelRefFlags(true), 0x5CDu);
         QCOMPARE(document.FootnoteLevelRefFlags(), 0x5CDu);
-        document.multimediaRefsStyles.kindFieldLevel = 1;
-        document.citationRefsStyles.embedIndirectRecords = true;
+        RmTest::EditSettings(document)->multimediaRefsStyles.kindFieldLevel = 1;
+        RmTest::EditSettings(document)->citationRefsStyles.embedIndirectRecords = true;
         QCOMPARE(document.FieldLevelRefFlags(true), 0xDEDu);
         QCOMPARE(document.FieldLevelRefFlags(false), 0xDDDu);
     }
@@ -130,7 +133,7 @@ private slots:
     {
         auto document = RmTest::DocumentOfLines(
             "0 @I1@ INDI;1 BIRT;2 NOTE a;2 SOUR @S1@;2 OBJE;3 FILE a.jpg;0 @S1@ SOUR");
-        document->multimediaRefsStyles.footnoteNumbering = 4;
+        RmTest::EditSettings(*document)->multimediaRefsStyles.footnoteNumbering = 4;
         document->pageId = QStringLiteral("REC");
         document->pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}};
         CGedMarkerSet set;
@@ -172,9 +175,11 @@ private slots:
         auto document = RmTest::DocumentOfLines("0 @I1@ INDI;1 BIRT;2 NOTE a;2 NOTE b<c;2 SOUR @S1@;2 SOUR @S2@;"
                                                 "3 PAGE 9;2 OBJE;3 FILE a.jpg;2 OBJE;3 FILE b.jpg;0 @S1@ SOUR;"
                                                 "0 @S2@ SOUR");
-        for (CRefsStyles *styles : {&document->noteRefsStyles, &document->multimediaRefsStyles,
-                                    &document->citationRefsStyles})
+        CGedDocumentSettings settings = document->Settings();
+        for (CRefsStyles *styles :
+             {&settings.noteRefsStyles, &settings.multimediaRefsStyles, &settings.citationRefsStyles})
             styles->footnoteNumbering = 2;
+        document->SetSettings(settings);
         document->pageId = QStringLiteral("REC");
         document->pageParams = {{QStringLiteral("id"), QStringLiteral("I1")}, {QStringLiteral("tab"), QStringLiteral("events")}};
         CGedMarkerSet set;
@@ -256,7 +261,7 @@ private slots:
     void twentySeventhFootnoteInLetters()
     {
         CGedDocument document;
-        document.noteRefsStyles.footnoteNumbering = 3;
+        RmTest::EditSettings(document)->noteRefsStyles.footnoteNumbering = 3;
         document.pageId = QStringLiteral("ALLNOTESTRUCTURES");
         std::deque<CGedNoteStructure> notes;
         CGedMarkerSet set;
@@ -446,7 +451,7 @@ private slots:
         // The page request is the caller's again.
         QCOMPARE(document->pageId, QStringLiteral("index"));
 
-        document->multimediaRefsStyles.footnoteNumbering = 0;
+        RmTest::EditSettings(*document)->multimediaRefsStyles.footnoteNumbering = 0;
         document->ResetDerivedData();
         QVERIFY(document->gallery->IsEmpty());
         QVERIFY(document->AllMultimediaLinksBody().contains(QLatin1String("<span id='m1'>1.</span>")));

@@ -6,10 +6,11 @@
 // or not.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -19,27 +20,27 @@ void apply(CGedDocument &document, int settings)
 {
     switch (settings) {
     case EveryTab:
-        document.recordTabs.flags = 8191;
-        document.miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         break;
     case NoTabs:
-        document.recordTabs.flags = 0;
+        RmTest::EditSettings(document)->recordTabs.flags = 0;
         break;
     case FlatUpperCasePlaces:
         // Whole places only, in another case style: "Ely, Cambs" and "ELY,
         // CAMBS" are one key, and no jurisdiction gets a key of its own.
-        document.miscSettings.hierarchicalPlaceIndexEntries = false;
-        document.miscStyles.placeNameCaseConversion = 1;
-        document.miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(document)->miscSettings.hierarchicalPlaceIndexEntries = false;
+        RmTest::EditSettings(document)->miscStyles.placeNameCaseConversion = 1;
+        RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         break;
     case NoLifeSpans:
         // An entry without a name then has no display text and is dropped.
-        document.miscSettings.lifeSpanInIndexTargets = 0;
+        RmTest::EditSettings(document)->miscSettings.lifeSpanInIndexTargets = 0;
         break;
     case DeathYearSpans:
         // Only the dead have a span: a surname alone is kept for them and
         // dropped for the living.
-        document.miscSettings.lifeSpanInIndexTargets = 4;
+        RmTest::EditSettings(document)->miscSettings.lifeSpanInIndexTargets = 4;
         break;
     default:
         break;
@@ -49,7 +50,7 @@ void apply(CGedDocument &document, int settings)
 QList<const CMainMenuItem *> indexItems(const CGedDocument &document)
 {
     QList<const CMainMenuItem *> items;
-    for (const CCmnStackElt *element : document.mainMenuItems.elements) {
+    for (const CCmnStackElt *element : document.Settings().mainMenuItems.elements) {
         const CMainMenuItem *item = MainMenuItemOf(element);
         if (item && item->enabled
             && (item->id.startsWith(QLatin1String("DATE-")) || item->id.startsWith(QLatin1String("STRING-"))))
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
         const QString hierarchical = figuresOf(document, false);
         QVERIFY(!document.indexCounts.isEmpty());
-        document.miscSettings.hierarchicalPlaceIndexEntries = false;
+        RmTest::EditSettings(document)->miscSettings.hierarchicalPlaceIndexEntries = false;
         document.ResetDerivedData();
         QVERIFY(document.indexCounts.isEmpty());
         const QString flat = figuresOf(document, false);

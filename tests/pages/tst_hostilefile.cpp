@@ -14,6 +14,7 @@
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagelinks.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -274,8 +275,8 @@ private slots:
         QFETCH(bool, everyTab);
         QVERIFY(document);
         if (everyTab) {
-            document->recordTabs.flags = 8191;
-            document->miscSettings.enableLdsSpecifics = true;
+            RmTest::EditSettings(*document)->recordTabs.flags = 8191;
+            RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         }
         const QStringList paths = RmTest::CrawlPaths(*document);
         QVERIFY(paths.size() > document->Records().size());

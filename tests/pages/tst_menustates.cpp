@@ -4,14 +4,14 @@
 // settings, must give each entry the state the built lists give.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "app/recordtabssettings.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "model/gedindex.h"
 #include "model/gedrec.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
+#include "settings/mainmenuitem.h"
+#include "tests/support/settingsedit.h"
 
 
 namespace {
@@ -83,14 +83,14 @@ private slots:
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         if (tabs == EveryTab) {
-            document.recordTabs.flags = 8191;
-            document.miscSettings.enableLdsSpecifics = true;
+            RmTest::EditSettings(document)->recordTabs.flags = 8191;
+            RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         } else if (tabs == NoTabs) {
-            document.recordTabs.flags = 0;
+            RmTest::EditSettings(document)->recordTabs.flags = 0;
         }
 
         QList<const CMainMenuItem *> items;
-        for (const CCmnStackElt *element : qAsConst(document.mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(document.Settings().mainMenuItems.elements)) {
             if (const CMainMenuItem *item = MainMenuItemOf(element))
                 items.append(item);
         }

@@ -2,13 +2,14 @@
 // error paragraphs, and the head and body around the builder's page.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "model/gedheadrec.h"
 #include "model/gedrec.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/mainmenuitem.h"
+#include "settings/report.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void appendMenuItem(CGedDocument &document, const QString &id, const QString &ti
 {
     auto *element = new CMainMenuItemStackElt(QString(), title, CMainMenuItem(id, title, true));
     element->key = id.toLower();
-    document.mainMenuItems.Append(element);
+    RmTest::EditSettings(document)->mainMenuItems.Append(element);
 }
 
 void appendReport(CGedDocument &document, const QString &subject, const QString &title)
@@ -46,7 +47,7 @@ void appendReport(CGedDocument &document, const QString &subject, const QString 
     CReport report;
     report.id = subject;
     report.title = title;
-    document.reports.Append(new CReportStackElt(title, report));
+    RmTest::EditSettings(document)->reports.Append(new CReportStackElt(title, report));
 }
 
 QString render(CGedDocument &document, const QString &path)
@@ -270,10 +271,12 @@ private slots:
         QCOMPARE(titleOf(render(*document, QStringLiteral("/index"))), QStringLiteral("Hostile &amp; Co"));
         QCOMPARE(titleOf(render(*document, QStringLiteral("/GALLERY"))), QStringLiteral("Hostile &amp; Co - Gallery"));
 
-        auto *gallery = const_cast<CMainMenuItem *>(MainMenuItemOf(document->mainMenuItems.FindByKey("gallery")));
+        CGedDocumentSettings settings = document->Settings();
+        auto *gallery = dynamic_cast<CMainMenuItemStackElt *>(settings.mainMenuItems.FindByKey("gallery"));
         QVERIFY(gallery);
-        gallery->enabled = false;
-        gallery->title = QStringLiteral("Pictures");
+        gallery->record.enabled = false;
+        gallery->record.title = QStringLiteral("Pictures");
+        document->SetSettings(settings);
         QCOMPARE(titleOf(render(*document, QStringLiteral("/GALLERY"))), QStringLiteral("Hostile &amp; Co - Pictures"));
     }
 

@@ -2,12 +2,13 @@
 // the web export's content insert and the tab pane.
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "model/gedgallery.h"
 #include "model/geddocument.h"
+#include "model/gedgallery.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedstandin.h"
+#include "settings/mainmenuitem.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ struct Item
 
 void setMenu(CGedDocument &document, const QList<Item> &items)
 {
-    document.mainMenuItems.DeleteAll();
+    RmTest::EditSettings(document)->mainMenuItems.DeleteAll();
     for (const Item &entry : items) {
         CMainMenuItem item(entry.id, QStringLiteral("Title of ") + entry.id, true);
         item.includeInScreenJumpBar = entry.inJumpBar;
         item.jumpBarTitle = entry.jumpBarTitle;
-        document.mainMenuItems.Append(new CMainMenuItemStackElt(QString(), entry.id, item));
+        RmTest::EditSettings(document)->mainMenuItems.Append(new CMainMenuItemStackElt(QString(), entry.id, item));
     }
 }
 
@@ -262,15 +263,17 @@ private slots:
     {
         auto loaded = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
         QVERIFY(loaded);
-        auto *first = dynamic_cast<CMainMenuItemStackElt *>(loaded->mainMenuItems.at(0));
+        CGedDocumentSettings settings = loaded->Settings();
+        auto *first = dynamic_cast<CMainMenuItemStackElt *>(settings.mainMenuItems.at(0));
         QVERIFY(first);
         first->record.enabled = false;
+        loaded->SetSettings(settings);
         // The links of the page body; the screen menu above it has its own.
         const QString page = RmTest::RenderPath(*loaded, QStringLiteral("/index"));
         const QStringList links = RmTest::InProgramLinks(page.mid(page.indexOf(QLatin1String("<div id='i-tabpane'>"))));
         QStringList enabled;
-        for (int i = 1; i < loaded->mainMenuItems.size(); ++i)
-            enabled.append(QStringLiteral("myp://myp/") + MainMenuItemOf(loaded->mainMenuItems.at(i))->id);
+        for (int i = 1; i < loaded->Settings().mainMenuItems.size(); ++i)
+            enabled.append(QStringLiteral("myp://myp/") + MainMenuItemOf(loaded->Settings().mainMenuItems.at(i))->id);
         QVERIFY(!links.contains(QStringLiteral("myp://myp/") + first->record.id));
         // Items with nothing to list are greyed, not linked; the rest keep
         // the menu's order.

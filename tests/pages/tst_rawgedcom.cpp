@@ -9,6 +9,7 @@
 #include "pages/gedrawgedcom.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ private slots:
         document = RmTest::LoadPageFixture(QStringLiteral("rawgedcom.ged"));
         QVERIFY(document);
         // The factory choice of tabs leaves the GEDCOM text off.
-        document->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*document)->recordTabs.flags |= 1024;
     }
 
     // A record's lines on its own page: pointers link to the named
@@ -214,7 +215,7 @@ private slots:
     {
         auto hostile = RmTest::LoadPageFixture(QStringLiteral("hostile.ged"));
         QVERIFY(hostile);
-        hostile->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*hostile)->recordTabs.flags |= 1024;
         const QString pre = textPagePre(RmTest::RenderPath(*hostile, QStringLiteral("/GEDCOMTEXT")));
         QVERIFY2(pre.contains(QLatin1String("<span id='x-492731'></span>0 @I'1@ INDI\n")), qPrintable(pre));
         QVERIFY2(pre.contains(QLatin1String("<span id='x-492331'></span>0 @I#1@ INDI\n")), qPrintable(pre));
@@ -224,7 +225,7 @@ private slots:
     void repeatedIdAnchoredOnce()
     {
         auto twice = RmTest::DocumentOfLines(QStringLiteral("0 @N1@ NOTE one;0 @N1@ NOTE two"));
-        twice->recordTabs.flags |= 1024;
+        RmTest::EditSettings(*twice)->recordTabs.flags |= 1024;
         const QString pre = textPagePre(RmTest::RenderPath(*twice, QStringLiteral("/GEDCOMTEXT")));
         QCOMPARE(pre.count(QLatin1String("<span id='N1'>")), 1);
         QVERIFY(pre.contains(QLatin1String("0 @N1@ NOTE two")));

@@ -8,6 +8,7 @@
 #include "pages/gedrendercontext.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ QString rendered(CGedDocument &document, const QString &record, const QString &t
         const QString selected = tab.isEmpty() ? QStringLiteral("overview") : tab;
         const bool footnotes = CGedRec::TabHasFootnotes(selected);
         const bool embedding = footnotes && selected == QLatin1String("overview")
-                               && (document.miscStyles.detailsTabIncludesTable
-                                   || document.miscStyles.detailsTabIncludesNarrative);
+                               && (document.Settings().miscStyles.detailsTabIncludesTable
+                                   || document.Settings().miscStyles.detailsTabIncludesNarrative);
         CGedMarkerSet markers;
         quint32 recordFlags = 0;
         quint32 footnoteFlags = 0;
@@ -162,8 +163,8 @@ private slots:
         document = std::make_unique<CGedDocument>();
         QString warnings;
         QCOMPARE(document->LoadData(text.toUtf8(), file.fileName(), &warnings), QString());
-        document->recordTabs.flags = 8191;
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = 8191;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
     }
 
     // On a tab without footnotes the heading is the class's alone.
@@ -264,9 +265,9 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, renderer);
         QFETCH(QString, subtitle);
-        document->familyChartSettings.footnotesEnabled = false;
-        document->pedChartSettings.footnotesEnabled = false;
-        document->descChartSettings.footnotesEnabled = false;
+        RmTest::EditSettings(*document)->familyChartSettings.footnotesEnabled = false;
+        RmTest::EditSettings(*document)->pedChartSettings.footnotesEnabled = false;
+        RmTest::EditSettings(*document)->descChartSettings.footnotesEnabled = false;
         const QString path = pathOf(record, tab);
         const QString page = RmTest::RenderPath(*document, path);
         // The same page request again, element ids counted afresh.
@@ -325,9 +326,9 @@ private slots:
         QFETCH(bool, footnotes);
         const QString path = pathOf(record, tab);
         const auto setCharts = [&](bool family, bool pedigree, bool descendants) {
-            document->familyChartSettings.footnotesEnabled = family;
-            document->pedChartSettings.footnotesEnabled = pedigree;
-            document->descChartSettings.footnotesEnabled = descendants;
+            RmTest::EditSettings(*document)->familyChartSettings.footnotesEnabled = family;
+            RmTest::EditSettings(*document)->pedChartSettings.footnotesEnabled = pedigree;
+            RmTest::EditSettings(*document)->descChartSettings.footnotesEnabled = descendants;
         };
         setCharts(true, true, true);
         QCOMPARE(hasFootnoteBlock(RmTest::RenderPath(*document, path)), footnotes);

@@ -10,6 +10,7 @@
 #include "pages/gedrecordreference.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -68,9 +69,9 @@ private slots:
     {
         m_document = RmTest::LoadPageFixture(QStringLiteral("core.ged"));
         QVERIFY(m_document);
-        m_document->miscStyles.forenameCaseConversion = GedCaseStyle::None;
-        m_document->miscStyles.surnameCaseConversion = GedCaseStyle::None;
-        m_document->miscSettings.lifeSpanInRecordNames = 1;
+        RmTest::EditSettings(*m_document)->miscStyles.forenameCaseConversion = GedCaseStyle::None;
+        RmTest::EditSettings(*m_document)->miscStyles.surnameCaseConversion = GedCaseStyle::None;
+        RmTest::EditSettings(*m_document)->miscSettings.lifeSpanInRecordNames = 1;
         m_document->ResetDerivedData();
     }
 

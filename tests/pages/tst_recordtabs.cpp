@@ -8,6 +8,7 @@
 #include "model/gedindirec.h"
 #include "pages/gedrecordtabs.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QRegularExpression>
 
@@ -97,9 +98,9 @@ private slots:
         CGedRec *record = document->FindRecord(QStringLiteral("I3"), 0);
         record->recordTabs.flags = ownFlags;
         record->recordTabs.indeterminateMask = ownIndet;
-        document->recordTabs.flags = globalFlags;
+        RmTest::EditSettings(*document)->recordTabs.flags = globalFlags;
         // The document's own indet word is never consulted.
-        document->recordTabs.indeterminateMask = 0xFFFFFFFFu;
+        RmTest::EditSettings(*document)->recordTabs.indeterminateMask = 0xFFFFFFFFu;
         QCOMPARE(record->RecordTabFlag(4), pedigree);
         QCOMPARE(record->RecordTabFlag(64), gallery);
         QCOMPARE(record->IsTabEnabled(QStringLiteral("pedigree")), pedigree);
@@ -130,8 +131,8 @@ private slots:
         QFETCH(bool, lds);
         QFETCH(QString, tab);
         QFETCH(bool, enabled);
-        document->recordTabs.flags = flags;
-        document->miscSettings.enableLdsSpecifics = lds;
+        RmTest::EditSettings(*document)->recordTabs.flags = flags;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = lds;
         QCOMPARE(document->FindRecord(QStringLiteral("I1"), 0)->IsTabEnabled(tab), enabled);
     }
 
@@ -158,8 +159,8 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QStringList, titles);
-        document->recordTabs.flags = kAllTabs;
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         QCOMPARE(titlesOf(recordPage(*document, record)), titles);
     }
 
@@ -187,8 +188,8 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QStringList, tabs);
-        document->recordTabs.flags = kAllTabs & ~quint32(1 + 64 + 128 + 256 + 512);
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs & ~quint32(1 + 64 + 128 + 256 + 512);
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         QCOMPARE(stripOf(recordPage(*document, record)), tabs);
     }
 
@@ -209,8 +210,8 @@ private slots:
 
     void titles()
     {
-        document->recordTabs.flags = kAllTabs;
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         QCOMPARE(titlesOf(recordPage(*document, QStringLiteral("F1"))),
                  (QStringList{"Overview", "Chronology", "Pedigree", "Family Chart", "Descendants Chart", "Events",
                               "LDS Spouse Sealings", "Gallery", "Multimedia", "Citations", "Notes", "GEDCOM Text",
@@ -230,8 +231,8 @@ private slots:
     void everyOptionalBitOff()
     {
         QFETCH(QString, record);
-        document->recordTabs.flags = 0;
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = 0;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         QCOMPARE(stripOf(recordPage(*document, record)), QStringList{"overview"});
     }
 
@@ -242,13 +243,13 @@ private slots:
         CGedRec *own = document->FindRecord(QStringLiteral("I5"), 0);
         own->recordTabs.flags = 4;
         own->recordTabs.indeterminateMask = 0;
-        document->recordTabs.flags = 847;
+        RmTest::EditSettings(*document)->recordTabs.flags = 847;
         QVERIFY(stripOf(recordPage(*document, QStringLiteral("I3"))).contains(QStringLiteral("pedigree")));
         QCOMPARE(stripOf(recordPage(*document, QStringLiteral("I5"))),
                  (QStringList{"overview", "pedigree"}));
-        document->recordTabs.flags = 847 - 4;
+        RmTest::EditSettings(*document)->recordTabs.flags = 847 - 4;
         QVERIFY(!stripOf(recordPage(*document, QStringLiteral("I3"))).contains(QStringLiteral("pedigree")));
-        document->recordTabs.flags = 0;
+        RmTest::EditSettings(*document)->recordTabs.flags = 0;
         QCOMPARE(stripOf(recordPage(*document, QStringLiteral("I5"))),
                  (QStringList{"overview", "pedigree"}));
     }
@@ -300,20 +301,20 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, tab);
         QFETCH(bool, content);
-        document->recordTabs.flags = kAllTabs;
-        document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         QCOMPARE(document->FindRecord(record, 0)->HasTab(tab), content);
         // A tab that is off has no content, whatever the record holds.
         if (RecordTabBit(tab) != 0) {
-            document->recordTabs.flags = kAllTabs & ~RecordTabBit(tab);
+            RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs & ~RecordTabBit(tab);
             QVERIFY(!document->FindRecord(record, 0)->HasTab(tab));
         }
     }
 
     void ldsOffHasNoContent()
     {
-        document->recordTabs.flags = kAllTabs;
-        document->miscSettings.enableLdsSpecifics = false;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = false;
         QVERIFY(!document->FindRecord(QStringLiteral("F1"), 0)->HasTab(QStringLiteral("ldsspousesealings")));
         QVERIFY(!document->FindRecord(QStringLiteral("I1"), 0)->HasTab(QStringLiteral("ldsindividualordinances")));
     }
@@ -322,7 +323,7 @@ private slots:
     // strip but shows content on the overview alone.
     void privatized()
     {
-        document->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
         std::unique_ptr<CGedDocument> copy(document->Clone());
         auto *adam = static_cast<CGedIndiRec *>(copy->FindRecord(QStringLiteral("I1"), 0));
         adam->privatize = true;

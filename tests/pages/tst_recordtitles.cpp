@@ -10,6 +10,7 @@
 #include "model/gedsubmrec.h"
 #include "model/gedsubnrec.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 class TestRecordTitles : public QObject
@@ -28,9 +29,9 @@ private slots:
     void init()
     {
         m_document = RmTest::LoadPageFixture(QStringLiteral("core.ged"));
-        m_document->miscStyles.forenameCaseConversion = GedCaseStyle::None;
-        m_document->miscStyles.surnameCaseConversion = GedCaseStyle::None;
-        m_document->miscSettings.lifeSpanInRecordNames = 1;
+        RmTest::EditSettings(*m_document)->miscStyles.forenameCaseConversion = GedCaseStyle::None;
+        RmTest::EditSettings(*m_document)->miscStyles.surnameCaseConversion = GedCaseStyle::None;
+        RmTest::EditSettings(*m_document)->miscSettings.lifeSpanInRecordNames = 1;
         m_document->ResetDerivedData();
     }
 
@@ -123,9 +124,9 @@ private slots:
         QFETCH(int, lifeSpan);
         QFETCH(QString, title);
         QFETCH(QString, indexTitle);
-        m_document->miscStyles.forenameCaseConversion = forenames;
-        m_document->miscStyles.surnameCaseConversion = surname;
-        m_document->miscSettings.lifeSpanInRecordNames = lifeSpan;
+        RmTest::EditSettings(*m_document)->miscStyles.forenameCaseConversion = forenames;
+        RmTest::EditSettings(*m_document)->miscStyles.surnameCaseConversion = surname;
+        RmTest::EditSettings(*m_document)->miscSettings.lifeSpanInRecordNames = lifeSpan;
         m_document->ResetDerivedData();
         QCOMPARE(Record("I1")->Title(0), title);
         QCOMPARE(Record("I1")->Title(1), indexTitle);

@@ -9,6 +9,7 @@
 #include "model/gedsortpredicates.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -136,7 +137,7 @@ private slots:
         QFETCH(bool, lds);
         QFETCH(QString, kind);
         QFETCH(QString, paths);
-        m_document->miscSettings.enableLdsSpecifics = lds;
+        RmTest::EditSettings(*m_document)->miscSettings.enableLdsSpecifics = lds;
         m_document->ResetDerivedData();
         const CGedRec *record = RecordOf(*m_document, id);
         QVERIFY(record);
@@ -326,12 +327,12 @@ private slots:
         const QString ldsNote = QStringLiteral("LDS Baptism>Note");
         QVERIFY(!Paths(ownSet().notes).contains(ldsNote));
 
-        m_document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*m_document)->miscSettings.enableLdsSpecifics = true;
         m_document->ResetDerivedData();
         QVERIFY(!person->markersBuilt);
         QVERIFY(Paths(ownSet().notes).contains(ldsNote));
 
-        m_document->miscSettings.enableLdsSpecifics = false;
+        RmTest::EditSettings(*m_document)->miscSettings.enableLdsSpecifics = false;
         m_document->ResetDerivedData();
         QVERIFY(!Paths(ownSet().notes).contains(ldsNote));
         QCOMPARE(ownSet().notes.entries.size(), 6);

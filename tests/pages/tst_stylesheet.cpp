@@ -2,6 +2,7 @@
 #include "tests/support/testsupport.h"
 
 #include "model/geddocument.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ private slots:
     {
         QFETCH(QString, scheme);
         CGedDocument document;
-        document.colorScheme.id = scheme;
+        RmTest::EditSettings(document)->colorScheme.id = scheme;
         const QString expected = readData(QStringLiteral("pages/stylesheet-%1.css").arg(scheme));
         QVERIFY(!expected.isEmpty());
         const QString sheet = document.BuildStyleSheet();
@@ -82,7 +83,7 @@ private slots:
         QFETCH(QString, scheme);
         QFETCH(int, rules);
         CGedDocument document;
-        document.colorScheme.id = scheme;
+        RmTest::EditSettings(document)->colorScheme.id = scheme;
         const QString sheet = document.BuildStyleSheet();
         QCOMPARE(passLines(sheet, 0).size(), rules);
         QCOMPARE(passLines(sheet, 1).size(), rules);
@@ -211,9 +212,9 @@ private slots:
         QFETCH(QString, selector);
         QFETCH(QString, rule);
         CGedDocument document;
-        document.colorScheme.id = scheme;
-        document.miscStyles.enableAlternatingTableBackgrounds = alternating;
-        document.miscStyles.centredPageWidth = centredWidth;
+        RmTest::EditSettings(document)->colorScheme.id = scheme;
+        RmTest::EditSettings(document)->miscStyles.enableAlternatingTableBackgrounds = alternating;
+        RmTest::EditSettings(document)->miscStyles.centredPageWidth = centredWidth;
         QCOMPARE(ruleOf(document.BuildStyleSheet(), pass, selector), rule);
     }
 
@@ -223,10 +224,10 @@ private slots:
     {
         CGedDocument document;
         const QString before = document.BuildStyleSheet();
-        document.miscColors.linkNormal = QColor(0xAB, 0xCD, 0xEF);
-        document.citationRefsStyles.footnoteRefTextColor = QColor(QStringLiteral("#12AB3C"));
-        document.miscStyles.galleryThumbnailWidth = QStringLiteral("12em");
-        document.miscStyles.baseFont = QStringLiteral("12pt Georgia, serif");
+        RmTest::EditSettings(document)->miscColors.linkNormal = QColor(0xAB, 0xCD, 0xEF);
+        RmTest::EditSettings(document)->citationRefsStyles.footnoteRefTextColor = QColor(QStringLiteral("#12AB3C"));
+        RmTest::EditSettings(document)->miscStyles.galleryThumbnailWidth = QStringLiteral("12em");
+        RmTest::EditSettings(document)->miscStyles.baseFont = QStringLiteral("12pt Georgia, serif");
         const QString sheet = document.BuildStyleSheet();
         QVERIFY(sheet != before);
         for (int pass : {0, 1}) {
@@ -249,8 +250,8 @@ private slots:
     void settingTextsTakenLiterally()
     {
         CGedDocument document;
-        document.miscStyles.baseFont = QStringLiteral("%2 100% %1");
-        document.miscStyles.centredPageWidth = QStringLiteral("%2");
+        RmTest::EditSettings(document)->miscStyles.baseFont = QStringLiteral("%2 100% %1");
+        RmTest::EditSettings(document)->miscStyles.centredPageWidth = QStringLiteral("%2");
         const QString sheet = document.BuildStyleSheet();
         QCOMPARE(ruleOf(sheet, 0, QStringLiteral("body")),
                  QStringLiteral("body { margin: 0; padding: 0; background-color: white; font: %2 100% %1; color: "
@@ -265,7 +266,7 @@ private slots:
     void unsetColour()
     {
         CGedDocument document;
-        document.noteRefsStyles.footnoteRefTextColor = QColor();
+        RmTest::EditSettings(document)->noteRefsStyles.footnoteRefTextColor = QColor();
         QCOMPARE(ruleOf(document.BuildStyleSheet(), 0, QStringLiteral("*.c-fj-n a")),
                  QStringLiteral("*.c-fj-n a { font-weight: bold; color: ; }"));
     }
@@ -313,7 +314,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(QString, font);
         CGedDocument document;
-        document.miscStyles.baseFont = base;
+        RmTest::EditSettings(document)->miscStyles.baseFont = base;
         QCOMPARE(document.ResolveFont(setting, factor), font);
     }
 };

@@ -9,6 +9,7 @@
 #include "render/indexes/gedsummary.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ private slots:
     {
         document = RmTest::LoadPageFixture(QStringLiteral("recordtabs.ged"));
         QVERIFY(document);
-        document->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs;
     }
 
     void kinds_data()
@@ -82,13 +83,13 @@ private slots:
         auto attachments = RmTest::DocumentOfLines(
             "0 @I1@ INDI;1 OBJE;2 FILE a.jpg;0 @I2@ INDI;1 OBJE;2 FILE a.wav;1 SOUR @S1@;0 @I3@ INDI;1 NOTE n;"
             "0 @I4@ INDI;1 OBJE;2 FILE b.png;0 @S1@ SOUR");
-        attachments->recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(*attachments)->recordTabs.flags = kAllTabs;
         // I4 decides its gallery tab itself.
         CGedRec *own = attachments->FindRecord(QStringLiteral("I4"), 0);
         own->recordTabs.indeterminateMask &= ~quint32(64);
         own->recordTabs.flags |= 64;
         QCOMPARE(matching(*attachments, kind), records);
-        attachments->recordTabs.flags = kAllTabs & ~quint32(64);
+        RmTest::EditSettings(*attachments)->recordTabs.flags = kAllTabs & ~quint32(64);
         QCOMPARE(matching(*attachments, kind), withoutGallery);
     }
 
@@ -108,7 +109,7 @@ private slots:
         CGedDocument file;
         if (!file.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
-        file.recordTabs.flags = kAllTabs;
+        RmTest::EditSettings(file)->recordTabs.flags = kAllTabs;
         int seen[5] = {0, 0, 0, 0, 0};
         for (CGedRec *record : file.Records()) {
             QVERIFY(!record->markersBuilt);
@@ -144,7 +145,7 @@ private slots:
             CGedDocument file;
             if (!file.Load(path, 0, nullptr).isEmpty())
                 QSKIP("the file does not load");
-            file.recordTabs.flags = tabs;
+            RmTest::EditSettings(file)->recordTabs.flags = tabs;
             QList<CGedIndiRec *> lists[GedSummaryKind::Count];
             for (int kind = 0; kind < GedSummaryKind::Count; ++kind)
                 lists[kind] = file.SummaryList(kind);
@@ -163,7 +164,7 @@ private slots:
     // but no descendants chart; a switched-off tab empties its kind.
     void tabsOff()
     {
-        document->recordTabs.flags = kAllTabs & ~quint32(8);
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs & ~quint32(8);
         CGedRec *adam = document->FindRecord(QStringLiteral("I1"), 0);
         QVERIFY(adam->MatchesSummaryFilter(8));
         QVERIFY(!adam->MatchesSummaryFilter(5));
@@ -173,7 +174,7 @@ private slots:
         adam->recordTabs.indeterminateMask = 0;
         adam->recordTabs.flags = 8;
         QCOMPARE(matching(*document, 5), QStringLiteral("I1"));
-        document->recordTabs.flags = kAllTabs & ~quint32(2 + 4);
+        RmTest::EditSettings(*document)->recordTabs.flags = kAllTabs & ~quint32(2 + 4);
         QCOMPARE(matching(*document, 6), QString());
         QCOMPARE(matching(*document, 7), QString());
     }

@@ -18,10 +18,11 @@
 // A page builder that adds its pages to the crawl adds its exemptions here.
 #include "tests/support/testsupport.h"
 
-#include "app/report.h"
 #include "model/geddocument.h"
 #include "pages/gedpagedispatch.h"
+#include "settings/report.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -195,21 +196,22 @@ private slots:
         // The sample's reports, and one more with every element and
         // footnotes per person, reached from the home page.
         if (fixture.startsWith(QLatin1String(":/"))) {
-            ReplaceReportList(&document->reports, SampleReports());
-            CReport everything = SampleReports().at(10);
+            QList<CReport> reports = SampleReports();
+            CReport everything = reports.at(10);
             everything.title = QStringLiteral("Descendants <with> \"everything\" & footnotes per person");
             everything.type = CReport::Descendants;
             everything.generations = 3;
             everything.descendantNumbering = CReport::DescendantNumberingRecord;
             everything.footnotesKind = CReport::FootnotesPerIndividual;
-            document->reports.Append(new CReportStackElt(QStringLiteral("Report 12"), everything));
+            reports.append(everything);
+            document->SetReports(reports);
         }
         // Text from the file in the title, and export texts with markup.
         document->SetTitle(QStringLiteral("<Title> & \"more\""));
         document->webExportOptions.bodyAttributes = QStringLiteral("lang='en'");
         if (everyTab) {
-            document->recordTabs.flags = 8191;
-            document->miscSettings.enableLdsSpecifics = true;
+            RmTest::EditSettings(*document)->recordTabs.flags = 8191;
+            RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = true;
         }
 
         const QStringList paths = RmTest::CrawlPaths(*document);

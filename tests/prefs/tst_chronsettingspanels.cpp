@@ -17,11 +17,20 @@ using Edit = std::function<void(CChronSettingsPanelBase &)>;
 
 using ChronRun = RecordRun;
 
+// Whether the settings being edited have LDS features on, as the dialog
+// hands it to the panels it builds.
+bool s_ldsSpecifics = false;
+
+void SetLdsSpecificsEnabled(bool on)
+{
+    s_ldsSpecifics = on;
+}
+
 template <class Panel, class Record>
 ChronRun runChron(const QString &page, Record record, const Edit &edit)
 {
     return runRecordPanel<Panel>(
-        record, [&](Record *edited, QBoxLayout *layout) { return new Panel(page, edited, layout); },
+        record, [&](Record *edited, QBoxLayout *layout) { return new Panel(page, edited, s_ldsSpecifics, layout); },
         [&](Panel &panel) {
             if (edit)
                 edit(panel);
@@ -58,9 +67,9 @@ struct ChronHost
     explicit ChronHost(const QString &kind) : layout(new QVBoxLayout(&widget))
     {
         if (kind == QLatin1String("indi"))
-            panel = new CIndiChronSettingsPanel(kIndiPage, &indi, layout, &widget);
+            panel = new CIndiChronSettingsPanel(kIndiPage, &indi, s_ldsSpecifics, layout, &widget);
         else
-            panel = new CFamChronSettingsPanel(kFamPage, &fam, layout, &widget);
+            panel = new CFamChronSettingsPanel(kFamPage, &fam, s_ldsSpecifics, layout, &widget);
     }
     QWidget widget;
     QVBoxLayout *layout;

@@ -8,6 +8,7 @@
 #include "pages/gedrendercontext.h"
 #include "pages/gedstandin.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QHash>
@@ -57,7 +58,7 @@ inline CGedRenderContext Context(CGedDocument &document)
 // then has content on them, and charts draw no arrows to other charts.
 inline void WithoutChartTabs(CGedDocument &document)
 {
-    document.recordTabs.flags &= ~quint32(2 | 4 | 8);
+    RmTest::EditSettings(document)->recordTabs.flags &= ~quint32(2 | 4 | 8);
 }
 
 // One box of a chart as its text places it.

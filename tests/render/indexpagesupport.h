@@ -2,10 +2,11 @@
 // Scaffolding of the index page tests: documents of the shared fixtures in
 // tests/data/, index pages requested for a "nav" value, and generated markup
 // read back as a small element tree to ask what a reader of the page sees.
-#include "app/mainmenuitem.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
 #include "pages/gedpageaddress.h"
+#include "settings/mainmenuitem.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>
@@ -30,7 +31,7 @@ inline std::unique_ptr<CGedDocument> LoadDataFile(const QString &name)
         qWarning("%s: %s", qPrintable(name), qPrintable(error));
         return nullptr;
     }
-    document->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
     return document;
 }
 
@@ -43,7 +44,7 @@ inline std::unique_ptr<CGedDocument> DocumentOfRecords(const QString &records)
     const QString error = document->LoadData(text.toUtf8(), QStringLiteral("/tmp/records.ged"), &warnings);
     if (!error.isEmpty())
         qWarning("loading failed: %s", qPrintable(error));
-    document->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[d ]mmm ]yyyy");
     return document;
 }
 

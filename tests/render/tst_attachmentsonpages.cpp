@@ -8,6 +8,7 @@
 #include "model/geddocument.h"
 #include "tests/render/narrativetestsupport.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +29,7 @@ private slots:
         QFETCH(QString, path);
         CGedDocument document;
         QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("records/noterecords.ged")), 0, nullptr), QString());
-        document.recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
         const QString text = RmTest::PlainText(RmTest::RenderPath(document, path));
         QVERIFY2(text.contains(QLatin1String("The parish register gives her name as Anne"))
                      || !path.contains(QLatin1String("I1")),
@@ -76,7 +77,7 @@ private slots:
             QSKIP("shared test data not found");
         CGedDocument document;
         QCOMPARE(document.Load(file, 0, nullptr), QString());
-        document.recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
         const QString html = RmTest::RenderPath(document, path);
         QVERIFY2(html.contains(CmnHtmlEscape(citation)), qPrintable(path));
         // Its footnote is marked in the page, the mark linking to it.
@@ -98,7 +99,7 @@ private slots:
         CGedDocument document;
         QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("records/objectfootnotes.ged")), 0, nullptr),
                  QString());
-        document.recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
         const QString html = RmTest::RenderPath(document, path);
         const int footnotes = html.indexOf(QLatin1String("<div class='c-ft-m'>"));
         QVERIFY2(footnotes >= 0, qPrintable(html));

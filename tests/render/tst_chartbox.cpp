@@ -7,6 +7,7 @@
 #include "render/charts/gedchartbox.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmChartTest;
 
@@ -376,12 +377,12 @@ void TestChartBox::navigationBox()
     robert->SetTagged(true);
     const QRectF rect(10, 20, 2.5, 8.7);
     // Without content on the target's tab there is no box at all.
-    const quint32 tabs = document->recordTabs.flags;
+    const quint32 tabs = document->Settings().recordTabs.flags;
     WithoutChartTabs(*document);
     QCOMPARE(GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(),
                                    rect),
              QString());
-    document->recordTabs.flags = tabs;
+    RmTest::EditSettings(*document)->recordTabs.flags = tabs;
 
     const QString html =
         GedChartNavigationBox(document.get(), robert, QStringLiteral("pedigree"), document->HtmlRightArrowIcon(), rect,
@@ -416,7 +417,7 @@ void TestChartBox::birthPlaceMarksOnRealPages()
     RM_SHARED_FILE(path, QStringLiteral("gedcom/pres2020.ged"));
     auto document = LoadDocument(path);
     QVERIFY(document);
-    QVERIFY(document->pedChartSettings.details.includeBirthPlace);
+    QVERIFY(document->Settings().pedChartSettings.details.includeBirthPlace);
     int checked = 0;
     for (CGedRec *record : document->Records()) {
         if (record->Type() != GedRecType::Indi)
@@ -424,7 +425,7 @@ void TestChartBox::birthPlaceMarksOnRealPages()
         const auto *person = static_cast<const CGedIndiRec *>(record);
         const CGedEventDetail *event = nullptr;
         const QString place =
-            person->LifeStartPlace(document->miscStyles.placeNameCaseConversion, false, &event);
+            person->LifeStartPlace(document->Settings().miscStyles.placeNameCaseConversion, false, &event);
         if (place.isEmpty() || !event || (event->notes.isEmpty() && event->citations.isEmpty())
             || !person->HasTab(QStringLiteral("pedigree")))
             continue;

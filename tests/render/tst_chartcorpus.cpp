@@ -64,7 +64,7 @@ void TestChartCorpus::everyChartBuilds()
     CGedDocument document;
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
-    CDescChartSettings deepest = document.descChartSettings;
+    CDescChartSettings deepest = document.Settings().descChartSettings;
     deepest.maxGens = 20;
     const CGedRenderContext context = Context(document);
     // Reading every chart back costs more than building it, and so do the

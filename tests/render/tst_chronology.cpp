@@ -41,7 +41,7 @@ const char kFamily[] = "0 @I1@ INDI;1 NAME John /Smith/;1 SEX M;1 BIRT;2 DATE 18
 // "children" and "lds" as 0 or 1, "none" clears every list and the
 // children items.
 template <class Settings>
-void applyChronologySettings(CGedDocument &document, Settings &settings, const QString &changes)
+void applyChronologySettings(CGedDocumentSettings &snapshot, Settings &settings, const QString &changes)
 {
     for (const QString &change : changes.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const QString key = change.section(QLatin1Char('='), 0, 0);
@@ -64,15 +64,16 @@ void applyChronologySettings(CGedDocument &document, Settings &settings, const Q
         } else if (key == QLatin1String("children")) {
             settings.includesChildren = value == QLatin1String("1");
         } else if (key == QLatin1String("lds")) {
-            document.miscSettings.enableLdsSpecifics = value == QLatin1String("1");
+            snapshot.miscSettings.enableLdsSpecifics = value == QLatin1String("1");
         }
     }
 }
 
 void applyIndividualSettings(CGedDocument &document, const QString &changes)
 {
-    CIndiChronSettings &settings = document.indiChronSettings;
-    applyChronologySettings(document, settings, changes);
+    CGedDocumentSettings snapshot = document.Settings();
+    CIndiChronSettings &settings = snapshot.indiChronSettings;
+    applyChronologySettings(snapshot, settings, changes);
     for (const QString &change : changes.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const QString key = change.section(QLatin1Char('='), 0, 0);
         const QString value = change.section(QLatin1Char('='), 1);
@@ -85,7 +86,14 @@ void applyIndividualSettings(CGedDocument &document, const QString &changes)
             settings.includesEventsFromFamiliesAsASpouse = value;
         }
     }
-    document.ResetDerivedData();
+    document.SetSettings(snapshot);
+}
+
+void applyFamilySettings(CGedDocument &document, const QString &changes)
+{
+    CGedDocumentSettings snapshot = document.Settings();
+    applyChronologySettings(snapshot, snapshot.famChronSettings, changes);
+    document.SetSettings(snapshot);
 }
 
 // "date|kind" per item, the kind as a reader sees it.
@@ -242,8 +250,7 @@ void TestChronology::familyList()
     QFETCH(QStringList, expected);
 
     auto document = RmTest::DocumentOfLines(records);
-    applyChronologySettings(*document, document->famChronSettings, settings);
-    document->ResetDerivedData();
+    applyFamilySettings(*document, settings);
     const CGedFamRec *family = RmTest::Fam(*document, QStringLiteral("F1"));
     QVERIFY(family);
     QCOMPARE(rowsOf(family->BuildChronology(), *document), expected);
@@ -291,17 +298,19 @@ void TestChronology::dateTextIsEscaped()
     QCOMPARE(items.at(1).DateText(document.get()), QStringLiteral("after &lt;1900&gt; &amp; before 1910"));
 }
 
-// The reset drops the lists; the next build follows the settings then
-// current.
+// A list once built is kept; a new settings snapshot drops it, and the next
+// build follows the settings then current.
 void TestChronology::resetRebuildsWithNewSettings()
 {
     auto document = RmTest::DocumentOfLines(QString::fromLatin1(kFamily));
     const CGedIndiRec *john = RmTest::Indi(*document, QStringLiteral("I1"));
-    QCOMPARE(john->BuildChronology().size(), 9);
-    document->indiChronSettings.includesChildren = false;
-    document->indiChronSettings.includesSpouseEvents.clear();
-    QCOMPARE(john->BuildChronology().size(), 9); // kept until the reset
-    document->ResetDerivedData();
+    const QList<CGedIndiChronItem> *built = &john->BuildChronology();
+    QCOMPARE(built->size(), 9);
+    QCOMPARE(&john->BuildChronology(), built); // kept, not built again
+    CGedDocumentSettings settings = document->Settings();
+    settings.indiChronSettings.includesChildren = false;
+    settings.indiChronSettings.includesSpouseEvents.clear();
+    document->SetSettings(settings);
     QCOMPARE(rowsOf(john->BuildChronology(), *document),
              (QStringList{"1849|Family Event As Child [Parents]", "1850|Event", "1870|Attribute",
                           "1872|Family Event As Spouse [Family]", "1875|Child Event As Father [Tom SMITH]",

@@ -4,6 +4,7 @@
 #include "tests/render/indexpagesupport.h"
 
 #include "model/gedindexpage.h"
+#include "tests/support/settingsedit.h"
 
 using RmTest::CMarkupNode;
 
@@ -314,11 +315,11 @@ private slots:
         const CMainMenuItem item = RmTest::IndexItem(QStringLiteral("DATE-BIRTH"), RmTest::StyleName(8), "Births");
         QCOMPARE(mainEntries(*RmTest::ParseMarkup(RmTest::RenderIndex(*document, item))), kAscending);
         for (const QString &format : formats) {
-            document->miscStyles.dateFormat = format;
+            RmTest::EditSettings(*document)->miscStyles.dateFormat = format;
             const QString page = RmTest::RenderIndex(*document, item);
             auto fresh = RmTest::LoadDataFile(QStringLiteral("dates.ged"));
             QVERIFY(fresh);
-            fresh->miscStyles.dateFormat = format;
+            RmTest::EditSettings(*fresh)->miscStyles.dateFormat = format;
             QCOMPARE(page, RmTest::RenderIndex(*fresh, item));
         }
         QVERIFY(RmTest::RenderIndex(*document, item).contains(QLatin1String("03/05/1850")));

@@ -11,6 +11,7 @@
 #include "model/gedindirec.h"
 #include "tests/render/narrativetestsupport.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 #include <QRegularExpression>
 
@@ -28,9 +29,9 @@ private slots:
     {
         document = std::make_unique<CGedDocument>();
         QCOMPARE(document->Load(RmTest::dataPath(QStringLiteral("records/eras.ged")), 0, nullptr), QString());
-        document->miscStyles.dateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+        RmTest::EditSettings(*document)->miscStyles.dateFormat = QStringLiteral("[[dd/]mm/]yyyy");
         // Every tab offered: the events tab is not among the factory ones.
-        document->recordTabs.flags = 8191;
+        RmTest::EditSettings(*document)->recordTabs.flags = 8191;
     }
     void cleanup() { document.reset(); }
 

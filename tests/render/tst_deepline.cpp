@@ -6,13 +6,14 @@
 // show (a stored "ngens" of 200000 read as the highest the dialog offers);
 // the birth estimate, tagging, record-tab choices and the export's
 // descendant marks reach the far end of the line.
-#include "app/report.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
+#include "settings/report.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -127,8 +128,8 @@ private slots:
         QCOMPARE(m_document->Load(path, 0, &warnings), QString());
         QCOMPARE(warnings, QString());
         // Every tab offered, LDS ones too.
-        m_document->recordTabs.flags = 8191;
-        m_document->miscSettings.enableLdsSpecifics = true;
+        RmTest::EditSettings(*m_document)->recordTabs.flags = 8191;
+        RmTest::EditSettings(*m_document)->miscSettings.enableLdsSpecifics = true;
     }
 
     void cleanupTestCase() { m_document.reset(); }
@@ -246,8 +247,7 @@ private slots:
                                                            .arg(personId(generation))
                                                            .toLatin1());
         QCOMPARE(report.generations, 99);
-        m_document->reports.DeleteAll();
-        m_document->reports.Append(new CReportStackElt(QStringLiteral("Report 1"), report));
+        m_document->SetReports({report});
         const QString page = Page(QStringLiteral("/REPORT_breport_0_"));
         QVERIFY(page.contains(personName(generation)));
         const int last = type == CReport::Descendants ? generation + listed - 1 : generation - listed + 1;

@@ -236,7 +236,7 @@ void TestDescChart::familyChartFollowsThePartner()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CDescChartSettings &settings = document->descChartSettings;
+    const CDescChartSettings &settings = document->Settings().descChartSettings;
     // Robert and his first wife: the second marriage is not followed, and
     // the wife is drawn in the subject's colours.
     const Chart chart(Fam(*document, QStringLiteral("F10"))->BuildDescendantChartTab(0, Context(*document)));
@@ -256,7 +256,7 @@ void TestDescChart::duplicates()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const Chart chart(chartOf(*document, QStringLiteral("I1"), document->descChartSettings));
+    const Chart chart(chartOf(*document, QStringLiteral("I1"), document->Settings().descChartSettings));
     // The cousins Tom and Tess and their child appear twice each: every one
     // of their boxes hatched, in a colour of their own, in the palette's
     // order of first appearance.
@@ -268,7 +268,7 @@ void TestDescChart::duplicates()
         for (const Box *box : boxes) {
             QVERIFY(hatched(chart, *box));
             QCOMPARE(box->background, colours.at(i));
-            QCOMPARE(box->borderColour, document->descChartSettings.duplicateBorder.color);
+            QCOMPARE(box->borderColour, document->Settings().descChartSettings.duplicateBorder.color);
             QVERIFY(!chart.page[box->element].HasStyle(QStringLiteral("color")));
         }
     }

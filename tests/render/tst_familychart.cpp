@@ -3,7 +3,7 @@
 // "chartnav" index.
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
-#include "prefs/chartsettings.h"
+#include "settings/chartsettings.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
 
@@ -144,7 +144,7 @@ void TestFamilyChart::styles()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     // Seen from Sara's page, the chart of her parents highlights her; her
     // brother keeps the male colours.
     document->pageParams.clear();
@@ -167,7 +167,7 @@ void TestFamilyChart::noHusband()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     const Chart chart(famChart(*document, QStringLiteral("F16")));
     const QList<Box> boxes = people(chart);
     QVERIFY(boxes.at(0).text.isEmpty());
@@ -226,7 +226,7 @@ void TestFamilyChart::marriages()
     QFETCH(bool, right);
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     const Chart chart(famSpouse(*document, QStringLiteral("I1"), chartnav));
     const QList<Box> boxes = people(chart);
     QVERIFY(boxes.at(1).text.startsWith(wife));
@@ -283,7 +283,7 @@ void TestFamilyChart::arrowsLeadWhereTheyPromise()
     QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
     const Chart parents(Indi(*document, QStringLiteral("I1"))->RenderFamilyChartAsChild(0, Context(*document)));
     QVERIFY(people(parents).at(0).text.startsWith(QLatin1String("Frank ROOT")));
-    QCOMPARE(people(parents).at(2).background, document->familyChartSettings.highlightColours.background);
+    QCOMPARE(people(parents).at(2).background, document->Settings().familyChartSettings.highlightColours.background);
 }
 
 void TestFamilyChart::asChild()
@@ -298,10 +298,10 @@ void TestFamilyChart::asChild()
     QCOMPARE(boxes.size(), 4);
     QVERIFY(boxes.at(0).text.isEmpty());
     QVERIFY(boxes.at(3).text.startsWith(QLatin1String("Ada ADOPTED")));
-    QCOMPARE(boxes.at(3).background, document->familyChartSettings.highlightColours.background);
+    QCOMPARE(boxes.at(3).background, document->Settings().familyChartSettings.highlightColours.background);
     QCOMPARE(famSpouse(*document, QStringLiteral("I63"), QString()), QString());
     QCOMPARE(document->BuildFamilyChart(0, Context(*document), nullptr, nullptr, QList<const CGedFamRec *>(),
-                                        document->familyChartSettings),
+                                        document->Settings().familyChartSettings),
              QString());
 }
 
@@ -331,7 +331,7 @@ void TestFamilyChart::rowsOnRealPages()
     RM_SHARED_FILE(path, QStringLiteral("gedcom/royal92.ged"));
     auto document = LoadDocument(path);
     QVERIFY(document);
-    const CFamilyChartSettings &settings = document->familyChartSettings;
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
     const int single = settings.maxSingleRowChildren;
     const CChartBoxGeometry &geometry = settings.childBoxGeometry;
     const double width = geometry.interior.width() + 2 * (geometry.padding + geometry.borderThickness);

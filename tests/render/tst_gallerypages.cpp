@@ -6,6 +6,7 @@
 #include "model/gedgallery.h"
 #include "model/gedindirec.h"
 #include "render/indexes/gedindexrender.h"
+#include "tests/support/settingsedit.h"
 
 #include <QDir>
 #include <QImage>
@@ -102,7 +103,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(QList<int>, rows);
         auto document = personWithPictures(items);
-        document->miscStyles.galleryColumns = columns;
+        RmTest::EditSettings(*document)->miscStyles.galleryColumns = columns;
         const auto root = RmTest::ParseMarkup(render(*document, QStringLiteral("/GALLERY"), "Pictures & <more>"));
         QVERIFY(root);
         QCOMPARE(gridRows(*root), rows);
@@ -132,7 +133,7 @@ private slots:
         QFETCH(bool, titled);
         QFETCH(bool, toTheRight);
         auto document = personWithPictures(1, titled);
-        document->miscStyles.galleryCaptionsToTheRight = toTheRight;
+        RmTest::EditSettings(*document)->miscStyles.galleryCaptionsToTheRight = toTheRight;
         const auto root = RmTest::ParseMarkup(render(*document, QStringLiteral("/GALLERY")));
         QVERIFY(root);
         const RmTest::CMarkupNode *outer = root->FindById(QStringLiteral("i-gallery"))->FindByTag("td").first();

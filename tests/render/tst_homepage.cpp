@@ -2,8 +2,9 @@
 // and the line naming the file.
 #include "tests/render/indexpagesupport.h"
 
-#include "app/report.h"
 #include "render/indexes/gedindexrender.h"
+#include "settings/report.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 
@@ -62,13 +63,15 @@ QList<CHomeRow> homeRows(CGedDocument &document, QString *page = nullptr)
 
 void onlyItems(CGedDocument &document, const QStringList &ids)
 {
-    document.mainMenuItems.DeleteAll();
+    CGedDocumentSettings settings = document.Settings();
+    settings.mainMenuItems.DeleteAll();
     for (const QString &id : ids) {
         CMainMenuItem item(id, QStringLiteral("Title of ") + id, true);
         item.otherItemSingular = QStringLiteral("thing");
         item.otherItemPlural = QStringLiteral("things");
-        document.mainMenuItems.Append(new CMainMenuItemStackElt(QString(), id, item));
+        settings.mainMenuItems.Append(new CMainMenuItemStackElt(QString(), id, item));
     }
+    document.SetSettings(settings);
 }
 
 const char *const kPeople = "0 @I1@ INDI\n1 NAME Ada /Lovell/\n1 FAMS @F1@\n"
@@ -111,6 +114,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto document = RmTest::DocumentOfRecords(QString::fromLatin1(kPeople));
         onlyItems(*document, {});
+        QList<CReport> list;
         for (const QString &spec : reports) {
             const QStringList parts = spec.split(QLatin1Char('|'));
             CReport report;
@@ -118,8 +122,9 @@ private slots:
             report.id = parts.at(1);
             report.title = parts.at(2);
             report.includeOnMenu = parts.at(3) == QLatin1String("1");
-            document->reports.Append(new CReportStackElt(QStringLiteral("r"), report));
+            list.append(report);
         }
+        document->SetReports(list);
         QStringList got;
         for (const CHomeRow &row : homeRows(*document)) {
             QCOMPARE(row.link.pageId, QStringLiteral("REPORT"));
@@ -212,9 +217,11 @@ private slots:
         QVERIFY(document);
         onlyItems(*document, {"ALLNOTESTRUCTURES", "GEDCOMINDEX", "NOSUCHPAGE", "STRING-NOSUCH", "DATE-BIRTH",
                               "ALLSOURCECITATIONS", "GALLERY"});
-        auto *dates = dynamic_cast<CMainMenuItemStackElt *>(document->mainMenuItems.at(4));
+        CGedDocumentSettings settings = document->Settings();
+        auto *dates = dynamic_cast<CMainMenuItemStackElt *>(settings.mainMenuItems.at(4));
         QVERIFY(dates);
         dates->record.enabled = false;
+        document->SetSettings(settings);
         const QList<CHomeRow> rows = homeRows(*document);
         QStringList got;
         for (const CHomeRow &row : rows)
@@ -258,7 +265,7 @@ private slots:
         QVERIFY(document);
         QVERIFY(document->FileSize() > 999);
         onlyItems(*document, {});
-        document->isBuiltInSample = sample;
+        RmTest::EditSettings(*document)->isBuiltInSample = sample;
         document->webExport = webExport;
         QString page;
         QCOMPARE(homeRows(*document, &page).size(), 0);

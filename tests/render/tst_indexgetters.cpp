@@ -3,6 +3,7 @@
 // without a surname, the style a name gives, and rebuilding after a reset.
 #include "model/gedindexpage.h"
 #include "tests/render/indexpagesupport.h"
+#include "tests/support/settingsedit.h"
 
 namespace {
 // The index of an id, whichever kind it is; null for none.
@@ -137,12 +138,14 @@ private slots:
         QCOMPARE(before->caption, QStringLiteral("No Surname"));
         QVERIFY(RmTest::RenderIndex(*document, item, QStringLiteral("s0")).contains(QStringLiteral("No Surname")));
 
-        // A changed surname word, style and title show once derived data is reset.
-        document->miscStyles.surnameSingular = QStringLiteral("Family & Name %2");
+        // The index once built is kept for a changed style and title; a new
+        // settings snapshot (here a changed surname word) drops it, and the
+        // index built again shows all three.
         item.indexOptions.styleName = RmTest::StyleName(7);
         item.title = QStringLiteral("Family names");
-        QCOMPARE(document->StringIndex(item)->caption, QStringLiteral("No Surname"));
-        document->ResetDerivedData();
+        QCOMPARE(document->StringIndex(item), before);
+        QCOMPARE(before->caption, QStringLiteral("No Surname"));
+        RmTest::EditSettings(*document)->miscStyles.surnameSingular = QStringLiteral("Family & Name %2");
         QVERIFY(!document->nameIndex);
         CGedStringIndex *after = document->StringIndex(item);
         QVERIFY(after);
@@ -208,7 +211,7 @@ private slots:
         QFETCH(int, total);
         auto document = RmTest::LoadDataFile(QStringLiteral("names_places.ged"));
         QVERIFY(document);
-        document->miscStyles.placeNameCaseConversion = 0; // places as written
+        RmTest::EditSettings(*document)->miscStyles.placeNameCaseConversion = 0; // places as written
         const CGedIndex *index = indexOf(*document, RmTest::IndexItem(id, QString()));
         QVERIFY(index);
         QCOMPARE(keysOf(index), keys);

@@ -17,6 +17,7 @@
 #include "tests/model/gedtestdocument.h"
 #include "tests/render/narrativetestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ QStringList resolveAll(const QStringList &texts)
 std::unique_ptr<CGedDocument> documentOf(const QString &records)
 {
     auto document = RmTest::DocumentOfLines(records);
-    document->miscStyles.dateFormat = kDayMonthYear;
+    RmTest::EditSettings(*document)->miscStyles.dateFormat = kDayMonthYear;
     return document;
 }
 
@@ -443,8 +444,8 @@ void TestNarrative::factsFixture()
 {
     CGedDocument document;
     QVERIFY(document.Load(RmTest::dataPath(QStringLiteral("charts/facts.ged")), 0, nullptr).isEmpty());
-    document.miscStyles.dateFormat = kDayMonthYear;
-    document.miscSettings.enableLdsSpecifics = true;
+    RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
+    RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
     document.ResetDerivedData();
     const QStringList paragraphs = RmTest::PlainTexts(narrativeOf(document, QStringLiteral("I11"), 0x8C0u));
     QCOMPARE(paragraphs.size(), 1);
@@ -531,7 +532,7 @@ void TestNarrative::family()
                                                            "0 @F5@ FAM\n1 HUSB @I20@\n1 CHIL @I4@\n"
                                                            "0 @F4@ FAM\n1 HUSB @I10@\n0 TRLR"));
     QVERIFY(document.LoadData(fixture.toUtf8(), QStringLiteral("facts.ged"), nullptr).isEmpty());
-    document.miscStyles.dateFormat = kDayMonthYear;
+    RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
     document.phraseGenerator.SeedForPage();
     QStringList paragraphs;
     RmTest::Fam(document, family)
@@ -606,7 +607,7 @@ void TestNarrative::everyRecordOfRealFiles()
     CGedDocument document;
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
-    document.miscSettings.enableLdsSpecifics = true;
+    RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
     const quint32 individualWords[] = {0x13D9CC, 0x19C0, 0x18C0, 0x801, 0x2, 0x3, 0x7FFFFF, 0x182008, 0x1D0000};
     CGedMarkerSet markers;
     const CGedRenderContext context = contextOf(&document, &markers);

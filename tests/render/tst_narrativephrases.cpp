@@ -8,6 +8,7 @@
 #include "render/charts/gednarrativephrases.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/render/narrativetestsupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QRegularExpression>
@@ -108,7 +109,7 @@ void TestNarrativePhrases::personSubjects()
     QFETCH(QStringList, inner);
 
     auto document = RmTest::DocumentOfLines(QStringLiteral("0 @I1@ INDI;") + person);
-    document->miscStyles.forenameCaseConversion = forenameStyle;
+    RmTest::EditSettings(*document)->miscStyles.forenameCaseConversion = forenameStyle;
     const CGedIndiNarrativeSubject subject(RmTest::Indi(*document, QStringLiteral("I1")));
     QCOMPARE(subject.name, name);
     QCOMPARE(subject.startVariants, start);
@@ -206,7 +207,7 @@ void TestNarrativePhrases::datePhrase()
     QFETCH(QString, expected);
 
     CGedDocument document;
-    document.miscStyles.dateFormat = kDayMonthYear;
+    RmTest::EditSettings(document)->miscStyles.dateFormat = kDayMonthYear;
     QCOMPARE(NarrativeDatePhrase(flags, contextOf(&document), CGedDateValue(date), capitalise), expected);
 }
 
@@ -247,7 +248,7 @@ void TestNarrativePhrases::clauses()
     QFETCH(QString, leadingClause);
 
     auto document = RmTest::DocumentOfLines(QStringLiteral("0 @I1@ INDI;") + event);
-    document->miscStyles.dateFormat = kDayMonthYear;
+    RmTest::EditSettings(*document)->miscStyles.dateFormat = kDayMonthYear;
     const CGedIndiRec *person = RmTest::Indi(*document, QStringLiteral("I1"));
     QCOMPARE(person->events.size(), 1);
     const CGedEventDetail &birth = person->events.at(0);

@@ -3,6 +3,7 @@
 #include "model/gedmodelhelpers.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmChartTest;
 
@@ -78,7 +79,7 @@ void TestPedigreeChart::everyPositionHasItsBox()
     auto document = LoadChartFixture();
     QVERIFY(document);
     WithoutChartTabs(*document);
-    const CPedChartSettings &settings = document->pedChartSettings;
+    const CPedChartSettings &settings = document->Settings().pedChartSettings;
     const Chart chart(pedigreeOf(*document, QStringLiteral("I1")));
     // Fifteen people, no arrows without content behind them.
     QCOMPARE(chart.boxes.size(), 15);
@@ -113,7 +114,7 @@ void TestPedigreeChart::withoutParents()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const CPedChartSettings &settings = document->pedChartSettings;
+    const CPedChartSettings &settings = document->Settings().pedChartSettings;
     // Old Root has no parents: his own box, fourteen empty ones still in
     // their colours, all seven connectors.
     const Chart chart(pedigreeOf(*document, QStringLiteral("I16")));
@@ -226,7 +227,7 @@ void TestPedigreeChart::familyPedigree()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    const double documentHeight = document->pedChartSettings.rootBoxGeometry.interior.height();
+    const double documentHeight = document->Settings().pedChartSettings.rootBoxGeometry.interior.height();
     // Three children: an interior 3 x 1.2 + 2 = 5.6 em high, as wide as set;
     // the box lists the children.
     const Chart chart(Fam(*document, QStringLiteral("F15"))->RenderPedigreeTab(0, Context(*document)));
@@ -239,7 +240,7 @@ void TestPedigreeChart::familyPedigree()
     QVERIFY(chart.Find(QStringLiteral("Father15")));
     QVERIFY(chart.Find(QStringLiteral("Mother15")));
     // The document's own setting is left as it was.
-    QCOMPARE(document->pedChartSettings.rootBoxGeometry.interior.height(), documentHeight);
+    QCOMPARE(document->Settings().pedChartSettings.rootBoxGeometry.interior.height(), documentHeight);
 }
 
 // The family's box has a line per child and two more, whatever the
@@ -259,7 +260,7 @@ void TestPedigreeChart::familyBoxHeight()
     QFETCH(double, interior);
     auto document = LoadChartFixture();
     QVERIFY(document);
-    document->pedChartSettings.rootBoxGeometry.interior.setHeight(11);
+    RmTest::EditSettings(*document)->pedChartSettings.rootBoxGeometry.interior.setHeight(11);
     const Chart chart(Fam(*document, family)->RenderPedigreeTab(0, Context(*document)));
     // The family's box stands leftmost, before its partners' ancestry.
     QVERIFY(!chart.boxes.isEmpty());
@@ -270,7 +271,7 @@ void TestPedigreeChart::familyBoxHeight()
     }
     QVERIFY2(Near(subject.rect.height() - 2 * (subject.padding + subject.border), interior),
              qPrintable(QString::number(subject.rect.height())));
-    QCOMPARE(document->pedChartSettings.rootBoxGeometry.interior.height(), 11.0);
+    QCOMPARE(document->Settings().pedChartSettings.rootBoxGeometry.interior.height(), 11.0);
 }
 
 void TestPedigreeChart::noFootnoteMarksOfMultimedia()
@@ -283,12 +284,12 @@ void TestPedigreeChart::noFootnoteMarksOfMultimedia()
     context.refFlags = 0x111;
     // Robert's own note and picture: the subject box takes the flags
     // argument, the ancestors the context.
-    document->pedChartSettings.footnotesEnabled = false;
+    RmTest::EditSettings(*document)->pedChartSettings.footnotesEnabled = false;
     document->pageParams.clear();
     Indi(*document, QStringLiteral("I1"))->RenderPedigreeTab(0x111, context);
     QCOMPARE(markers.notes.entries.size(), 0);
     QCOMPARE(markers.multimedia.entries.size(), 0);
-    document->pedChartSettings.footnotesEnabled = true;
+    RmTest::EditSettings(*document)->pedChartSettings.footnotesEnabled = true;
     Indi(*document, QStringLiteral("I1"))->RenderPedigreeTab(0x111, context);
     QCOMPARE(markers.notes.entries.size(), 1);
     QCOMPARE(markers.multimedia.entries.size(), 0);

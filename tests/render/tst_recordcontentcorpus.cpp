@@ -10,6 +10,7 @@
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 #include <QDir>
 
@@ -40,7 +41,7 @@ private slots:
         CGedDocument document;
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
-        document.miscSettings.enableLdsSpecifics = true;
+        EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         QList<CGedRec *> records{document.Header()};
         for (CGedRec *record : document.Records())
             records.append(record);

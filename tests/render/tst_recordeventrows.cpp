@@ -10,6 +10,7 @@
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 
@@ -46,7 +47,7 @@ private slots:
         RM_REQUIRE_ROW_OPERATIONS();
         m_document = LoadRecordFixture(QStringLiteral("events.ged"));
         QVERIFY(m_document);
-        m_document->miscStyles.dateFormat = kPattern;
+        EditSettings(*m_document)->miscStyles.dateFormat = kPattern;
         m_ann = Record<CGedIndiRec>(*m_document, "I1");
         m_bob = Record<CGedIndiRec>(*m_document, "I2");
         m_cy = Record<CGedIndiRec>(*m_document, "I3");

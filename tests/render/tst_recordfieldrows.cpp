@@ -8,6 +8,7 @@
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/narrativetestsupport.h"
 #include "tests/render/recordrowstestsupport.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 using namespace GedRefFlags;
@@ -62,7 +63,7 @@ private slots:
         m_document = LoadRecordFixture(QStringLiteral("recordcontent.ged"));
         QVERIFY(m_document);
     }
-    void init() { m_document->miscSettings.enableLdsSpecifics = false; }
+    void init() { EditSettings(*m_document)->miscSettings.enableLdsSpecifics = false; }
 
     // Every record kind, both forms, in the order of the record's steps.
     void rows_data()
@@ -151,7 +152,7 @@ private slots:
         QFETCH(uint, flags);
         QFETCH(QString, row);
         QVERIFY(!recordRows(*m_document, id, flags, 0).contains(row));
-        m_document->miscSettings.enableLdsSpecifics = true;
+        EditSettings(*m_document)->miscSettings.enableLdsSpecifics = true;
         QVERIFY2(recordRows(*m_document, id, flags, 0).contains(row),
                  qPrintable(recordRows(*m_document, id, flags, 0).join('\n')));
     }

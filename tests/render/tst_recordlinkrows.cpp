@@ -14,6 +14,7 @@
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 using namespace GedRefFlags;
@@ -50,7 +51,7 @@ private slots:
         RM_REQUIRE_ROW_OPERATIONS();
         m_document = LoadRecordFixture(QStringLiteral("links.ged"));
         QVERIFY(m_document);
-        m_document->miscStyles.dateFormat = kPattern;
+        EditSettings(*m_document)->miscStyles.dateFormat = kPattern;
         m_kim = Record<CGedIndiRec>(*m_document, "I1");
         QVERIFY(m_kim);
     }

@@ -6,6 +6,7 @@
 #include "render/records/gedfieldrowlists.h"
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 using namespace GedRefFlags;
@@ -40,7 +41,7 @@ private slots:
 
     void init()
     {
-        m_document->miscSettings.displayFullPersonalNameStructures = true;
+        EditSettings(*m_document)->miscSettings.displayFullPersonalNameStructures = true;
     }
 
     void fullName_data()
@@ -118,11 +119,11 @@ private slots:
 
     void pieceWordsFollowSettings()
     {
-        m_document->miscStyles.forenameSingular = QStringLiteral("Given Name");
-        m_document->miscStyles.surnameSingular = QStringLiteral("Family Name");
-        m_document->miscStyles.forenameCaseConversion = GedCaseStyle::Upper;
+        EditSettings(*m_document)->miscStyles.forenameSingular = QStringLiteral("Given Name");
+        EditSettings(*m_document)->miscStyles.surnameSingular = QStringLiteral("Family Name");
+        EditSettings(*m_document)->miscStyles.forenameCaseConversion = GedCaseStyle::Upper;
         const QStringList rows = nameRows(0, kWords);
-        m_document->miscStyles = CMiscStyles();
+        EditSettings(*m_document)->miscStyles = CMiscStyles();
         QVERIFY(rows.contains("Given Name | JOHN"));
         QVERIFY(rows.contains("Family Name Prefix | van"));
         QVERIFY(rows.contains("Family Name | BERG"));
@@ -198,7 +199,7 @@ private slots:
 
     void oneRowWhenFullStructuresOff()
     {
-        m_document->miscSettings.displayFullPersonalNameStructures = false;
+        EditSettings(*m_document)->miscSettings.displayFullPersonalNameStructures = false;
         const QStringList rows = nameRows(0, kWords, NoteEmbedded | CitationEmbedded);
         QCOMPARE(rows, QStringList{m_john->names.at(0).FullName(0, 2)});
         QCOMPARE(nameRows(0, kWords | GedRenderFlags::AttachmentsOnly, NoteEmbedded), QStringList());
@@ -266,10 +267,10 @@ private slots:
 
     void placeNameStyle()
     {
-        m_document->miscStyles.placeNameCaseConversion = GedCaseStyle::Upper;
+        EditSettings(*m_document)->miscStyles.placeNameCaseConversion = GedCaseStyle::Upper;
         const QStringList rows =
             TextRows(place().BuildFieldRows(MakeContext(m_document.get(), kWords), CGedMarkerList()));
-        m_document->miscStyles = CMiscStyles();
+        EditSettings(*m_document)->miscStyles = CMiscStyles();
         QCOMPARE(rows.first(), QStringLiteral("Place | LEEDS ,, YORKSHIRE , ENGLAND."));
     }
 

@@ -9,6 +9,7 @@
 #include "render/records/gedoverviewsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 
@@ -24,12 +25,14 @@ const QString kDisabledMessage = QStringLiteral(
 void setSwitches(CGedDocument &document, bool table, bool narrative, bool photo, bool childNarrative,
                  bool childPhoto)
 {
-    CMiscStyles &styles = document.miscStyles;
+    CGedDocumentSettings settings = document.Settings();
+    CMiscStyles &styles = settings.miscStyles;
     styles.detailsTabIncludesTable = table;
     styles.detailsTabIncludesNarrative = narrative;
     styles.detailsTabIncludesPhoto = photo;
     styles.detailsTabIncludesChildNarrative = childNarrative;
     styles.detailsTabIncludesChildPhoto = childPhoto;
+    document.SetSettings(settings);
 }
 
 const CGedRec *record(const CGedDocument &document, const QString &id)
@@ -308,7 +311,7 @@ private slots:
         QFETCH(bool, narrative);
         QFETCH(QString, cells);
         setSwitches(*m_document, false, narrative, true, false, false);
-        m_document->miscStyles.detailsTabPhotoWidth = QStringLiteral("13em");
+        EditSettings(*m_document)->miscStyles.detailsTabPhotoWidth = QStringLiteral("13em");
         const PageText page(record(*m_document, id)->RenderOverview(0, context()));
         QCOMPARE(page.error, QString());
         const QList<int> rows = page.ByTag(QStringLiteral("tr"));
@@ -348,7 +351,7 @@ private slots:
         QFETCH(bool, childPhoto);
         QFETCH(QString, children);
         setSwitches(*m_document, false, false, false, true, childPhoto);
-        m_document->miscStyles.detailsTabChildPhotoWidth = QStringLiteral("6em");
+        EditSettings(*m_document)->miscStyles.detailsTabChildPhotoWidth = QStringLiteral("6em");
         const CGedPhraseGenerator start = m_document->phraseGenerator;
         const PageText page(record(*m_document, id)->RenderOverview(0, context()));
         QCOMPARE(page.error, QString());

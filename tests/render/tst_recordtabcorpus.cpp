@@ -6,6 +6,7 @@
 #include "model/gedheadrec.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 #include <QDir>
 
@@ -36,8 +37,8 @@ private slots:
         CGedDocument document;
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
-        document.recordTabs.flags = 8191;
-        document.miscSettings.enableLdsSpecifics = true;
+        EditSettings(document)->recordTabs.flags = 8191;
+        EditSettings(document)->miscSettings.enableLdsSpecifics = true;
         QList<CGedRec *> records{document.Header()};
         for (CGedRec *record : document.Records())
             records.append(record);

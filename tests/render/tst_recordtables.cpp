@@ -7,6 +7,7 @@
 #include "render/records/gedfieldrowsupport.h"
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 using namespace GedRefFlags;
@@ -115,7 +116,7 @@ private slots:
         RM_REQUIRE_ROW_OPERATIONS();
         m_document = LoadRecordFixture(QStringLiteral("recordcontent.ged"));
         QVERIFY(m_document);
-        m_document->miscSettings.enableLdsSpecifics = true;
+        EditSettings(*m_document)->miscSettings.enableLdsSpecifics = true;
         m_document->ResetDerivedData();
     }
 

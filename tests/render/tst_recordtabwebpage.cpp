@@ -5,6 +5,7 @@
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ private slots:
         QFETCH(QString, selector);
         CGedDocument document;
         QCOMPARE(document.Load(kSamplePath, 0, nullptr), QString());
-        document.recordTabs.flags = 8191;
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
         const CGedIndiRec *person = dynamic_cast<const CGedIndiRec *>(document.FindRecord(kPerson, 0));
         QVERIFY(person);
         // The sample's person has something behind every one of these tabs.

@@ -3,16 +3,17 @@
 // sections (missing subject, "None found", in-page anchors, footnotes); the
 // person sections (compact form, headings, the children table, the
 // elements); and every report type over real files.
-#include "app/report.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "pages/gedpagedispatch.h"
 #include "render/charts/gedreportpage.h"
+#include "settings/report.h"
 #include "tests/model/gedtestdocument.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -115,8 +116,7 @@ QString describe(const CGedReportPersonList &list)
 // The whole page as the page reply gives it for the document's only report.
 QString reportPage(CGedDocument &document, const CReport &report)
 {
-    document.reports.DeleteAll();
-    document.reports.Append(new CReportStackElt(QStringLiteral("Report 1"), report));
+    document.SetReports({report});
     return RmTest::RenderPath(document, QStringLiteral("/REPORT_breport_0_"));
 }
 
@@ -493,8 +493,8 @@ void TestReportPage::referenceFlagWords()
     QFETCH(int, section);
     QFETCH(int, narrative);
     CGedDocument document;
-    document.noteRefsStyles.kindRecordLevel = recordLevel;
-    document.noteRefsStyles.kindFieldLevel = fieldLevel;
+    RmTest::EditSettings(document)->noteRefsStyles.kindRecordLevel = recordLevel;
+    RmTest::EditSettings(document)->noteRefsStyles.kindFieldLevel = fieldLevel;
     const CReport report = reportOf(settings);
     const CGedReportFlags onScreen = ReportFlagWords(&document, report, false);
     QCOMPARE(int(onScreen.sectionRefs & 0x3), section);
@@ -569,7 +569,7 @@ void TestReportPage::reportNumberOutOfRange()
     QFETCH(bool, shown);
     const auto document = family4gen();
     const CReport report = reportOf(QStringLiteral("type=2 id=I11"));
-    document->reports.Append(new CReportStackElt(QStringLiteral("Report 1"), report));
+    document->SetReports({report});
     const QString page = RmTest::RenderPath(*document, path);
     QCOMPARE(page.contains(QLatin1String("id='i-tabpane'")), shown);
 }
@@ -590,8 +590,8 @@ void TestReportPage::anchorsLeadToListedPersons()
         QCOMPARE(spans.size(), 1);
         QCOMPARE(text.Ancestor(spans.first(), QStringLiteral("h3")), headings.at(i));
         QVERIFY(text[headings.at(i)].text.contains(
-            RmTest::Indi(*document, ids.at(i))->FullName(document->miscStyles.forenameCaseConversion,
-                                                         document->miscStyles.surnameCaseConversion)));
+            RmTest::Indi(*document, ids.at(i))->FullName(document->Settings().miscStyles.forenameCaseConversion,
+                                                         document->Settings().miscStyles.surnameCaseConversion)));
     }
     // John's parents and Thomas's father, named in the prose, are reached on
     // this page; nothing leads to a record page.
@@ -693,8 +693,8 @@ void TestReportPage::normalSectionsHeadingsAndChildren()
     QCOMPARE(text.error, QString());
     QCOMPARE(textsOf(text, QStringLiteral("h2")), QStringList({"Generation 1", "Generation 2"}));
     const CGedIndiRec *william = RmTest::Indi(*document, QStringLiteral("I1"));
-    const QString name = william->FullName(document->miscStyles.forenameCaseConversion,
-                                           document->miscStyles.surnameCaseConversion);
+    const QString name = william->FullName(document->Settings().miscStyles.forenameCaseConversion,
+                                           document->Settings().miscStyles.surnameCaseConversion);
     const QStringList headings = textsOf(text, QStringLiteral("h3"));
     QCOMPARE(headings.size(), 6);
     QCOMPARE(headings.first(), QStringLiteral("1. ") + name);
@@ -786,7 +786,7 @@ void TestReportPage::elements()
     QFETCH(bool, lds);
     QFETCH(QStringList, captions);
     const auto document = family4gen();
-    document->miscSettings.enableLdsSpecifics = lds;
+    RmTest::EditSettings(*document)->miscSettings.enableLdsSpecifics = lds;
     const QString page = reportPage(*document, reportOf(QStringLiteral("type=4 id=I1 ngens=1 ") + settings));
     RmTest::PageText text(page.mid(page.indexOf(QLatin1String("<html"))));
     QCOMPARE(text.error, QString());
@@ -857,8 +857,8 @@ void TestReportPage::samePageEveryBuild()
 {
     CGedDocument document;
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
-    ReplaceReportList(&document.reports, SampleReports());
-    for (int number = 0; number < document.reports.size(); ++number) {
+    document.SetReports(SampleReports());
+    for (int number = 0; number < document.Settings().reports.size(); ++number) {
         const QString path = QStringLiteral("/REPORT_breport_%1_").arg(number);
         const QString first = RmTest::RenderPath(document, path);
         QVERIFY(first.contains(QLatin1String("id='i-tabpane'")));
@@ -896,8 +896,8 @@ void TestReportPage::sampleReportsShowTheirPeople()
     QFETCH(QStringList, names);
     CGedDocument document;
     QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
-    ReplaceReportList(&document.reports, SampleReports());
-    const CReport report = ReportsOf(document.reports).at(number - 1);
+    document.SetReports(SampleReports());
+    const CReport report = ReportsOf(document.Settings().reports).at(number - 1);
     auto *subject = static_cast<CGedIndiRec *>(document.FindRecord(report.id, GedRecType::Indi));
     QVERIFY(subject);
 
@@ -942,7 +942,7 @@ void TestReportPage::everyReportTypeOverRealFiles()
     CGedDocument document;
     if (!document.Load(path, 0, nullptr).isEmpty())
         QSKIP("the file does not load");
-    document.miscSettings.enableLdsSpecifics = true;
+    RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
     QString first;
     QString last;
     for (const CGedRec *record : document.Records()) {

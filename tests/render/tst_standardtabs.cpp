@@ -9,6 +9,7 @@
 #include "tests/render/recordrowstestsupport.h"
 #include "tests/support/pagesupport.h"
 #include "tests/support/pagetext.h"
+#include "tests/support/settingsedit.h"
 
 using namespace RmTest;
 
@@ -58,7 +59,7 @@ private slots:
         QVERIFY(m_document);
         // Every tab offered: the raw text leaves out the records whose
         // text tab is off.
-        m_document->recordTabs.flags = 8191;
+        EditSettings(*m_document)->recordTabs.flags = 8191;
     }
 
     // Ids are compared exactly; the chart and table tabs and the overview

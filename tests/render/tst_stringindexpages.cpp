@@ -2,6 +2,7 @@
 // greyed letters, which page a "nav" value shows, its heading, jumps and
 // lines, and the fixture's awkward keys.
 #include "tests/render/indexpagesupport.h"
+#include "tests/support/settingsedit.h"
 
 using RmTest::CMarkupNode;
 
@@ -311,7 +312,7 @@ private slots:
         // lettered stem, before the entries without a surname.
         auto document = RmTest::LoadDataFile(QStringLiteral("names_places.ged"));
         QVERIFY(document);
-        document->miscStyles.surnameCaseConversion = 0;
+        RmTest::EditSettings(*document)->miscStyles.surnameCaseConversion = 0;
         const CMainMenuItem item = RmTest::IndexItem(QStringLiteral("STRING-NAME"), RmTest::StyleName(5), "Names");
         const QString page = RmTest::RenderIndex(*document, item);
         const auto root = RmTest::ParseMarkup(page);

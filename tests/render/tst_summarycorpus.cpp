@@ -86,7 +86,7 @@ private slots:
         // Every list once as the menu has it; the whole list also with every
         // column, sorted and reversed, tagged only, and past the columns.
         const QStringList parameterSets[] = {{}, {"col=2", "rev=1"}, {"col=1", "taggedonly=1"}, {"col=99"}};
-        for (const CCmnStackElt *element : qAsConst(document->mainMenuItems.elements)) {
+        for (const CCmnStackElt *element : qAsConst(document->Settings().mainMenuItems.elements)) {
             const CMainMenuItem *factory = MainMenuItemOf(element);
             if (!factory || !factory->id.startsWith(QLatin1String("INDISUMMARY-")))
                 continue;

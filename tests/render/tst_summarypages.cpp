@@ -7,6 +7,7 @@
 #include "model/gedindirec.h"
 #include "pages/gedrenderservices.h"
 #include "render/indexes/gedsummary.h"
+#include "tests/support/settingsedit.h"
 
 #include <algorithm>
 #include <vector>
@@ -155,7 +156,7 @@ private slots:
         };
         // Without the pedigree tab, Cora's page shows only the family tab
         // of the tabs the lists test.
-        document->recordTabs.flags &= ~4u;
+        RmTest::EditSettings(*document)->recordTabs.flags &= ~4u;
         document->ResetDerivedData();
         QCOMPARE(ids(0), QStringLiteral("I1 I2 I3 I4"));
         QCOMPARE(ids(4), QStringLiteral("I4"));
@@ -166,10 +167,22 @@ private slots:
         QCOMPARE(ids(1), QString());
         QVERIFY(document->SummaryList(9).isEmpty());
         QVERIFY(document->SummaryList(-1).isEmpty());
-        // The lists stay until the reset.
-        document->recordTabs.flags |= 4u;
+        // The lists stay until the reset: Cora's own choice of the pedigree
+        // tab counts only after it.
+        CGedRec *cora = document->FindRecord(QStringLiteral("I3"), 0);
+        CRecordTabsSettings own = cora->recordTabs;
+        own.indeterminateMask &= ~4u;
+        own.flags |= 4u;
+        QVERIFY(cora->SetRecordTabs(own));
         QCOMPARE(ids(6), QString());
         document->ResetDerivedData();
+        QCOMPARE(ids(6), QStringLiteral("I3"));
+        // A new settings snapshot drops them by itself.
+        own.indeterminateMask |= 4u;
+        QVERIFY(cora->SetRecordTabs(own));
+        document->ResetDerivedData();
+        QCOMPARE(ids(6), QString());
+        RmTest::EditSettings(*document)->recordTabs.flags |= 4u;
         QCOMPARE(ids(6), QStringLiteral("I3"));
     }
 

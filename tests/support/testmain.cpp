@@ -4,6 +4,7 @@
 #include "tests/support/testsupport.h"
 
 #include "app/rtmdescriptor.h"
+#include "app/rtmmain.h"
 #include "ui/cmnsystemsettings.h"
 #include "ui/cmnupdatecheck.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
 
     // As the program does: its identity is installed before the application exists.
     CmnInitApplication(RtmAppDescriptor());
+    RtmRegisterSettingsPanels();
     QApplication app(argc, argv);
     // No test reaches the maker's site: the update check stays off unless a
     // test names a local address itself.

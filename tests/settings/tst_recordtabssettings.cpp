@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
-#include "app/recordtabssettings.h"
-#include "tests/app/settingsstore.h"
+#include "settings/recordtabssettings.h"
+#include "tests/settings/settingsstore.h"
 
 class TestRecordTabsSettings : public QObject
 {

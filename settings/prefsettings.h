@@ -1,24 +1,17 @@
 #pragma once
-// The display settings records that the document keeps copies of and page
-// builders read. Each is a plain value: default construction gives the
+// The records the Preferences edit: the display settings that the document
+// keeps copies of and page builders read, and the advanced record. Each is
+// a plain value: default construction gives the
 // factory values, copies copy every field, and Serialize(accessor, defaults)
 // loads or stores every key in the group the accessor is narrowed to, a
 // missing key taking the defaults record's value. A stored empty text stays
 // empty unless a record says otherwise.
-#include "prefs/chartsettings.h"
+#include "settings/chartsettings.h"
 
 #include <QColor>
 #include <QString>
 
 class CCmnSettingsAccessor;
-
-// Program-wide LDS switch. It mirrors the main window's live
-// CMiscSettings::enableLdsSpecifics and starts false; panels that offer
-// LDS-specific choices read it when they are built. Pages follow the
-// document's own copy of the record instead.
-extern bool g_bEnableLdsSpecifics;
-bool LdsSpecificsEnabled();
-void SetLdsSpecificsEnabled(bool enabled);
 
 // Settings group "miscsettings": what the document derives from the data.
 class CMiscSettings
@@ -29,6 +22,8 @@ public:
     // Life-span styles: 0 none, 1 concise, 2 full, 3 birth year, 4 death year.
     int lifeSpanInIndexTargets = 1;          // "includelifespaninindextargets"
     int lifeSpanInRecordNames = 2;           // "includelifespaninrecordnames"
+    // Pages read the document's copy; panels that offer LDS choices are
+    // given the value in force where they are shown.
     bool enableLdsSpecifics = false;         // "enableldsspecifics"
     bool hierarchicalPlaceIndexEntries = true; // "includehierarchicalplacenameindexentries"
     QString lifeStartAlternateEvents = QStringLiteral("CHR,BAPM,BAPL");     // "lifestartalternateevents"
@@ -160,4 +155,12 @@ public:
     QString includesChildAttributes;               // "includeschildattributes"
     QString includesChildLdsIndividualOrdinances;  // "includeschildldsindividualordinances"
     bool includesChildren = true;                  // "includeschildren"
+};
+
+// Settings group "miscadvsettings": a record with nothing in it yet, kept so
+// the group keeps its place among the others.
+class CMiscAdvSettings
+{
+public:
+    void Serialize(const CCmnSettingsAccessor &accessor, const CMiscAdvSettings &defaults);
 };

@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
-#include "app/report.h"
-#include "tests/app/settingsstore.h"
+#include "settings/report.h"
+#include "tests/settings/settingsstore.h"
 
 namespace {
 

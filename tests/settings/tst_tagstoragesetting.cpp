@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "foundation/cmnsettingsaccessor.h"
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 
 #include <QTemporaryDir>
 

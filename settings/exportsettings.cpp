@@ -1,4 +1,4 @@
-#include "export/exportsettings.h"
+#include "settings/exportsettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

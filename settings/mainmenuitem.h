@@ -104,7 +104,8 @@ public:
     CMainMenuItemStackElt(const CMainMenuItemStackElt &other) = default;
 
     CCmnStackElt *Clone() const override;
-    // A CMainMenuItemPanel that edits this element's item.
+    // A CMainMenuItemPanel that edits this element's item, made by the
+    // registered factory (settings/settingspanels.h).
     CCmnPanel *CreatePanel(QBoxLayout *layout, QWidget *parent) override;
 
     QString helpPage;

@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
-#include "app/mainmenuitem.h"
-#include "tests/app/settingsstore.h"
+#include "settings/mainmenuitem.h"
+#include "tests/settings/settingsstore.h"
 
 namespace {
 

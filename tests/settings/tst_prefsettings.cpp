@@ -3,8 +3,8 @@
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnlocale.h"
 #include "foundation/cmnsettingsaccessor.h"
-#include "model/geddocument.h"
-#include "prefs/prefsettings.h"
+#include "settings/documentsettings.h"
+#include "settings/prefsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -567,10 +567,10 @@ private slots:
     void newDocumentHoldsKindDefaults()
     {
         QFETCH(QString, group);
-        CGedDocument document;
-        CRefsStyles styles = group == "notestructurestyles"    ? document.noteRefsStyles
-                             : group == "multimedialinkstyles" ? document.multimediaRefsStyles
-                                                               : document.citationRefsStyles;
+        const CGedDocumentSettings snapshot;
+        CRefsStyles styles = group == "notestructurestyles"    ? snapshot.noteRefsStyles
+                             : group == "multimedialinkstyles" ? snapshot.multimediaRefsStyles
+                                                               : snapshot.citationRefsStyles;
         const QString file = newStore();
         styles.Serialize(accessor(true, file, group), CRefsStyles());
         verifyStored(file, group, expectedKeys(group));

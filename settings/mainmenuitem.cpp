@@ -1,8 +1,7 @@
-#include "app/mainmenuitem.h"
-
-#include "app/mainmenuitempanel.h"
+#include "settings/mainmenuitem.h"
 
 #include "foundation/cmnsettingsaccessor.h"
+#include "settings/settingspanels.h"
 
 #include <iterator>
 
@@ -94,7 +93,8 @@ CCmnStackElt *CMainMenuItemStackElt::Clone() const
 
 CCmnPanel *CMainMenuItemStackElt::CreatePanel(QBoxLayout *layout, QWidget *parent)
 {
-    return new CMainMenuItemPanel(helpPage, &record, layout, parent);
+    const auto factory = SettingsPanelFactories().mainMenuItem;
+    return factory ? factory(*this, layout, parent) : nullptr;
 }
 
 // ---- index styles ----------------------------------------------------------

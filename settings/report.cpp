@@ -1,9 +1,8 @@
-#include "app/report.h"
-
-#include "app/reportpanel.h"
+#include "settings/report.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 #include "foundation/cmntext.h"
+#include "settings/settingspanels.h"
 
 void CReport::Serialize(const CCmnSettingsAccessor &accessor, const CReport &defaults)
 {
@@ -91,7 +90,8 @@ CCmnStackElt *CReportStackElt::Clone() const
 
 CCmnPanel *CReportStackElt::CreatePanel(QBoxLayout *layout, QWidget *parent)
 {
-    return new CReportPanel(QStringLiteral("CReportsDialog.html"), &record, layout, parent);
+    const auto factory = SettingsPanelFactories().report;
+    return factory ? factory(*this, layout, parent) : nullptr;
 }
 
 CReportStackElt *NewReportElement(int index, const CReport &report)

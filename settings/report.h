@@ -99,8 +99,14 @@ public:
     CReportStackElt(const CReportStackElt &other) = default;
 
     CCmnStackElt *Clone() const override;
-    // A CReportPanel over this element's report, help page "CReportsDialog.html".
+    // A CReportPanel over this element's report, help page
+    // "CReportsDialog.html", made by the registered factory
+    // (settings/settingspanels.h).
     CCmnPanel *CreatePanel(QBoxLayout *layout, QWidget *parent) override;
+
+    // Whether the panel offers the LDS ordinances choice: the "enableldsspecifics"
+    // of the settings in force where the panel is shown. Not stored.
+    bool ldsSpecifics = false;
 };
 
 // ---- report lists ----------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "app/selectionsettings.h"
+#include "settings/selectionsettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

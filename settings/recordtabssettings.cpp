@@ -1,4 +1,4 @@
-#include "app/recordtabssettings.h"
+#include "settings/recordtabssettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Export settings records the main window keeps and stores with its other
+// Export settings records kept and stored with the program's other settings
 // groups. Stand-ins: until the export dialogs arrive each holds only what the
 // main window itself reads, and stores exactly that.
 class CCmnSettingsAccessor;

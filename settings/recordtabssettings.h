@@ -1,8 +1,8 @@
 #pragma once
 // Which optional tabs a record page shows, as two masks over the tab bits:
 // flags (the tabs shown) and the indeterminate mask (the tabs this record
-// leaves to the program-wide choice). The program-wide record lives in the
-// main window under "globalrecordtabs"; every record holds its own, all
+// leaves to the program-wide choice). The program-wide record is kept with the
+// program's settings under "globalrecordtabs"; every record holds its own, all
 // indeterminate until the user decides.
 //
 // Tab bits: 1 chronology, 2 family charts, 4 pedigree, 8 descendants chart,

@@ -1,4 +1,4 @@
-#include "export/exportweboptions.h"
+#include "settings/exportweboptions.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

@@ -1,4 +1,4 @@
-#include "prefs/chartsettings.h"
+#include "settings/chartsettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

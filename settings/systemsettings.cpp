@@ -1,4 +1,4 @@
-#include "prefs/systemsettings.h"
+#include "settings/systemsettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

@@ -1,21 +1,9 @@
-#include "prefs/prefsettings.h"
+#include "settings/prefsettings.h"
 
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmndateparse.h"
 #include "foundation/cmnlocale.h"
 #include "foundation/cmnsettingsaccessor.h"
-
-bool g_bEnableLdsSpecifics = false;
-
-bool LdsSpecificsEnabled()
-{
-    return g_bEnableLdsSpecifics;
-}
-
-void SetLdsSpecificsEnabled(bool enabled)
-{
-    g_bEnableLdsSpecifics = enabled;
-}
 
 namespace {
 
@@ -218,3 +206,5 @@ void CFamChronSettings::Serialize(const CCmnSettingsAccessor &accessor, const CF
                   defaults.includesChildLdsIndividualOrdinances);
     accessor.SerializeBool(QStringLiteral("includeschildren"), &includesChildren, defaults.includesChildren);
 }
+
+void CMiscAdvSettings::Serialize(const CCmnSettingsAccessor &, const CMiscAdvSettings &) {}

@@ -1,4 +1,4 @@
-#include "export/exportgedcomsettings.h"
+#include "settings/exportgedcomsettings.h"
 
 #include "foundation/cmnsettingsaccessor.h"
 

@@ -1,5 +1,5 @@
 // The program's 22 home-page entries in factory order.
-#include "app/mainmenuitem.h"
+#include "settings/mainmenuitem.h"
 
 namespace {
 

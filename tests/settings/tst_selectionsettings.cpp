@@ -1,7 +1,7 @@
 #include "tests/support/testsupport.h"
 
-#include "app/selectionsettings.h"
-#include "tests/app/settingsstore.h"
+#include "settings/selectionsettings.h"
+#include "tests/settings/settingsstore.h"
 
 namespace {
 
