@@ -126,8 +126,10 @@ private slots:
                 if (table.value(key).trimmed().isEmpty())
                     missing << source.file + QStringLiteral(": ") + key;
             }
-            // Only stack elements make their panel over a page of their own.
-            if (!source.text.contains(QLatin1String("::CreatePanel(")))
+            // Only stack elements make their panel over a page of their own,
+            // themselves or through the factories registered at start-up.
+            if (!source.text.contains(QLatin1String("::CreatePanel("))
+                && !source.text.contains(QLatin1String("SetSettingsPanelFactories(")))
                 continue;
             for (auto m = elementPanel.globalMatch(source.text); m.hasNext();) {
                 const auto match = m.next();
