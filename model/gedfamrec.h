@@ -22,7 +22,6 @@ public:
     QString RenderReference(int style, quint32 flags, const QString &label, const QString &suffix,
                             const CmnHtmlAttributes &params, const CmnHtmlAttributes &anchorAttributes) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
-    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
     // By the partners: the husbands, else the wives, else the one family's
     // husband with the other's wife.
     bool LessThan(const CGedRec *other) const override;

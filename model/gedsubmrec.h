@@ -22,7 +22,6 @@ public:
     // One table of the record's data (body in render/records).
     QString RenderOverview(quint32 refFlags, CGedRenderContext context) const override;
     void WalkStructures(const CGedPath &path, CGedMarkerSet &set) const override;
-    void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const override;
 
     TGedOwnedPtr<CGedValue> name;
     CGedAddress address;
