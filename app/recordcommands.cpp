@@ -36,63 +36,56 @@ void CRecordCommands::SetRecordTabs()
     m_host.RefreshCurrentPage(false);
 }
 
-void CRecordCommands::SetAncestorsRecordTabs()
+namespace {
+
+// The ancestor and descendant commands differ only in their dialog, their
+// stored selection and the walk that spreads the chosen tabs; apply spreads
+// them from the individual or the family on display and says how many
+// records changed.
+template <class Dialog, class Selection, class Apply>
+void SetLineRecordTabs(CCommandHost &host, bool ldsSpecifics, Selection *stored, Apply apply)
 {
-    if (!m_host.Document())
+    if (!host.Document())
         return;
-    const CDisplayedPage page = m_host.DisplayedPage();
-    CGedIndiRec *individual = page.individual;
-    CGedFamRec *family = page.family;
+    const CDisplayedPage page = host.DisplayedPage();
     CGedRec *record = page.Subject();
     if (!record)
         return;
-    CAncestorsRecordTabsDialog dialog(individual != nullptr, LdsSpecifics(), m_host.DialogParent());
+    Dialog dialog(page.individual != nullptr, ldsSpecifics, host.DialogParent());
     dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = *m_ancestors;
+    dialog.m_settings = *stored;
     if (dialog.Exec() != QDialog::Accepted)
         return;
-    const CAncestorsSettings &selection = dialog.m_settings;
+    const Selection &selection = dialog.m_settings;
     int count = 0;
-    if (individual) {
-        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
+    if (page.individual) {
+        if (selection.includeSelf && page.individual->SetRecordTabs(dialog.m_recordTabs))
             ++count;
-        count += individual->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
-                                                   dialog.m_recordTabs);
+        count += apply(page.individual, selection, dialog.m_recordTabs);
     } else {
-        count = family->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
-                                              dialog.m_recordTabs);
+        count = apply(page.family, selection, dialog.m_recordTabs);
     }
-    m_host.RefreshCurrentPage(false);
-    ShowRecordsAffected(m_host.DialogParent(), count);
-    *m_ancestors = dialog.m_settings;
+    host.RefreshCurrentPage(false);
+    ShowRecordsAffected(host.DialogParent(), count);
+    *stored = dialog.m_settings;
+}
+
+} // namespace
+
+void CRecordCommands::SetAncestorsRecordTabs()
+{
+    SetLineRecordTabs<CAncestorsRecordTabsDialog>(
+        m_host, LdsSpecifics(), m_ancestors,
+        [](auto *subject, const CAncestorsSettings &selection, const CRecordTabsSettings &tabs) {
+            return subject->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies, tabs);
+        });
 }
 
 void CRecordCommands::SetDescendantsRecordTabs()
 {
-    if (!m_host.Document())
-        return;
-    const CDisplayedPage page = m_host.DisplayedPage();
-    CGedIndiRec *individual = page.individual;
-    CGedFamRec *family = page.family;
-    CGedRec *record = page.Subject();
-    if (!record)
-        return;
-    CDescendantsRecordTabsDialog dialog(individual != nullptr, LdsSpecifics(), m_host.DialogParent());
-    dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = *m_descendants;
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    const CDescendantsSettings &selection = dialog.m_settings;
-    int count = 0;
-    if (individual) {
-        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
-            ++count;
-        count += individual->SetDescendantRecordTabs(selection.generations, selection.includeSpouses,
-                                                     dialog.m_recordTabs);
-    } else {
-        count = family->SetDescendantRecordTabs(selection.generations, selection.includeSpouses, dialog.m_recordTabs);
-    }
-    m_host.RefreshCurrentPage(false);
-    ShowRecordsAffected(m_host.DialogParent(), count);
-    *m_descendants = dialog.m_settings;
+    SetLineRecordTabs<CDescendantsRecordTabsDialog>(
+        m_host, LdsSpecifics(), m_descendants,
+        [](auto *subject, const CDescendantsSettings &selection, const CRecordTabsSettings &tabs) {
+            return subject->SetDescendantRecordTabs(selection.generations, selection.includeSpouses, tabs);
+        });
 }
