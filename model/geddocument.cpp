@@ -51,6 +51,7 @@ void CGedDocument::SetReports(const QList<CReport> &reports)
 
 void CGedDocument::ResetDerivedData()
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (m_header)
         m_header->ResetDerivedData();
     for (CGedRec *record : qAsConst(m_records))

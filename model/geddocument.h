@@ -12,6 +12,7 @@
 #include "model/gedfilederived.h"
 #include "model/gedpagerequest.h"
 #include "model/gedphrases.h"
+#include "model/gedthreadcheck.h"
 #include "settings/documentsettings.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class CCmnAnselCodec;
@@ -46,6 +48,7 @@ class CGedStringIndex;
 class CExportGEDCOMFields;
 class CExportGEDCOMFormat;
 class QIODevice;
+class QThread;
 class QTextCodec;
 
 // Whether a multimedia file is a picture the program can show: by its FORM
@@ -78,6 +81,22 @@ struct CGedExportEncoding
 // the records, read through Derived(). The state of a page being built is
 // the request the dispatcher binds for that page (model/gedpagerequest.h),
 // read through Request().
+//
+// Threads. Loading works on several threads: Load and LoadData give slices
+// of the file's lines and records to worker threads, each touching records
+// of its own alone, and join them all before they return. After that one
+// thread owns the document: the one that loaded it (for a document filled
+// line by line, or a copy, the one that made it), or the one it was last
+// handed to with HandOverTo. Only that thread touches the document, its
+// records and whatever is filled from them.
+// That rule is the one promise of every cache filled on first use: the
+// records' derived data (TGedLazyCache, model/gedderivedcache.h), the
+// whole file's (CGedFileDerived) and the memos of model/ and pages/.
+// They take no locks; a value is filled once, by the owning thread, and kept
+// until ResetDerivedData. A memo that all documents share is kept per
+// thread, so documents owned by different threads never share one. Builds
+// with thread checks (model/gedthreadcheck.h) assert the rule where those
+// caches are read or filled.
 class CGedDocument
 {
 public:
@@ -85,6 +104,15 @@ public:
     ~CGedDocument();
     CGedDocument(const CGedDocument &) = delete;
     CGedDocument &operator=(const CGedDocument &) = delete;
+
+    // ---- Threads (the rule is in the class comment) ------------------------
+
+    // Makes thread the owner. Called by the owning thread before the new
+    // owner first touches the document; the old owner touches it no more
+    // until it is handed back.
+    void HandOverTo(QThread *thread);
+    // Whether the calling thread owns the document.
+    bool IsOwnerThread() const;
 
     // ---- Loading ----------------------------------------------------------
 
@@ -436,7 +464,10 @@ private:
     void CreateRecords();
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
+    // Makes the calling thread the owner: the one that loads the document.
+    void TakeOwnership();
 
+    std::atomic<QThread *> m_ownerThread{GedCurrentThread()};
     CGedDocumentSettings m_settings;
     QString m_titleOverride;
     CGedLoadFacts m_facts;

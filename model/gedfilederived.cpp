@@ -11,6 +11,13 @@ CGedFileDerived::CGedFileDerived()
 
 CGedFileDerived::~CGedFileDerived() = default;
 
+void CGedFileDerived::ForgetTabDependentLists()
+{
+    for (auto &list : summaryLists)
+        list.reset();
+    menuEntryStates.clear();
+}
+
 void CGedFileDerived::Reset()
 {
     for (auto *index : {&birthDateIndex, &allDatesIndex, &deathDateIndex, &marriageDateIndex})
@@ -18,10 +25,8 @@ void CGedFileDerived::Reset()
     for (auto *index : {&nameIndex, &birthPlaceIndex, &marriagePlaceIndex, &allPlacesIndex})
         index->reset();
     referenceList.reset();
-    for (auto &list : summaryLists)
-        list.reset();
+    ForgetTabDependentLists();
     indexCounts.clear();
-    menuEntryStates.clear();
     for (CCollectionPage *page : {&citationsPage, &multimediaPage, &notesPage}) {
         // The count stays until the page is built again.
         page->built = false;

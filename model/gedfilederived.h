@@ -4,7 +4,7 @@
 // gallery, the summary lists and the on-screen menu's entry states. Each is
 // built on first use and dropped by Reset; the document holds one beside its
 // records, whose own derived data (model/gedderivedcache.h) the document's one
-// reset clears in the same call.
+// reset clears in the same call. Threads: see CGedDocument.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -50,6 +50,9 @@ public:
 
     // Forgets everything; each part is rebuilt on first use.
     void Reset();
+    // Drops what a record's tab choice decides (the summary lists and the
+    // menu's greyed states), after the choice changed.
+    void ForgetTabDependentLists();
 
     std::unique_ptr<CGedStringIndex> nameIndex;
     std::unique_ptr<CGedDateIndex> birthDateIndex;

@@ -214,6 +214,7 @@ void forCollections(CGedDocument *document, const bool (&asked)[3], CCollectionS
 
 void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const bool wanted[] = {notes && !m_derived.notesPage.built, citations && !m_derived.citationsPage.built,
                            multimedia && !m_derived.multimediaPage.built};
     forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
@@ -223,6 +224,7 @@ void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 
 void CGedDocument::CountCollections(bool notes, bool citations, bool multimedia)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const auto open = [](const CGedFileDerived::CCollectionPage &page) { return !page.built && !page.counted; };
     const bool wanted[] = {notes && open(m_derived.notesPage), citations && open(m_derived.citationsPage),
                            multimedia && open(m_derived.multimediaPage)};

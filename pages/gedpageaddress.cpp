@@ -215,6 +215,7 @@ int RemovePageParamCount(CmnHtmlAttributes &list, const QString &key)
 
 bool ParsePagePath(const CGedDocument &document, const QString &path, CGedPageRequest *request)
 {
+    GED_ASSERT_OWNER_THREAD(&document);
     if (path.isEmpty() || path.at(0) != QLatin1Char('/'))
         return false;
     const QString page = path.mid(1);

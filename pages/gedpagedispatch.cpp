@@ -41,8 +41,9 @@ int ReportNumberParam(const QString &text)
     return digits.match(text).hasMatch() ? -1 : 0;
 }
 
-// One per thread: pages are written on one thread at a time, and a page
-// written elsewhere never waits for this one's storage.
+// One per thread, as the document's threading rule asks of what all
+// documents share: a page written on another thread never waits for this
+// one's storage.
 QString &sparePageText()
 {
     thread_local QString spare;
@@ -181,6 +182,7 @@ QString MissingHeaderError()
 
 QString CGedDocument::RenderPage(CGedPageRequest &request)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const CGedPageScope scope(this, request);
     const QString &pageId = request.pageId;
     const CmnHtmlAttributes &pageParams = request.pageParams;
@@ -302,6 +304,7 @@ QString CGedDocument::RenderPage(CGedPageRequest &request)
 
 QString CGedDocument::StyleSheetForPath(const QString &path)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (path != QLatin1String("/CSS"))
         return QString();
     return BuildStyleSheet();

@@ -218,6 +218,7 @@ private slots:
         QVERIFY(finished.wait(30000));
         QCOMPARE(view->url(), recordPage(QStringLiteral("I1")));
         QCOMPARE(log.pages.count(recordPage(QStringLiteral("I1")).path(QUrl::FullyEncoded)), 2);
+        // The window reads the record on display from the address shown.
         QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I1"), 0));
 
         view->forward();
