@@ -124,7 +124,10 @@ QMap<QString, Case> cases()
                 [](CPreferencesDialog &d) {
                     chooseText(styleElement<CMiscStylesPanel>(d, "General")->CaseComboBoxes().at(1), "None");
                 },
-                [](Session &s) { return s.Text().contains("Ambrose Kestrel") && !s.Text().contains("KESTREL"); }});
+                [](Session &s) {
+                    return s.Text().contains("Ambrose Kestrel b.") && s.Text().contains("Thomas Kestrel")
+                           && !s.Text().contains("Thomas KESTREL");
+                }});
     all.insert("notes mark red",
                {QString(), person,
                 [](CPreferencesDialog &d) {
@@ -144,7 +147,7 @@ QMap<QString, Case> cases()
                 },
                 [](Session &s) { return s.Html().contains("a:link { color: #2e8b57;"); }});
     all.insert("pedigree male box background",
-               {QString(), recordPage(QStringLiteral("I3"), QStringLiteral("pedigree")),
+               {QString(), recordPage(QStringLiteral("I5"), QStringLiteral("pedigree")),
                 [](CPreferencesDialog &d) {
                     styleElement<CPedChartSettingsPanel>(d, "Pedigree Charts")
                         ->m_maleBoxes.m_backgroundColorButton->SetColor(QColor("#d2b48c"));
@@ -156,14 +159,18 @@ QMap<QString, Case> cases()
                     auto *panel = qobject_cast<CIndiChronSettingsPanel *>(elementPanel(d, 4, "Individual Chronology"));
                     panel->LineEdits().at(1)->clear();
                 },
-                [](Session &s) { return !s.Text().contains("Marriage"); }});
+                [](Session &s) {
+                    return s.Text().contains("Child Event As Father") && !s.Text().contains("Family Event As Spouse");
+                }});
     all.insert("names with year of birth",
                {QString(), person,
                 [](CPreferencesDialog &d) {
                     auto *misc = qobject_cast<CMiscSettingsTab *>(d.Pages().at(3).first);
                     misc->RecordNamesLifeSpanComboBox()->setCurrentIndex(3);
                 },
-                [](Session &s) { return s.Text().contains("Ambrose KESTREL (1694)") || s.Text().contains("(1694)\n"); }});
+                [](Session &s) {
+                    return s.Text().contains(QRegularExpression(QStringLiteral("\\nAmbrose KESTREL\\W+1694\\W*\\n")));
+                }});
     all.insert("no Gallery tab",
                {QString(), person,
                 [](CPreferencesDialog &d) {
@@ -174,10 +181,13 @@ QMap<QString, Case> cases()
     all.insert("home-page entry disabled",
                {QString(), QUrl(ScreenPageUrl(QStringLiteral("index"))),
                 [](CPreferencesDialog &d) {
-                    auto *item = qobject_cast<CMainMenuItemPanel *>(elementPanel(d, 0, "Places"));
+                    auto *item = qobject_cast<CMainMenuItemPanel *>(elementPanel(d, 0, "Marriage Place Index"));
                     item->EnabledCheckBox()->setChecked(false);
                 },
-                [](Session &s) { return !s.Html().contains("STRING-PLAC"); }});
+                [](Session &s) {
+                    return s.Text().contains("Index of Birth Place Names")
+                           && !s.Text().contains("Index of Marriage Place Names");
+                }});
     all.insert("tags stored nowhere",
                {QStringLiteral("app/tagging.ged"), recordPage(QStringLiteral("I1")),
                 [](CPreferencesDialog &d) {
