@@ -3,8 +3,9 @@
 // runs File > Preferences... with OK pressed on the untouched dialog.
 // open_seconds: from the command to the dialog built and loaded;
 // apply_seconds: from OK to the copies taken back, the document given them
-// and the page on display shown again; changed_fields: stored settings keys
-// that differ afterwards (0 expected). The window works on a settings store
+// and the page on display shown again; page_seconds: that page's first
+// request after opening, for comparison; changed_fields: stored settings
+// keys that differ afterwards (0 expected). The window works on a settings store
 // of its own in a temporary folder.
 #include "bench/benchsupport.h"
 
@@ -73,15 +74,10 @@ int runPreferences(const QStringList &args)
         std::fprintf(stderr, "usage: rootmere-bench preferences FILE|:sample\n");
         return 2;
     }
+    // Load warnings are answered as a user would, with OK.
     QTemporaryDir settingsDir;
-    if (!settingsDir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary settings folder\n");
+    if (!RmBench::IsolateWindowRun(settingsDir))
         return 2;
-    }
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
-    CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
-    CmnSetMessageBoxAnswerer([](QMessageBox &box) { return box.button(QMessageBox::Ok); });
 
     const QString file = args.first();
     QJsonObject result;
@@ -95,6 +91,7 @@ int runPreferences(const QStringList &args)
                                : window.OpenFile(file, 0);
     bool ok = opened && waitForLoad(window.WebView(), 600);
     QString person;
+    double pageSeconds = -1;
     if (ok) {
         for (const CGedRec *record : window.Document()->Records()) {
             if (record->Type() == GedRecType::Indi) {
@@ -102,8 +99,10 @@ int runPreferences(const QStringList &args)
                 break;
             }
         }
+        const double pageStart = RmBench::nowSeconds();
         window.ShowPage(QStringLiteral("REC") + EncodePageParams(MakePageParams(QStringLiteral("id"), person)));
         ok = !person.isEmpty() && waitForLoad(window.WebView(), 600);
+        pageSeconds = RmBench::nowSeconds() - pageStart;
     }
 
     double openSeconds = -1;
@@ -143,6 +142,7 @@ int runPreferences(const QStringList &args)
 
     result.insert(QStringLiteral("ok"), ok);
     result.insert(QStringLiteral("id"), person);
+    result.insert(QStringLiteral("page_seconds"), pageSeconds);
     result.insert(QStringLiteral("open_seconds"), openSeconds);
     result.insert(QStringLiteral("apply_seconds"), applySeconds);
     result.insert(QStringLiteral("changed_fields"), changed);
