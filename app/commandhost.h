@@ -28,6 +28,10 @@ public:
     // still exists is reloaded (unless toIndex), any other goes to the home
     // page; Back then leads nowhere.
     virtual void RefreshCurrentPage(bool toIndex) = 0;
+    // Hands the open document a settings snapshot made from the live
+    // settings, dropping what it derived from the old ones; nothing without
+    // a document.
+    virtual void ApplyDisplaySettings() = 0;
     // The menus follow what a command changed.
     virtual void UpdateRecordActions() = 0;
     // The parent of the commands' dialogs and messages.

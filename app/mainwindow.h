@@ -49,7 +49,7 @@ public:
     // Hands the open document a new settings snapshot made from the live
     // records, which drops what the document derived from the old one;
     // nothing without a document.
-    void ApplyDisplaySettings();
+    void ApplyDisplaySettings() override;
     // The report entries of the Report menu and the enabling of the report
     // commands; the number of entries shown.
     int UpdateReportActions();
@@ -186,5 +186,5 @@ private:
     CTagCommands m_tags{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
     CRecordCommands m_recordCommands{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
     CExportCommands m_exportCommands{*this};
-    CPreferencesCommand m_preferencesCommand{*this};
+    CPreferencesCommand m_preferencesCommand{*this, &m_settings};
 };

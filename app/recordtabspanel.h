@@ -58,6 +58,9 @@ public:
                    QWidget *parent = nullptr);
 
     void CreateControls() override;
+    // The preferences learn the switch only once their copies are filled;
+    // it counts when the controls are made.
+    void SetLdsSpecifics(bool ldsSpecifics) { m_ldsSpecifics = ldsSpecifics; }
 
 private:
     CRecordTabsSettings *m_settings;

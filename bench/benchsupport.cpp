@@ -1,6 +1,12 @@
 #include "bench/benchsupport.h"
 
+#include "ui/cmnmessagebox.h"
+#include "ui/cmnsystemsettings.h"
+#include "ui/cmnupdatecheck.h"
+
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSettings>
 #include <QJsonDocument>
 
 #include <sys/resource.h>
@@ -41,6 +47,19 @@ double nowSeconds()
     if (!clock.isValid())
         clock.start();
     return double(clock.nsecsElapsed()) / 1e9;
+}
+
+bool IsolateWindowRun(const QTemporaryDir &settingsDir)
+{
+    if (!settingsDir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary settings folder\n");
+        return false;
+    }
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
+    CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
+    CmnSetMessageBoxAnswerer([](QMessageBox &box) { return box.button(QMessageBox::Ok); });
+    return true;
 }
 
 } // namespace RmBench

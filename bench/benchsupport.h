@@ -2,6 +2,7 @@
 // The measuring harness: each subcommand lives in its own file and registers
 // itself here; every run prints one JSON object per line on standard output.
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <map>
@@ -29,6 +30,11 @@ void printJson(const QJsonObject &object);
 qint64 peakRssKb();
 // Seconds on a monotonic clock since an arbitrary start.
 double nowSeconds();
+// Sets a main window's run apart from the user's: a new settings store in a
+// temporary folder (valid while `settingsDir` lives), the update check off,
+// message boxes answered with OK. False, with a message, when the folder
+// could not be made.
+bool IsolateWindowRun(const QTemporaryDir &settingsDir);
 
 } // namespace RmBench
 

@@ -45,16 +45,10 @@ int runOpen(const QStringList &args)
         std::fprintf(stderr, "usage: rootmere-bench open FILE...\n");
         return 2;
     }
-    QTemporaryDir settingsDir;
-    if (!settingsDir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary settings folder\n");
-        return 2;
-    }
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
-    CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
     // Load warnings are answered as a user would, with OK.
-    CmnSetMessageBoxAnswerer([](QMessageBox &box) { return box.button(QMessageBox::Ok); });
+    QTemporaryDir settingsDir;
+    if (!RmBench::IsolateWindowRun(settingsDir))
+        return 2;
 
     int status = 0;
     for (const QString &path : args) {

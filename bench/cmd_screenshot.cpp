@@ -92,15 +92,10 @@ int runScreenshot(const QStringList &args)
         std::fprintf(stderr, "%s: cannot create the folder\n", qPrintable(outDir));
         return 1;
     }
+    // Load warnings are answered as a user would, with OK.
     QTemporaryDir settingsDir;
-    if (!settingsDir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary settings folder\n");
+    if (!RmBench::IsolateWindowRun(settingsDir))
         return 2;
-    }
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
-    CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
-    CmnSetMessageBoxAnswerer([](QMessageBox &box) { return box.button(QMessageBox::Ok); });
 
     CMainWindow window;
     window.resize(1280, 900);

@@ -3,6 +3,7 @@
 // what they ask of it.
 #include "tests/support/testsupport.h"
 
+#include "tests/app/commandhostsupport.h"
 #include "tests/app/mainwindowsupport.h"
 
 #include "app/ancestorselection.h"
@@ -31,40 +32,6 @@
 using namespace RmTest;
 
 namespace {
-
-// A host with a document and an address, and no window: what a command
-// asks of it is written down.
-class TestHost : public CCommandHost
-{
-public:
-    bool Open(const QString &path)
-    {
-        document = std::make_unique<CGedDocument>();
-        return document->Load(path, 0, nullptr).isEmpty();
-    }
-    void Show(const QString &pageString) { address = QUrl(ScreenPageUrl(pageString)); }
-
-    CGedDocument *Document() const override { return document.get(); }
-    CDisplayedPage DisplayedPage() const override { return DisplayedPageOf(document.get(), address); }
-    void ShowPage(const QString &pageString) override
-    {
-        shown << pageString;
-        Show(pageString);
-    }
-    void ReloadPage() override { ++reloads; }
-    void RefreshCurrentPage(bool toIndex) override { refreshes << toIndex; }
-    void UpdateRecordActions() override { ++updates; }
-    QWidget *DialogParent() const override { return nullptr; }
-    const CProgramSettings &ProgramSettings() const override { return settings; }
-
-    std::unique_ptr<CGedDocument> document;
-    CProgramSettings settings;
-    QUrl address;
-    QStringList shown;
-    int reloads = 0;
-    QList<bool> refreshes;
-    int updates = 0;
-};
 
 QString recordPage(const QString &id)
 {
