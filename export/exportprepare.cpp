@@ -1,0 +1,412 @@
+#include "export/exportprepare.h"
+
+#include "gedcom/gedtags.h"
+#include "model/geddocument.h"
+#include "model/gedexportops.h"
+#include "model/gedfamrec.h"
+#include "model/gedheadrec.h"
+#include "model/gedindirec.h"
+#include "settings/exportgedcomsettings.h"
+#include "settings/exportsettings.h"
+#include "settings/exportweboptions.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+namespace {
+
+// One group of the birth-date options: exclusion or privatizing.
+struct CBirthDateTest
+{
+    CCmnDate cutOff;
+    bool whenUnknown;
+    bool smart;
+    bool notIfDeathKnown;
+};
+
+// "Born on or after" the cut-off day: a birth date (a range by its end)
+// that does not sort before it. Without a comparable birth date, smart
+// detection fails closed: only an estimate before the cut-off keeps a
+// person out.
+bool bornOnOrAfter(const CGedIndiRec *individual, const CBirthDateTest &test)
+{
+    if (test.notIfDeathKnown && individual->LifeEndDate(false).IsComparable())
+        return false;
+    const CGedDateValue birth = individual->LifeStartDate(false);
+    if (birth.IsComparable()) {
+        const CCmnDate &date = birth.second.IsSet() ? birth.second : birth.first;
+        return !(date < test.cutOff);
+    }
+    if (test.smart) {
+        const CCmnDate estimate = individual->EstimatedBirthDate();
+        return !estimate.IsSet() || !(estimate < test.cutOff);
+    }
+    return test.whenUnknown;
+}
+
+template <class Visit>
+void eachIndividual(CGedDocument *copy, Visit visit)
+{
+    for (CGedRec *record : copy->Records()) {
+        if (record->Type() == GedRecType::Indi)
+            visit(static_cast<CGedIndiRec *>(record));
+    }
+}
+
+template <class Visit>
+void eachFamily(CGedDocument *copy, Visit visit)
+{
+    for (CGedRec *record : copy->Records()) {
+        if (record->Type() == GedRecType::Fam)
+            visit(static_cast<CGedFamRec *>(record));
+    }
+}
+
+bool kept(const CGedIndiRec *individual)
+{
+    return individual && !individual->exportMark;
+}
+
+bool isPrunable(const CGedRec *record)
+{
+    const int type = record->Type();
+    return type == GedRecType::Note || type == GedRecType::Obje || type == GedRecType::Sour
+           || type == GedRecType::Repo;
+}
+
+// Lines the model did not read can still point at records (a custom
+// "_PHOTO @M1@", a citation under a custom event): the id of each pointer
+// value in the subtrees.
+template <class Visit>
+void eachUnreadPointer(const CGedNodeList &nodes, Visit visit)
+{
+    for (const CGedNode *node : nodes) {
+        const QString value = node->Value().trimmed();
+        if (value.size() > 2 && value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@'))
+            && value.at(1) != QLatin1Char('#') && value.indexOf(QLatin1Char('@'), 1) == value.size() - 1)
+            visit(value.mid(1, value.size() - 2));
+        eachUnreadPointer(node->Children(), visit);
+    }
+}
+
+// What kept records reach through their unread lines stays.
+void unmarkUnreadTargets(CGedDocument *copy)
+{
+    const auto unmark = [copy](const CGedRec *record) {
+        if (record->exportMark)
+            return;
+        eachUnreadPointer(record->unparsed, [copy](const QString &id) {
+            if (CGedRec *target = copy->FindRecord(id, 0))
+                target->exportMark = false;
+        });
+    };
+    if (copy->Header())
+        unmark(copy->Header());
+    for (const CGedRec *record : copy->Records())
+        unmark(record);
+}
+
+// An unread line (with its subtree) that points at a record the copy no
+// longer holds goes: neither the pointer nor the id of someone excluded is
+// left behind.
+void dropUnreadDanglingLines(CGedDocument *copy)
+{
+    const auto drop = [copy](CGedRec *record) {
+        for (int i = 0; i < record->unparsed.size();) {
+            bool dangling = false;
+            eachUnreadPointer(CGedNodeList{record->unparsed.at(i)},
+                              [&](const QString &id) { dangling = dangling || !copy->FindRecord(id, 0); });
+            if (dangling)
+                record->unparsed.removeAt(i);
+            else
+                ++i;
+        }
+    };
+    if (copy->Header())
+        drop(copy->Header());
+    for (CGedRec *record : copy->Records())
+        drop(record);
+}
+
+QString missingDateError(const QString &option)
+{
+    return QStringLiteral("\"%1\" is on, but its date is missing or cannot be read. "
+                          "Enter a date or turn the option off; nothing was exported.")
+        .arg(option);
+}
+
+} // namespace
+
+QString CheckIndividualsFilter(const CExportIndividuals &individuals)
+{
+    if (individuals.excludebornonorafter && !individuals.excludebornonorafterdate.IsSet())
+        return missingDateError(QStringLiteral("Exclude all individuals born on or after"));
+    if (individuals.privatizebornonorafter && !individuals.privatizebornonorafterdate.IsSet())
+        return missingDateError(QStringLiteral("Privatize all individuals born on or after"));
+    return QString();
+}
+
+void ApplyIndividualsFilter(CGedDocument *copy, const CExportIndividuals &settings, CExportPreparation *outcome)
+{
+    CExportPreparation figures;
+    if (copy->Header())
+        copy->Header()->exportMark = false;
+    for (CGedRec *record : copy->Records())
+        record->exportMark = false;
+
+    if (settings.includetaggedonly && copy->HasTaggedRecords())
+        eachIndividual(copy, [](CGedIndiRec *individual) { individual->exportMark = !individual->IsTagged(); });
+
+    if (settings.excludebornonorafter && settings.excludebornonorafterdate.IsSet()) {
+        const CBirthDateTest test{settings.excludebornonorafterdate, settings.excludewhenbirthdateunknown,
+                                  settings.usesmartbirthdatedetectionwhenexcluding,
+                                  settings.donotexcludeifdeathknown};
+        eachIndividual(copy, [&test](CGedIndiRec *individual) {
+            if (!individual->exportMark && bornOnOrAfter(individual, test))
+                individual->exportMark = true;
+        });
+    }
+
+    if (settings.privatizebornonorafter && settings.privatizebornonorafterdate.IsSet()) {
+        const CBirthDateTest test{settings.privatizebornonorafterdate, settings.privatizewhenbirthdateunknown,
+                                  settings.usesmartbirthdatedetectionwhenprivatizing,
+                                  settings.donotprivatizeifdeathknown};
+        // Excluded individuals too: their spouses and descendants follow
+        // them as if they stayed.
+        eachIndividual(copy, [&](CGedIndiRec *individual) {
+            if (!bornOnOrAfter(individual, test))
+                return;
+            individual->privatize = true;
+            if (settings.excludespouses || settings.privatizespouses) {
+                for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
+                    CGedIndiRec *husband = entry.first->Husband();
+                    CGedIndiRec *wife = entry.first->Wife();
+                    CGedIndiRec *other = husband == individual ? wife : wife == individual ? husband : nullptr;
+                    if (!other)
+                        continue;
+                    if (settings.excludespouses)
+                        other->exportMark = true;
+                    else
+                        other->privatize = true;
+                }
+            }
+            if (settings.excludedescendants)
+                individual->MarkDescendantsExcluded();
+            else if (settings.privatizedescendants)
+                individual->MarkDescendants();
+        });
+    }
+
+    // A family stays while a partner stays, or, with no partner left, while
+    // a child stays (siblings stay siblings). It is privatized when a kept
+    // partner is, when every partner it had was excluded (their marriage is
+    // theirs), or, with no partner left, when a kept child is privatized.
+    eachFamily(copy, [&figures](CGedFamRec *family) {
+        if (family->exportMark)
+            return;
+        CGedIndiRec *husband = family->Husband();
+        CGedIndiRec *wife = family->Wife();
+        const bool partnerKept = kept(husband) || kept(wife);
+        bool childKept = false;
+        bool childPrivatized = false;
+        if (!partnerKept) {
+            for (const CGedIndiRec *child : family->Children()) {
+                if (kept(child)) {
+                    childKept = true;
+                    childPrivatized = childPrivatized || child->privatize;
+                }
+            }
+            if (!childKept) {
+                family->exportMark = true;
+                ++figures.familiesExcluded;
+                return;
+            }
+        }
+        const bool privatize = partnerKept ? (kept(husband) && husband->privatize) || (kept(wife) && wife->privatize)
+                                           : (husband || wife || childPrivatized);
+        if (privatize) {
+            family->Privatize();
+            ++figures.familiesPrivatized;
+        }
+    });
+
+    QList<CGedRec *> excluded;
+    for (CGedRec *record : copy->Records()) {
+        if (record->exportMark) {
+            excluded.append(record);
+            if (record->Type() == GedRecType::Indi)
+                ++figures.excluded;
+        } else if (record->Type() == GedRecType::Indi) {
+            auto *individual = static_cast<CGedIndiRec *>(record);
+            if (individual->privatize) {
+                individual->Privatize(settings);
+                ++figures.privatized;
+            }
+        }
+    }
+    copy->DeleteRecords(excluded);
+    copy->ApplyExportOp(ExportOpResetDerivedData);
+    copy->ApplyExportOp(ExportOpDropDanglingPointers);
+    if (outcome) {
+        outcome->excluded = figures.excluded;
+        outcome->privatized = figures.privatized;
+        outcome->familiesExcluded = figures.familiesExcluded;
+        outcome->familiesPrivatized = figures.familiesPrivatized;
+    }
+}
+
+void ApplyExportFieldOptions(CGedDocument *copy, const CExportDataFields &fields)
+{
+    if (fields.allData)
+        return;
+    if (!fields.noteStructures) {
+        copy->ApplyExportOp(ExportOpDropNotes);
+        copy->RemoveRecordsOfType(GedTag::NOTE);
+    }
+    if (!fields.sourceCitations) {
+        copy->ApplyExportOp(ExportOpDropCitations);
+        copy->RemoveRecordsOfType(GedTag::SOUR);
+        copy->RemoveRecordsOfType(GedTag::REPO);
+    }
+    if (!fields.multimediaLinks) {
+        copy->ApplyExportOp(ExportOpDropMultimedia);
+        copy->RemoveRecordsOfType(GedTag::OBJE);
+    }
+    if (fields.events == CExportDataFields::EventsNone)
+        copy->ApplyExportOp(ExportOpDropEvents);
+    else if (fields.events == CExportDataFields::EventsBirthsDeathsMarriages)
+        copy->ApplyExportOp(ExportOpKeepVitalEvents);
+}
+
+void PruneForExport(CGedDocument *copy, CExportPreparation *outcome)
+{
+    int pruned = 0;
+    int passes = 0;
+    for (;;) {
+        ++passes;
+        copy->ApplyExportOp(ExportOpDropDanglingLinks);
+        QList<CGedRec *> candidates;
+        for (CGedRec *record : copy->Records()) {
+            record->exportMark = isPrunable(record);
+            if (record->exportMark)
+                candidates.append(record);
+        }
+        // Unmarking until nothing changes: a source reached only through a
+        // note that a later record reaches still vouches for its
+        // repositories, whatever the order of the table.
+        int marked = candidates.size();
+        for (;;) {
+            copy->ApplyExportOp(ExportOpUnmarkLinkedRecords);
+            unmarkUnreadTargets(copy);
+            int stillMarked = 0;
+            for (const CGedRec *record : qAsConst(candidates))
+                stillMarked += record->exportMark ? 1 : 0;
+            if (stillMarked == marked)
+                break;
+            marked = stillMarked;
+        }
+        QList<CGedRec *> unreached;
+        for (CGedRec *record : qAsConst(candidates)) {
+            if (record->exportMark)
+                unreached.append(record);
+        }
+        if (unreached.isEmpty())
+            break;
+        pruned += unreached.size();
+        copy->DeleteRecords(unreached);
+    }
+    dropUnreadDanglingLines(copy);
+    copy->ApplyExportOp(ExportOpResetDerivedData);
+    if (outcome) {
+        outcome->recordsPruned = pruned;
+        outcome->pruningPasses = passes;
+    }
+}
+
+QString PrepareCSVExport(CGedDocument *copy, const CExportIndividuals &individuals, CExportPreparation *outcome)
+{
+    const QString error = CheckIndividualsFilter(individuals);
+    if (!error.isEmpty())
+        return error;
+    ApplyIndividualsFilter(copy, individuals, outcome);
+    PruneForExport(copy, outcome);
+    return QString();
+}
+
+QString PrepareGEDCOMExport(CGedDocument *copy, const CExportIndividuals &individuals,
+                            const CExportGEDCOMFields &fields, CExportPreparation *outcome)
+{
+    const QString error = CheckIndividualsFilter(individuals);
+    if (!error.isEmpty())
+        return error;
+    ApplyIndividualsFilter(copy, individuals, outcome);
+    ApplyExportFieldOptions(copy, ExportDataFields(fields));
+    PruneForExport(copy, outcome);
+    return QString();
+}
+
+QString PrepareWebExport(CGedDocument *copy, const CExportIndividuals &individuals, const CExportWebFields &fields,
+                         const CExportWebOptions &options, CExportPreparation *outcome)
+{
+    const QString error = CheckIndividualsFilter(individuals);
+    if (!error.isEmpty())
+        return error;
+    ApplyIndividualsFilter(copy, individuals, outcome);
+    ApplyExportFieldOptions(copy, ExportDataFields(fields));
+    PruneForExport(copy, outcome);
+    if (!options.showtaggedrecords)
+        copy->UntagAll();
+    return QString();
+}
+
+int CountPossiblyLivingInFull(const CGedDocument &copy, const QDate &today)
+{
+    static const QStringList lifeEnds{GedTag::DEAT, GedTag::BURI, GedTag::CREM};
+    const qint64 limit = today.addYears(-110).toJulianDay();
+    int count = 0;
+    for (const CGedRec *record : copy.Records()) {
+        if (record->Type() != GedRecType::Indi)
+            continue;
+        const auto *individual = static_cast<const CGedIndiRec *>(record);
+        if (individual->privatize)
+            continue;
+        bool ended = false;
+        for (const CGedIndiEventDetail &event : individual->events)
+            ended = ended || lifeEnds.contains(event.tag);
+        if (ended)
+            continue;
+        const CGedDateValue birth = individual->LifeStartDate(false);
+        CCmnDate born = individual->EstimatedBirthDate();
+        if (birth.IsComparable())
+            born = birth.second.IsSet() ? birth.second : birth.first;
+        if (!born.IsSet() || qint64(born.LastDay()) > limit)
+            ++count;
+    }
+    return count;
+}
+
+int CountDanglingPointers(const CGedDocument &document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CExportGEDCOMFormat format;
+    format.codec = QStringLiteral("UTF-8");
+    format.lineending = QStringLiteral("LF");
+    format.writebom = false;
+    format.exportunexpectedtags = true;
+    format.exportnonstandardtags = true;
+    CExportGEDCOMFields fields;
+    fields.includealldata = true;
+    if (!document.WriteGedcom(&buffer, fields, format).error.isEmpty())
+        return -1;
+    // "LEVEL TAG @ID@" below level 0; escapes ("@#D...@") and doubled at
+    // signs are no pointers.
+    static const QRegularExpression pointerLine(QStringLiteral("^[1-9][0-9]* [^ @]+ @([^@#][^@]*)@$"));
+    int dangling = 0;
+    for (const QByteArray &line : buffer.data().split('\n')) {
+        const QRegularExpressionMatch match = pointerLine.match(QString::fromUtf8(line));
+        if (match.hasMatch() && !document.FindRecord(match.captured(1), 0))
+            ++dangling;
+    }
+    return dangling;
+}
