@@ -202,7 +202,7 @@ private slots:
                        "2 DATE 1901;1 FAMS @F1@");
         // The open document keeps every line.
         QVERIFY(recordLines(*document).contains(QLatin1String("1 _STORY secret")));
-        QVERIFY(recordLines(*document).contains(QLatin1String("1 _EMAIL me@example.org")));
+        QVERIFY(recordLines(*document).contains(QLatin1String("1 _EMAIL me@@example.org")));
     }
 
     // Spouses and descendants of privatized individuals follow them;
