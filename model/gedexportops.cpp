@@ -153,34 +153,36 @@ void UnmarkLinkTargets(const TGedOwnedList<CGedRepositoryCitation> &list, const 
 
 // ---- Structure lists ---------------------------------------------------------
 
+namespace {
+
+// A list of links that one code drops whole, code 6 drops where dangling
+// and code 7 unmarks the targets of.
+template <class T>
+void linkListOp(TGedOwnedList<T> &list, const CGedDocument *document, int op, int dropAll)
+{
+    if (op == dropAll)
+        list.clear();
+    else if (op == ExportOpDropDanglingLinks)
+        DropDanglingLinks(list, document);
+    else if (op == ExportOpUnmarkLinkedRecords)
+        UnmarkLinkTargets(list, document);
+}
+
+} // namespace
+
 void ApplyExportOpToNotes(TGedOwnedList<CGedNoteStructure> &notes, const CGedDocument *document, int op)
 {
-    if (op == ExportOpDropNotes)
-        notes.clear();
-    else if (op == ExportOpDropDanglingLinks)
-        DropDanglingLinks(notes, document);
-    else if (op == ExportOpUnmarkLinkedRecords)
-        UnmarkLinkTargets(notes, document);
+    linkListOp(notes, document, op, ExportOpDropNotes);
 }
 
 void ApplyExportOpToMultimedia(TGedOwnedList<CGedMultimediaLink> &links, const CGedDocument *document, int op)
 {
-    if (op == ExportOpDropMultimedia)
-        links.clear();
-    else if (op == ExportOpDropDanglingLinks)
-        DropDanglingLinks(links, document);
-    else if (op == ExportOpUnmarkLinkedRecords)
-        UnmarkLinkTargets(links, document);
+    linkListOp(links, document, op, ExportOpDropMultimedia);
 }
 
 void ApplyExportOpToCitations(TGedOwnedList<CGedSourceCitation> &citations, const CGedDocument *document, int op)
 {
-    if (op == ExportOpDropCitations)
-        citations.clear();
-    else if (op == ExportOpDropDanglingLinks)
-        DropDanglingLinks(citations, document);
-    else if (op == ExportOpUnmarkLinkedRecords)
-        UnmarkLinkTargets(citations, document);
+    linkListOp(citations, document, op, ExportOpDropCitations);
     eachElement(citations, document, op);
 }
 

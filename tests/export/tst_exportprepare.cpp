@@ -9,7 +9,6 @@
 #include "settings/exportweboptions.h"
 #include "tests/model/gedtestdocument.h"
 
-#include <QBuffer>
 #include <QFile>
 
 using namespace RmTest;
@@ -21,27 +20,6 @@ CCmnDate gedcomDate(const QString &text)
     CCmnDate date;
     date.ParseGedcomDate(text);
     return date;
-}
-
-// Every line the document writes, the header and trailer left out, ";"
-// between lines.
-QString recordLines(const CGedDocument &document)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CExportGEDCOMFormat format;
-    format.lineending = QStringLiteral("LF");
-    format.writebom = false;
-    format.exportunexpectedtags = true;
-    format.exportnonstandardtags = true;
-    const CGedExportOutcome outcome = document.WriteGedcom(&buffer, CExportGEDCOMFields(), format);
-    if (!outcome.error.isEmpty())
-        qWarning("writing failed: %s", qPrintable(outcome.error));
-    QStringList lines = QString::fromUtf8(buffer.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    while (!lines.isEmpty() && !(lines.first().startsWith(QLatin1String("0 ")) && lines.first() != "0 HEAD"))
-        lines.removeFirst();
-    lines.removeAll(QStringLiteral("0 TRLR"));
-    return lines.join(QLatin1Char(';'));
 }
 
 // The ids of the copy's records of a kind, comma-separated.
@@ -195,14 +173,14 @@ private slots:
         settings.privatizemethod = method;
         const auto copy = prepared(*document, settings);
         QCOMPARE(privatizedIds(*copy), QStringLiteral("I1"));
-        QCOMPARE(recordLines(*copy),
+        QCOMPARE(RecordLines(*copy),
                  "0 @F1@ FAM;1 MARR;2 PLAC Church;1 HUSB @I3@;1 CHIL @I1@;0 @F2@ FAM;1 HUSB @I1@;1 WIFE @I2@;"
                  "0 @I1@ INDI;" + nameLines
                      + ";1 SEX M;1 FAMC @F1@;2 PEDI birth;0 @I2@ INDI;1 BIRT;2 DATE 1900;0 @I3@ INDI;1 BIRT;"
                        "2 DATE 1901;1 FAMS @F1@");
         // The open document keeps every line.
-        QVERIFY(recordLines(*document).contains(QLatin1String("1 _STORY secret")));
-        QVERIFY(recordLines(*document).contains(QLatin1String("1 _EMAIL me@@example.org")));
+        QVERIFY(RecordLines(*document).contains(QLatin1String("1 _STORY secret")));
+        QVERIFY(RecordLines(*document).contains(QLatin1String("1 _EMAIL me@@example.org")));
     }
 
     // Spouses and descendants of privatized individuals follow them;
@@ -291,7 +269,7 @@ private slots:
         settings.privatizebornonorafterdate = gedcomDate(QStringLiteral("1950"));
         const auto copy = prepared(*document, settings);
         QCOMPARE(idsOfType(*copy, GedRecType::Fam), families);
-        const QStringList all = recordLines(*copy).split(';');
+        const QStringList all = RecordLines(*copy).split(';');
         QStringList lines;
         for (int i = all.indexOf(QStringLiteral("0 @F1@ FAM")); i >= 0 && i < all.size(); ++i) {
             if (!lines.isEmpty() && all.at(i).startsWith(QLatin1String("0 ")))
@@ -377,7 +355,7 @@ private slots:
         fields.sourcecitations = true;
         fields.events = 2;
         QCOMPARE(PrepareWebExport(copy.get(), CExportIndividuals(), fields, CExportWebOptions()), QString());
-        QCOMPARE(recordLines(*copy), QStringLiteral("0 @I1@ INDI;1 BIRT;2 SOUR @S1@;1 OCCU Baker;0 @R1@ REPO;"
+        QCOMPARE(RecordLines(*copy), QStringLiteral("0 @I1@ INDI;1 BIRT;2 SOUR @S1@;1 OCCU Baker;0 @R1@ REPO;"
                                                     "0 @S1@ SOUR;1 REPO @R1@"));
     }
 
@@ -443,7 +421,7 @@ private slots:
         CGedDocument document;
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
-        const QString before = recordLines(document);
+        const QString before = RecordLines(document);
         CExportIndividuals settings = privatizeFrom(QStringLiteral("01 JAN 1930"));
         settings.excludebornonorafter = true;
         settings.excludebornonorafterdate = gedcomDate(QStringLiteral("2000"));
@@ -459,7 +437,7 @@ private slots:
         QCOMPARE(CountDanglingPointers(*copy), 0);
         QVERIFY(!anyMarked(*copy));
         copy.reset();
-        QCOMPARE(recordLines(document), before);
+        QCOMPARE(RecordLines(document), before);
     }
 
     // No text of an excluded or privatized person, nor a dropped note,
@@ -515,7 +493,7 @@ private slots:
         std::unique_ptr<CGedDocument> copy(document.Clone());
         QCOMPARE(PrepareGEDCOMExport(copy.get(), settings, fields), QString());
 
-        QStringList texts = recordLines(*copy).split(';');
+        QStringList texts = RecordLines(*copy).split(';');
         for (const CGedRec *record : copy->Records()) {
             for (int style = 0; style <= 5; ++style)
                 texts.append(record->Title(style));

@@ -1,38 +1,10 @@
 #include "tests/support/testsupport.h"
 
 #include "model/gedexportops.h"
-#include "settings/exportgedcomsettings.h"
-#include "settings/exportsettings.h"
 #include "model/gedheadrec.h"
 #include "tests/model/gedtestdocument.h"
 
-#include <QBuffer>
-
 using namespace RmTest;
-
-namespace {
-
-// Every line the document writes after its header, ";" between lines.
-QString recordLines(const CGedDocument &document)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CExportGEDCOMFormat format;
-    format.lineending = QStringLiteral("LF");
-    format.writebom = false;
-    format.exportunexpectedtags = true;
-    format.exportnonstandardtags = true;
-    const CGedExportOutcome outcome = document.WriteGedcom(&buffer, CExportGEDCOMFields(), format);
-    if (!outcome.error.isEmpty())
-        qWarning("writing failed: %s", qPrintable(outcome.error));
-    QStringList lines = QString::fromUtf8(buffer.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    while (!lines.isEmpty() && !(lines.first().startsWith(QLatin1String("0 ")) && lines.first() != "0 HEAD"))
-        lines.removeFirst();
-    lines.removeAll(QStringLiteral("0 TRLR"));
-    return lines.join(QLatin1Char(';'));
-}
-
-} // namespace
 
 class TestGedExportOps : public QObject
 {
@@ -96,15 +68,15 @@ private slots:
         QFETCH(QList<int>, ops);
         QFETCH(QString, expected);
         const auto document = DocumentOfLines(records);
-        const QString before = recordLines(*document);
+        const QString before = RecordLines(*document);
         std::unique_ptr<CGedDocument> copy(document->Clone());
         if (!removed.isEmpty())
             copy->RemoveRecordsOfType(removed);
         for (int op : ops)
             copy->ApplyExportOp(op);
-        QCOMPARE(recordLines(*copy), expected);
+        QCOMPARE(RecordLines(*copy), expected);
         // The open document, which shares the lines, is as it was.
-        QCOMPARE(recordLines(*document), before);
+        QCOMPARE(RecordLines(*document), before);
     }
 
     // The header's submitter and submission go when their records are gone.
@@ -119,7 +91,7 @@ private slots:
         copy->ApplyExportOp(ExportOpDropDanglingPointers);
         QVERIFY(!copy->Header()->submitter);
         QVERIFY(copy->Header()->submission);
-        QCOMPARE(recordLines(*copy), QStringLiteral("0 @B1@ SUBN"));
+        QCOMPARE(RecordLines(*copy), QStringLiteral("0 @B1@ SUBN"));
         QVERIFY(document->Header()->submitter);
     }
 
