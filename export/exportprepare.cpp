@@ -362,30 +362,36 @@ QString PrepareCSVExport(CGedDocument *copy, const CExportIndividuals &individua
     return QString();
 }
 
-QString PrepareGEDCOMExport(CGedDocument *copy, const CExportIndividuals &individuals,
-                            const CExportGEDCOMFields &fields, CExportPreparation *outcome)
+namespace {
+
+// The GEDCOM and web exports: the filter, the data choice, the pruning.
+QString prepareWithDataFields(CGedDocument *copy, const CExportIndividuals &individuals,
+                              const CExportDataFields &fields, CExportPreparation *outcome)
 {
     const QString error = CheckIndividualsFilter(individuals);
     if (!error.isEmpty())
         return error;
     ApplyIndividualsFilter(copy, individuals, outcome);
-    ApplyExportFieldOptions(copy, ExportDataFields(fields));
+    ApplyExportFieldOptions(copy, fields);
     PruneForExport(copy, outcome);
     return QString();
+}
+
+} // namespace
+
+QString PrepareGEDCOMExport(CGedDocument *copy, const CExportIndividuals &individuals,
+                            const CExportGEDCOMFields &fields, CExportPreparation *outcome)
+{
+    return prepareWithDataFields(copy, individuals, ExportDataFields(fields), outcome);
 }
 
 QString PrepareWebExport(CGedDocument *copy, const CExportIndividuals &individuals, const CExportWebFields &fields,
                          const CExportWebOptions &options, CExportPreparation *outcome)
 {
-    const QString error = CheckIndividualsFilter(individuals);
-    if (!error.isEmpty())
-        return error;
-    ApplyIndividualsFilter(copy, individuals, outcome);
-    ApplyExportFieldOptions(copy, ExportDataFields(fields));
-    PruneForExport(copy, outcome);
-    if (!options.showtaggedrecords)
+    const QString error = prepareWithDataFields(copy, individuals, ExportDataFields(fields), outcome);
+    if (error.isEmpty() && !options.showtaggedrecords)
         copy->UntagAll();
-    return QString();
+    return error;
 }
 
 int CountPossiblyLivingInFull(const CGedDocument &copy, const QDate &today)
