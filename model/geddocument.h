@@ -444,6 +444,17 @@ public:
     // load facts and the tags; its derived data start empty and no page
     // request is bound to it. The caller owns the copy.
     CGedDocument *Clone() const;
+    // An export operation (model/gedexportops.h) on the header, then on
+    // every record in the table's order; ExportOpResetDerivedData also drops
+    // the document's own caches.
+    void ApplyExportOp(int op);
+    // Removes and destroys every record whose level-0 line carries the tag.
+    void RemoveRecordsOfType(const QString &tag);
+    // Removes the records from the table and destroys them: by identity, so
+    // a record without an id goes too; each id leaves the tag set. What the
+    // records that stay had derived is dropped, as it may name those gone.
+    // The header is never removed.
+    void DeleteRecords(const QList<CGedRec *> &records);
 
     // Writes the document as GEDCOM text to device: the header, every record
     // in the table's order, then "0 TRLR", in the format's codec ("PRESERVE"

@@ -16,6 +16,7 @@ public:
     CGedFamRec(CGedDocument *document, CGedNode *node);
     CGedFamRec(const CGedFamRec &other) = default;
     CGedRec *Clone() const override { return new CGedFamRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
@@ -30,6 +31,10 @@ public:
     void ResetDerivedData() override;
     // Forgets every derived value.
     void ClearDerivedData();
+
+    // Strips everything but the partners and the children, for an export
+    // that privatizes a partner.
+    void Privatize();
 
     // The partners the HUSB and WIFE links resolve to, or null.
     CGedIndiRec *Husband() const;

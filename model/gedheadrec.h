@@ -10,6 +10,7 @@ public:
     CGedHeadRec(CGedDocument *document, CGedNode *node);
     CGedHeadRec(const CGedHeadRec &other) = default;
     CGedRec *Clone() const override { return new CGedHeadRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

@@ -9,6 +9,7 @@
 #include "model/gedderivedcache.h"
 #include "model/gedrec.h"
 
+class CExportIndividuals;
 class CGedIndiChronItem;
 class CGedMarkerSet;
 
@@ -20,6 +21,7 @@ public:
     CGedIndiRec(CGedDocument *document, CGedNode *node);
     CGedIndiRec(const CGedIndiRec &other) = default;
     CGedRec *Clone() const override { return new CGedIndiRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;
@@ -66,6 +68,14 @@ public:
     bool IsFemale() const;
     // Sets the privatize mark on every descendant, each reached once.
     void MarkDescendants();
+    // Sets the work flag (exportMark) on every descendant, each reached
+    // once; the individual itself is not flagged.
+    void MarkDescendantsExcluded();
+    // With the privatize mark set: strips everything but the links to the
+    // parents' families and the sex, and gives the individual one new name,
+    // the surname as it was and a given name by the settings' method.
+    // Nothing without the mark.
+    void Privatize(const CExportIndividuals &settings);
 
     // ---- Key dates, places and life span -----------------------------------
 

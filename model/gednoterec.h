@@ -12,6 +12,7 @@ public:
     CGedNoteRec(CGedDocument *document, CGedNode *node);
     CGedNoteRec(const CGedNoteRec &other) = default;
     CGedRec *Clone() const override { return new CGedNoteRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

@@ -13,6 +13,7 @@ public:
     CGedObjeRec(CGedDocument *document, CGedNode *node);
     CGedObjeRec(const CGedObjeRec &other) = default;
     CGedRec *Clone() const override { return new CGedObjeRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

@@ -66,6 +66,10 @@ public:
     // Adds the attachments that sit directly on the record, the kinds the
     // reference display flags ask for; nothing unless a class has any.
     virtual void CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const;
+    // One change of an export's preparation (an ExportOp code, model/
+    // gedexportops.h) applied to the record and every structure it owns that
+    // holds links. Only a document copy made for an export is ever changed.
+    virtual void ApplyExportOp(int op) = 0;
     // The record's own attachments, walked into a set on first use and kept
     // until the derived data are reset (body in pages/).
     CGedMarkerSet &AttachmentMarkers() const;

@@ -12,6 +12,7 @@ public:
     CGedRepoRec(CGedDocument *document, CGedNode *node);
     CGedRepoRec(const CGedRepoRec &other) = default;
     CGedRec *Clone() const override { return new CGedRepoRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

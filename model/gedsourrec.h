@@ -13,6 +13,7 @@ public:
     CGedSourRec(CGedDocument *document, CGedNode *node);
     CGedSourRec(const CGedSourRec &other) = default;
     CGedRec *Clone() const override { return new CGedSourRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

@@ -12,6 +12,7 @@ public:
     CGedSubmRec(CGedDocument *document, CGedNode *node);
     CGedSubmRec(const CGedSubmRec &other) = default;
     CGedRec *Clone() const override { return new CGedSubmRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

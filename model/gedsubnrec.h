@@ -10,6 +10,7 @@ public:
     CGedSubnRec(CGedDocument *document, CGedNode *node);
     CGedSubnRec(const CGedSubnRec &other) = default;
     CGedRec *Clone() const override { return new CGedSubnRec(*this); }
+    void ApplyExportOp(int op) override;
 
     // Names, references and attachments (bodies in pages/).
     QString Title(int style) const override;

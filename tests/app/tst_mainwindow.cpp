@@ -220,13 +220,14 @@ private slots:
             CMainWindow window;
             window.StoreSettings();
         }
-        // "miscadvsettings" holds nothing; the three export records that are
-        // still stand-ins hold nothing yet either.
+        // "miscadvsettings" holds nothing.
         QCOMPARE(storedGroups(),
                  (QStringList{QStringLiteral("ancestors"), QStringLiteral("colourscheme"),
                               QStringLiteral("descchartsettings"), QStringLiteral("descendants"),
+                              QStringLiteral("exportcsvfields"), QStringLiteral("exportcsvformat"),
                               QStringLiteral("exportgedcomfields"), QStringLiteral("exportgedcomformat"),
-                              QStringLiteral("exportindividuals"), QStringLiteral("exportweboptions"),
+                              QStringLiteral("exportindividuals"), QStringLiteral("exportwebfields"),
+                              QStringLiteral("exportweboptions"),
                               QStringLiteral("famchronsettings"), QStringLiteral("familychartsettings"),
                               QStringLiteral("globalrecordtabs"), QStringLiteral("indichronsettings"),
                               QStringLiteral("mainmenuitems"), QStringLiteral("misccolours"),
@@ -249,6 +250,13 @@ private slots:
             settings.setValue(QStringLiteral("notestructurestyles/kindrecordlevel"), 0);
             settings.setValue(QStringLiteral("exportweboptions/extn"), QStringLiteral(".html"));
             settings.setValue(QStringLiteral("exportgedcomformat/codec"), QString());
+            settings.setValue(QStringLiteral("exportindividuals/privatizebornonorafterdate"),
+                              QStringLiteral("3 Apr 1921"));
+            settings.setValue(QStringLiteral("exportcsvfields/col_pod"), true);
+            settings.setValue(QStringLiteral("exportcsvformat/codec"), QString());
+            settings.setValue(QStringLiteral("exportcsvformat/quote"), QChar('"'));
+            settings.setValue(QStringLiteral("exportwebfields/events"), 0);
+            settings.setValue(QStringLiteral("exportweboptions/webexporteidtype"), QStringLiteral("XREFID"));
             settings.setValue(QStringLiteral("globalrecordtabs/flags"), 1u);
         }
         const QMap<QString, QString> before = storedKeys();

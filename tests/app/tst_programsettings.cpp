@@ -37,6 +37,16 @@ QMap<QString, GroupCase> groupCases()
                  {[](CProgramSettings &s) { s.exportIndividuals.includetaggedonly = true; },
                   "exportindividuals/includetaggedonly", "true",
                   [](const CProgramSettings &s) { return s.exportIndividuals.includetaggedonly; }});
+    cases.insert("exportcsvfields",
+                 {[](CProgramSettings &s) { s.exportCsvFields.col_pod = true; }, "exportcsvfields/col_pod", "true",
+                  [](const CProgramSettings &s) { return s.exportCsvFields.col_pod; }});
+    cases.insert("exportcsvformat",
+                 {[](CProgramSettings &s) { s.exportCsvFormat.separator = QLatin1Char(';'); },
+                  "exportcsvformat/separator", ";",
+                  [](const CProgramSettings &s) { return s.exportCsvFormat.separator == QLatin1Char(';'); }});
+    cases.insert("exportwebfields",
+                 {[](CProgramSettings &s) { s.exportWebFields.events = 2; }, "exportwebfields/events", "2",
+                  [](const CProgramSettings &s) { return s.exportWebFields.events == 2; }});
     cases.insert("exportgedcomfields",
                  {[](CProgramSettings &s) { s.exportGedcomFields.caseconversion_surnames = 2; },
                   "exportgedcomfields/caseconversion_surnames", "2",
@@ -167,8 +177,8 @@ private slots:
         }
     }
 
-    // The groups a store gets: the twenty whose records hold values; the
-    // four empty records leave no group behind.
+    // The groups a store gets: the twenty-three whose records hold values;
+    // the one empty record ("miscadvsettings") leaves no group behind.
     void storedGroups()
     {
         IniStores stores;

@@ -5,6 +5,9 @@
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "settings/exportgedcomsettings.h"
+
+#include <QBuffer>
 
 #include <QFile>
 #include <QString>
@@ -52,6 +55,27 @@ QString IdsOf(const List &records)
     for (const auto *record : records)
         ids.append(record ? record->Xref() : QStringLiteral("null"));
     return ids.join(QLatin1Char(','));
+}
+
+// Every line the document writes after its header (custom tags included),
+// the trailer left out, ";" between lines.
+inline QString RecordLines(const CGedDocument &document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CExportGEDCOMFormat format;
+    format.lineending = QStringLiteral("LF");
+    format.writebom = false;
+    format.exportunexpectedtags = true;
+    format.exportnonstandardtags = true;
+    const CGedExportOutcome outcome = document.WriteGedcom(&buffer, CExportGEDCOMFields(), format);
+    if (!outcome.error.isEmpty())
+        qWarning("writing failed: %s", qPrintable(outcome.error));
+    QStringList lines = QString::fromUtf8(buffer.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && !(lines.first().startsWith(QLatin1String("0 ")) && lines.first() != "0 HEAD"))
+        lines.removeFirst();
+    lines.removeAll(QStringLiteral("0 TRLR"));
+    return lines.join(QLatin1Char(';'));
 }
 
 } // namespace RmTest
