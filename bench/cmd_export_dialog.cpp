@@ -11,6 +11,9 @@
 #include "ui/cmndialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
@@ -73,6 +76,17 @@ int run(const QStringList &args)
     if (!message.isEmpty()) {
         std::fprintf(stderr, "rootmere-bench export-dialog: %s\n", qPrintable(message));
         return 1;
+    }
+
+    // The program opens these dialogs over its main window, with fonts and
+    // style already loaded: a first window does that here, untimed.
+    {
+        QDialog warmUp;
+        auto *layout = new QVBoxLayout(&warmUp);
+        layout->addWidget(new QLabel(QStringLiteral("Warm-up")));
+        layout->addWidget(new QComboBox);
+        warmUp.show();
+        QCoreApplication::processEvents();
     }
 
     QJsonObject result;

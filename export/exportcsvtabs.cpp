@@ -13,9 +13,10 @@
 
 namespace {
 
-// The control, then a stretch, so a narrow control keeps its own width.
-QHBoxLayout *leftAligned(QWidget *control)
+// A box for a character or two, then a stretch.
+QHBoxLayout *leftAligned(QLineEdit *control)
 {
+    control->setMaximumWidth(control->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 12);
     auto *row = new QHBoxLayout;
     row->addWidget(control);
     row->addStretch(1);
@@ -70,9 +71,7 @@ CExportCSVFieldsTab::CExportCSVFieldsTab(CExportCSVFields *settings, QWidget *pa
     FinishLayout();
 }
 
-void CExportCSVFieldsTab::CreateControls()
-{
-}
+void CExportCSVFieldsTab::CreateControls() {}
 
 bool CExportCSVFieldsTab::Transfer(CCmnTransferContext &context)
 {
@@ -161,9 +160,7 @@ CExportCSVFormatTab::CExportCSVFormatTab(CExportCSVFormat *settings, bool csvFil
     FinishLayout();
 }
 
-void CExportCSVFormatTab::CreateControls()
-{
-}
+void CExportCSVFormatTab::CreateControls() {}
 
 void CExportCSVFormatTab::ApplyFileTypePreset()
 {
@@ -192,8 +189,7 @@ bool CExportCSVFormatTab::Transfer(CCmnTransferContext &context)
     context.TransferCheckBox(s.writebom, m_bom);
     context.TransferCheckBox(s.headerline, m_headerLine);
     // A blank is a separator like any other: untrimmed.
-    if (!context.TransferChar(s.separator, m_separator,
-                              CCmnTransferContext::Required | CCmnTransferContext::EscapeTab))
+    if (!context.TransferChar(s.separator, m_separator, CCmnTransferContext::Required | CCmnTransferContext::EscapeTab))
         return false;
     if (!context.TransferChar(s.quote, m_quote, CCmnTransferContext::Trim))
         return false;

@@ -7,22 +7,19 @@
 #include <QGridLayout>
 
 CExportGEDCOMFieldsTab::CExportGEDCOMFieldsTab(CExportGEDCOMFields *settings, QWidget *parent)
-    : CExportTab(QStringLiteral("CExportGEDCOMFieldsTab.html"), parent), m_settings(settings), m_grid(new QGridLayout), m_data(this, m_grid)
+    : CExportTab(QStringLiteral("CExportGEDCOMFieldsTab.html"), parent), m_settings(settings), m_grid(new QGridLayout),
+      m_data(this, m_grid)
 {
-    m_forenames =
-        AddCaseStyleRow(m_grid, 5, tr("Forename formatting:"), QStringLiteral("CaseConversionForenames"));
+    m_forenames = AddCaseStyleRow(m_grid, 5, tr("Forename formatting:"), QStringLiteral("CaseConversionForenames"));
     m_surnames = AddCaseStyleRow(m_grid, 6, tr("Surname formatting:"), QStringLiteral("CaseConversionSurnames"));
-    m_placenames =
-        AddCaseStyleRow(m_grid, 7, tr("Place name formatting:"), QStringLiteral("CaseConversionPlacenames"));
+    m_placenames = AddCaseStyleRow(m_grid, 7, tr("Place name formatting:"), QStringLiteral("CaseConversionPlacenames"));
     connect(m_data.allData, &QCheckBox::stateChanged, this, &CExportGEDCOMFieldsTab::Slot_stateChanged_IncludeAllData);
     m_layout->addLayout(m_grid);
     m_layout->addStretch(1);
     FinishLayout();
 }
 
-void CExportGEDCOMFieldsTab::CreateControls()
-{
-}
+void CExportGEDCOMFieldsTab::CreateControls() {}
 
 bool CExportGEDCOMFieldsTab::Transfer(CCmnTransferContext &context)
 {
@@ -67,9 +64,7 @@ CExportGEDCOMFormatTab::CExportGEDCOMFormatTab(CExportGEDCOMFormat *settings, QW
     FinishLayout();
 }
 
-void CExportGEDCOMFormatTab::CreateControls()
-{
-}
+void CExportGEDCOMFormatTab::CreateControls() {}
 
 bool CExportGEDCOMFormatTab::Transfer(CCmnTransferContext &context)
 {

@@ -36,7 +36,8 @@ int dateFlags(bool groupTicked)
 
 CExportIndividualsTab::CExportIndividualsTab(bool taggedOnlyAllowed, CExportIndividuals *settings,
                                              CGedDocument *document, QWidget *parent)
-    : CExportTab(QStringLiteral("CExportIndividualsTab.html"), parent), m_taggedOnlyAllowed(taggedOnlyAllowed), m_settings(settings), m_document(document)
+    : CExportTab(QStringLiteral("CExportIndividualsTab.html"), parent), m_taggedOnlyAllowed(taggedOnlyAllowed),
+      m_settings(settings), m_document(document)
 {
 
     m_taggedOnly = new CCmnCheckBox(tr("Include tagged individuals only"));
@@ -128,9 +129,7 @@ CExportIndividualsTab::CExportIndividualsTab(bool taggedOnlyAllowed, CExportIndi
     FinishLayout();
 }
 
-void CExportIndividualsTab::CreateControls()
-{
-}
+void CExportIndividualsTab::CreateControls() {}
 
 bool CExportIndividualsTab::Transfer(CCmnTransferContext &context)
 {

@@ -120,8 +120,7 @@ CExportDataChoice::CExportDataChoice(CExportTab *tab, QGridLayout *grid)
     : allData(new CCmnCheckBox(CExportTab::tr("Include all available data for each individual"))),
       notes(new CCmnCheckBox(CExportTab::tr("Include notes"))),
       citations(new CCmnCheckBox(CExportTab::tr("Include citations"))),
-      multimedia(new CCmnCheckBox(CExportTab::tr("Include multimedia"))),
-      events(CreateEventsComboBox(nullptr))
+      multimedia(new CCmnCheckBox(CExportTab::tr("Include multimedia"))), events(CreateEventsComboBox(nullptr))
 {
     tab->SetWhatsThis(allData, QStringLiteral("IncludeAllData"));
     tab->SetWhatsThis(notes, QStringLiteral("IncludeNoteStructures"));
@@ -138,14 +137,14 @@ CExportDataChoice::CExportDataChoice(CExportTab *tab, QGridLayout *grid)
 void CExportDataChoice::EnableByAllData(int state)
 {
     const bool enable = state != Qt::Checked;
-    for (QWidget *widget : {static_cast<QWidget *>(notes), static_cast<QWidget *>(citations),
-                            static_cast<QWidget *>(multimedia), static_cast<QWidget *>(eventsLabel),
-                            static_cast<QWidget *>(events)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(notes), static_cast<QWidget *>(citations), static_cast<QWidget *>(multimedia),
+          static_cast<QWidget *>(eventsLabel), static_cast<QWidget *>(events)})
         widget->setEnabled(enable);
 }
 
-bool CExportDataChoice::Transfer(CCmnTransferContext &context, bool &all, bool &noteStructures,
-                                 bool &sourceCitations, bool &multimediaLinks, int &eventsChoice)
+bool CExportDataChoice::Transfer(CCmnTransferContext &context, bool &all, bool &noteStructures, bool &sourceCitations,
+                                 bool &multimediaLinks, int &eventsChoice)
 {
     // Disabled boxes still exchange their values: unticking all data later
     // brings back the choice the user made before.

@@ -12,7 +12,8 @@
 #include <QRegularExpression>
 
 CExportWebFieldsTab::CExportWebFieldsTab(CExportWebFields *settings, QWidget *parent)
-    : CExportTab(QStringLiteral("CExportWebFieldsTab.html"), parent), m_settings(settings), m_grid(new QGridLayout), m_data(this, m_grid)
+    : CExportTab(QStringLiteral("CExportWebFieldsTab.html"), parent), m_settings(settings), m_grid(new QGridLayout),
+      m_data(this, m_grid)
 {
     connect(m_data.allData, &QCheckBox::stateChanged, this, &CExportWebFieldsTab::Slot_stateChanged_IncludeAllData);
     m_layout->addLayout(m_grid);
@@ -20,9 +21,7 @@ CExportWebFieldsTab::CExportWebFieldsTab(CExportWebFields *settings, QWidget *pa
     FinishLayout();
 }
 
-void CExportWebFieldsTab::CreateControls()
-{
-}
+void CExportWebFieldsTab::CreateControls() {}
 
 bool CExportWebFieldsTab::Transfer(CCmnTransferContext &context)
 {
@@ -73,12 +72,12 @@ CExportWebOptionsTab::CExportWebOptionsTab(bool singlePage, CExportWebOptions *s
     row(3, tr("Extra attributes for <body> tag:"), m_bodyAttributes);
     m_headInsert = insertFileRow(4, tr("File to insert into <head>:"), QStringLiteral("HeadInsertFile"),
                                  &CExportWebOptionsTab::Slot_clicked_HeadInsertFile);
-    m_bodyStartInsert = insertFileRow(5, tr("File to insert after opening <body> tag:"),
-                                      QStringLiteral("BodyStartInsertFile"),
-                                      &CExportWebOptionsTab::Slot_clicked_BodyStartInsertFile);
-    m_bodyEndInsert = insertFileRow(6, tr("File to insert before closing </body> tag:"),
-                                    QStringLiteral("BodyEndInsertFile"),
-                                    &CExportWebOptionsTab::Slot_clicked_BodyEndInsertFile);
+    m_bodyStartInsert =
+        insertFileRow(5, tr("File to insert after opening <body> tag:"), QStringLiteral("BodyStartInsertFile"),
+                      &CExportWebOptionsTab::Slot_clicked_BodyStartInsertFile);
+    m_bodyEndInsert =
+        insertFileRow(6, tr("File to insert before closing </body> tag:"), QStringLiteral("BodyEndInsertFile"),
+                      &CExportWebOptionsTab::Slot_clicked_BodyEndInsertFile);
     m_indexInsert = insertFileRow(7, tr("File to insert after <h1> tag of the main menu/report page:"),
                                   QStringLiteral("IndexContentInsertFile"),
                                   &CExportWebOptionsTab::Slot_clicked_IndexContentInsertFile);
@@ -119,9 +118,7 @@ CExportWebOptionsTab::CExportWebOptionsTab(bool singlePage, CExportWebOptions *s
     FinishLayout();
 }
 
-void CExportWebOptionsTab::CreateControls()
-{
-}
+void CExportWebOptionsTab::CreateControls() {}
 
 bool CExportWebOptionsTab::Transfer(CCmnTransferContext &context)
 {

@@ -83,8 +83,7 @@ struct ExportRecords
 
 // The widget of that type the page gave the What's This key; the test ends
 // at once when there is none.
-template <class Widget>
-Widget *exportWidget(const QObject *root, const QString &key)
+template <class Widget> Widget *exportWidget(const QObject *root, const QString &key)
 {
     Widget *widget = root->findChild<Widget *>(key);
     if (!widget)

@@ -89,16 +89,19 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<QStringList>("classes");
-        QTest::newRow("csv") << "csv" << "Export Text/CSV" << QStringList{"Individuals", "Fields", "Format"}
+        QTest::newRow("csv") << "csv"
+                             << "Export Text/CSV" << QStringList{"Individuals", "Fields", "Format"}
                              << QStringList{"CExportIndividualsTab", "CExportCSVFieldsTab", "CExportCSVFormatTab"};
-        QTest::newRow("gedcom") << "gedcom" << "Export GEDCOM" << QStringList{"&Individuals", "&Fields", "For&mat"}
+        QTest::newRow("gedcom") << "gedcom"
+                                << "Export GEDCOM" << QStringList{"&Individuals", "&Fields", "For&mat"}
                                 << QStringList{"CExportIndividualsTab", "CExportGEDCOMFieldsTab",
                                                "CExportGEDCOMFormatTab"};
-        QTest::newRow("web") << "web" << "Export Web" << QStringList{"Individuals", "Data", "Options"}
+        QTest::newRow("web") << "web"
+                             << "Export Web" << QStringList{"Individuals", "Data", "Options"}
                              << QStringList{"CExportIndividualsTab", "CExportWebFieldsTab", "CExportWebOptionsTab"};
-        QTest::newRow("webpage") << "webpage" << "Export Web" << QStringList{"Individuals", "Data", "Options"}
-                                 << QStringList{"CExportIndividualsTab", "CExportWebFieldsTab",
-                                                "CExportWebOptionsTab"};
+        QTest::newRow("webpage") << "webpage"
+                                 << "Export Web" << QStringList{"Individuals", "Data", "Options"}
+                                 << QStringList{"CExportIndividualsTab", "CExportWebFieldsTab", "CExportWebOptionsTab"};
     }
     void titlesAndPages()
     {
@@ -187,23 +190,34 @@ private slots:
         const QString dateMessage = QStringLiteral("^<p>Please enter a correctly formatted date, e.g. '");
         const QString single = QStringLiteral("<p>A single character is required here</p>");
         const QString empty = QStringLiteral("<p>This box may not be empty</p>");
-        QTest::newRow("exclusion date empty") << "gedcom" << "exclude date empty" << dateMessage << 0
-                                              << "ExcludeBornOnOrAfter";
-        QTest::newRow("privatizing date malformed") << "web" << "privatize date malformed" << dateMessage << 0
-                                                    << "PrivatizeBornOnOrAfter";
-        QTest::newRow("separator empty") << "csv" << "separator " << single << 2 << "Separator";
-        QTest::newRow("separator two characters") << "csvfile" << "separator ;;" << single << 2 << "Separator";
-        QTest::newRow("separator \\n") << "csv" << "separator \\n" << single << 2 << "Separator";
-        QTest::newRow("extension without dot") << "web" << "extension htm" << kExtensionMessage << 2 << "Extension";
-        QTest::newRow("extension leaving the folder")
-            << "webpage" << "extension ./../x" << kExtensionMessage << 2 << "Extension";
-        QTest::newRow("extension with a blank") << "web" << "extension .h tm" << kExtensionMessage << 2 << "Extension";
-        QTest::newRow("extension too long") << "web" << "extension .abcdefghijk" << kExtensionMessage << 2
-                                            << "Extension";
-        QTest::newRow("extension a dot alone") << "web" << "extension ." << kExtensionMessage << 2 << "Extension";
-        QTest::newRow("extension empty") << "web" << "extension " << empty << 2 << "Extension";
-        QTest::newRow("extension blanks") << "webpage" << "extension |  |" << empty << 2 << "Extension";
-        QTest::newRow("tag basis without tag") << "web" << "tag basis without tag" << empty << 2 << "ExportEID";
+        QTest::newRow("exclusion date empty") << "gedcom"
+                                              << "exclude date empty" << dateMessage << 0 << "ExcludeBornOnOrAfter";
+        QTest::newRow("privatizing date malformed")
+            << "web"
+            << "privatize date malformed" << dateMessage << 0 << "PrivatizeBornOnOrAfter";
+        QTest::newRow("separator empty") << "csv"
+                                         << "separator " << single << 2 << "Separator";
+        QTest::newRow("separator two characters") << "csvfile"
+                                                  << "separator ;;" << single << 2 << "Separator";
+        QTest::newRow("separator \\n") << "csv"
+                                       << "separator \\n"
+                                       << single << 2 << "Separator";
+        QTest::newRow("extension without dot") << "web"
+                                               << "extension htm" << kExtensionMessage << 2 << "Extension";
+        QTest::newRow("extension leaving the folder") << "webpage"
+                                                      << "extension ./../x" << kExtensionMessage << 2 << "Extension";
+        QTest::newRow("extension with a blank") << "web"
+                                                << "extension .h tm" << kExtensionMessage << 2 << "Extension";
+        QTest::newRow("extension too long") << "web"
+                                            << "extension .abcdefghijk" << kExtensionMessage << 2 << "Extension";
+        QTest::newRow("extension a dot alone") << "web"
+                                               << "extension ." << kExtensionMessage << 2 << "Extension";
+        QTest::newRow("extension empty") << "web"
+                                         << "extension " << empty << 2 << "Extension";
+        QTest::newRow("extension blanks") << "webpage"
+                                          << "extension |  |" << empty << 2 << "Extension";
+        QTest::newRow("tag basis without tag") << "web"
+                                               << "tag basis without tag" << empty << 2 << "ExportEID";
     }
     void badEntryIsRefusedWhereTyped()
     {
@@ -224,7 +238,8 @@ private slots:
                                      // An edit on another page, which the failure must not lose.
                                      d.TabWidget()->setCurrentIndex(1);
                                      const int otherPage = page == 0 ? 2 : 0;
-                                     QCheckBox *other = d.Pages().at(otherPage).first->findChildren<QCheckBox *>().last();
+                                     QCheckBox *other =
+                                         d.Pages().at(otherPage).first->findChildren<QCheckBox *>().last();
                                      other->setChecked(!other->isChecked());
                                      const bool otherState = other->isChecked();
                                      makeBadEntry(d, entry);
@@ -286,8 +301,10 @@ private slots:
     {
         QTest::addColumn<QString>("inputFormat");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("day first") << "[[dd/]mm/]yyyy" << "07/03/1955";
-        QTest::newRow("month first") << "[mm/[dd/]]yyyy" << "03/07/1955";
+        QTest::newRow("day first") << "[[dd/]mm/]yyyy"
+                                   << "07/03/1955";
+        QTest::newRow("month first") << "[mm/[dd/]]yyyy"
+                                     << "03/07/1955";
     }
     void datesFollowTheInputFormat()
     {

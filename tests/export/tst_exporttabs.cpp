@@ -170,8 +170,7 @@ private slots:
         QTest::addColumn<bool>("gedcom");
         QTest::addColumn<QStringList>("fixedRows");
         QTest::addColumn<QStringList>("fixedData");
-        QTest::newRow("GEDCOM") << true
-                                << QStringList{"Automatic", "Preserve Input GEDCOM Character Set", "ANSEL"}
+        QTest::newRow("GEDCOM") << true << QStringList{"Automatic", "Preserve Input GEDCOM Character Set", "ANSEL"}
                                 << QStringList{"LOCALE", "PRESERVE", "ANSEL"};
         QTest::newRow("CSV") << false << QStringList{"Automatic"} << QStringList{"LOCALE"};
     }
@@ -236,22 +235,22 @@ private slots:
     {
         QTest::addColumn<bool>("gedcom");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("GEDCOM") << true
-                                << QStringList{"UTF-16", "UTF-8", "utf-16le", "ISO-8859-1", "iso-8859-2",
-                                               "Apple Roman", "Windows-1250", "mac-os-roman", "windows-1252"};
+        QTest::newRow("GEDCOM") << true << QStringList{"UTF-16",       "UTF-8",        "utf-16le",
+                                                       "ISO-8859-1",   "iso-8859-2",   "Apple Roman",
+                                                       "Windows-1250", "mac-os-roman", "windows-1252"};
         QTest::newRow("CSV") << false
-                             << QStringList{"UTF-16", "UTF-8", "utf-16le", "ISO-8859-1", "iso-8859-2", "ANSEL",
-                                            "ASCII", "Apple Roman", "KOI8-R", "UTF-32", "Windows-1250",
-                                            "mac-os-roman", "windows-1252"};
+                             << QStringList{"UTF-16",       "UTF-8",        "utf-16le",    "ISO-8859-1", "iso-8859-2",
+                                            "ANSEL",        "ASCII",        "Apple Roman", "KOI8-R",     "UTF-32",
+                                            "Windows-1250", "mac-os-roman", "windows-1252"};
     }
     void characterSetGroups()
     {
         QFETCH(bool, gedcom);
-        const QList<QPair<int, QString>> codecs{
-            {2252, "windows-1252"}, {106, "UTF-8"},   {2084, "KOI8-R"},       {4, "ISO-8859-1"},
-            {1015, "UTF-16"},       {1014, "utf-16le"}, {2000, "ANSEL"},      {2001, "ASCII"},
-            {2027, "mac-os-roman"}, {9999, "Apple Roman"}, {1017, "UTF-32"},  {5, "iso-8859-2"},
-            {2250, "Windows-1250"}, {1013, "UTF-16"},  {1000, "UTF-8"}};
+        const QList<QPair<int, QString>> codecs{{2252, "windows-1252"}, {106, "UTF-8"},   {2084, "KOI8-R"},
+                                                {4, "ISO-8859-1"},      {1015, "UTF-16"}, {1014, "utf-16le"},
+                                                {2000, "ANSEL"},        {2001, "ASCII"},  {2027, "mac-os-roman"},
+                                                {9999, "Apple Roman"},  {1017, "UTF-32"}, {5, "iso-8859-2"},
+                                                {2250, "Windows-1250"}, {1013, "UTF-16"}, {1000, "UTF-8"}};
         QTEST(CExportTab::GroupCharacterSets(gedcom, codecs), "expected");
     }
 
@@ -543,10 +542,14 @@ private slots:
         QTest::addColumn<bool>("excludeTicked");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // GEDCOM text of the date after OK
-        QTest::newRow("unticked, empty") << false << "" << "1 JAN 1980";
-        QTest::newRow("unticked, malformed") << false << "99/99/abcd" << "1 JAN 1980";
-        QTest::newRow("unticked, a date") << false << "1961" << "1961";
-        QTest::newRow("ticked, a date") << true << "1961" << "1961";
+        QTest::newRow("unticked, empty") << false << ""
+                                         << "1 JAN 1980";
+        QTest::newRow("unticked, malformed") << false << "99/99/abcd"
+                                             << "1 JAN 1980";
+        QTest::newRow("unticked, a date") << false << "1961"
+                                          << "1961";
+        QTest::newRow("ticked, a date") << true << "1961"
+                                        << "1961";
     }
     void optionalDatesKeepTheStoredDate()
     {
@@ -579,9 +582,9 @@ private slots:
         CCmnTransferContext load(CCmnTransferContext::Load);
         QVERIFY(tab.Transfer(load));
         auto *method = exportWidget<QComboBox>(&tab, "PrivatizeMethod");
-        QCOMPARE(itemData(method), QStringList({"SURNAME", "SURNAMEFIRSTINITIAL", "SURNAMEALLINITIALS",
-                                                "SURNAMEFIRSTFORENAME", "SURNAMEFIRSTFORENAMEANDINITIALS",
-                                                "SURNAMEALLFORENAMES"}));
+        QCOMPARE(itemData(method),
+                 QStringList({"SURNAME", "SURNAMEFIRSTINITIAL", "SURNAMEALLINITIALS", "SURNAMEFIRSTFORENAME",
+                              "SURNAMEFIRSTFORENAMEANDINITIALS", "SURNAMEALLFORENAMES"}));
         for (int row = 0; row < 6; ++row) {
             method->setCurrentIndex(row);
             CCmnTransferContext store(CCmnTransferContext::Store);
@@ -597,10 +600,14 @@ private slots:
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QChar>("quote");
         QTest::addColumn<QString>("separatorShownAgain");
-        QTest::newRow("\\t is a tab") << "\\t" << "\"" << QChar('\t') << QChar('"') << "\\t";
-        QTest::newRow("a blank separator") << " " << "'" << QChar(' ') << QChar('\'') << " ";
-        QTest::newRow("empty quote") << ";" << "" << QChar(';') << QChar() << ";";
-        QTest::newRow("blank quote is trimmed away") << "," << " " << QChar(',') << QChar() << ",";
+        QTest::newRow("\\t is a tab") << "\\t"
+                                      << "\"" << QChar('\t') << QChar('"') << "\\t";
+        QTest::newRow("a blank separator") << " "
+                                           << "'" << QChar(' ') << QChar('\'') << " ";
+        QTest::newRow("empty quote") << ";"
+                                     << "" << QChar(';') << QChar() << ";";
+        QTest::newRow("blank quote is trimmed away") << ","
+                                                     << " " << QChar(',') << QChar() << ",";
     }
     void separatorAndQuote()
     {
@@ -632,14 +639,22 @@ private slots:
         QTest::addColumn<QChar>("storedQuote");
         QTest::addColumn<QString>("shownSeparator");
         QTest::addColumn<QString>("shownQuote");
-        QTest::newRow(".csv over the tab preset") << true << QChar('\t') << QChar() << "," << "\"";
-        QTest::newRow(".txt over the comma preset") << false << QChar(',') << QChar('"') << "\\t" << "";
-        QTest::newRow(".csv keeps its own preset") << true << QChar(',') << QChar('"') << "," << "\"";
-        QTest::newRow(".txt keeps its own preset") << false << QChar('\t') << QChar() << "\\t" << "";
-        QTest::newRow(".csv keeps a semicolon") << true << QChar(';') << QChar() << ";" << "";
-        QTest::newRow(".txt keeps a semicolon") << false << QChar(';') << QChar('"') << ";" << "\"";
-        QTest::newRow(".csv keeps a quoted tab") << true << QChar('\t') << QChar('"') << "\\t" << "\"";
-        QTest::newRow(".txt keeps an unquoted comma") << false << QChar(',') << QChar() << "," << "";
+        QTest::newRow(".csv over the tab preset") << true << QChar('\t') << QChar() << ","
+                                                  << "\"";
+        QTest::newRow(".txt over the comma preset") << false << QChar(',') << QChar('"') << "\\t"
+                                                    << "";
+        QTest::newRow(".csv keeps its own preset") << true << QChar(',') << QChar('"') << ","
+                                                   << "\"";
+        QTest::newRow(".txt keeps its own preset") << false << QChar('\t') << QChar() << "\\t"
+                                                   << "";
+        QTest::newRow(".csv keeps a semicolon") << true << QChar(';') << QChar() << ";"
+                                                << "";
+        QTest::newRow(".txt keeps a semicolon") << false << QChar(';') << QChar('"') << ";"
+                                                << "\"";
+        QTest::newRow(".csv keeps a quoted tab") << true << QChar('\t') << QChar('"') << "\\t"
+                                                 << "\"";
+        QTest::newRow(".txt keeps an unquoted comma") << false << QChar(',') << QChar() << ","
+                                                      << "";
     }
     void fileTypePreset()
     {
@@ -703,11 +718,26 @@ private slots:
         QTest::addColumn<QString>("storedExtension");
         QTest::addColumn<QString>("storedBasis");
         QTest::addColumn<QString>("storedTag");
-        QTest::newRow("blanks around .html") << " .html " << 0 << "" << ".html" << "NONE" << "";
-        QTest::newRow("ten characters") << ".abcdefgh12" << 0 << "" << ".abcdefgh12" << "NONE" << "";
-        QTest::newRow("record id, no tag") << ".htm" << 1 << "" << ".htm" << "XREFID" << "";
-        QTest::newRow("record id keeps a tag") << ".htm" << 1 << " _UID " << ".htm" << "XREFID" << "_UID";
-        QTest::newRow("tag basis with its tag") << ".htm" << 2 << "REFN" << ".htm" << "TAG" << "REFN";
+        QTest::newRow("blanks around .html") << " .html " << 0 << ""
+                                             << ".html"
+                                             << "NONE"
+                                             << "";
+        QTest::newRow("ten characters") << ".abcdefgh12" << 0 << ""
+                                        << ".abcdefgh12"
+                                        << "NONE"
+                                        << "";
+        QTest::newRow("record id, no tag") << ".htm" << 1 << ""
+                                           << ".htm"
+                                           << "XREFID"
+                                           << "";
+        QTest::newRow("record id keeps a tag") << ".htm" << 1 << " _UID "
+                                               << ".htm"
+                                               << "XREFID"
+                                               << "_UID";
+        QTest::newRow("tag basis with its tag") << ".htm" << 2 << "REFN"
+                                                << ".htm"
+                                                << "TAG"
+                                                << "REFN";
     }
     void webOptionsThatPass()
     {
@@ -739,9 +769,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         for (const char *key : {"HeadInsertFile", "BodyStartInsertFile", "BodyEndInsertFile", "IndexContentInsertFile",
                                 "NonIndexContentInsertFile"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 chosen").arg(key)))
-                << key << "/site/parts/piece.htm" << "/site/parts/piece.htm";
-            QTest::newRow(qPrintable(QStringLiteral("%1 cancelled").arg(key))) << key << "" << " /old/piece.txt ";
+            QTest::newRow(qPrintable(QStringLiteral("%1 chosen").arg(key))) << key << "/site/parts/piece.htm"
+                                                                            << "/site/parts/piece.htm";
+            QTest::newRow(qPrintable(QStringLiteral("%1 cancelled").arg(key))) << key << ""
+                                                                               << " /old/piece.txt ";
         }
     }
     void browseInsertFile()
@@ -781,9 +812,8 @@ private slots:
                                     << QStringList{"Copy local image files to web export directory",
                                                    "Include quick links bar", "Show tagged records"};
         QTest::newRow("single page") << true
-                                     << QStringList{"Copy local image files to web export directory",
-                                                    "Self contained", "Include quick links bar",
-                                                    "Show tagged records"};
+                                     << QStringList{"Copy local image files to web export directory", "Self contained",
+                                                    "Include quick links bar", "Show tagged records"};
     }
     void webOptionsControls()
     {
