@@ -41,7 +41,7 @@ ExportRecords nonDefaultRecords()
     i.usesmartbirthdatedetectionwhenexcluding = true;
     i.donotexcludeifdeathknown = false;
     i.privatizebornonorafter = true;
-    i.privatizebornonorafterdate = gedcomDate("2 FEB 1920");
+    i.privatizebornonorafterdate = gedcomDate("FEB 1920"); // a month alone
     i.privatizewhenbirthdateunknown = false;
     i.usesmartbirthdatedetectionwhenprivatizing = true;
     i.donotprivatizeifdeathknown = false;
