@@ -2,6 +2,8 @@
 
 #include "foundation/cmnsettingsaccessor.h"
 
+#include <tuple>
+
 void CExportGEDCOMFields::Serialize(const CCmnSettingsAccessor &accessor, const CExportGEDCOMFields &defaults)
 {
     accessor.SerializeBool(QStringLiteral("includealldata"), &includealldata, defaults.includealldata);
@@ -36,4 +38,23 @@ void CExportGEDCOMFormat::Serialize(const CCmnSettingsAccessor &accessor, const 
                            defaults.exportunexpectedtags);
     accessor.SerializeBool(QStringLiteral("exportnonstandardtags"), &exportnonstandardtags,
                            defaults.exportnonstandardtags);
+}
+
+bool CExportGEDCOMFields::operator==(const CExportGEDCOMFields &other) const
+{
+    const auto fields = [](const CExportGEDCOMFields &r) {
+        return std::tie(r.includealldata, r.includenotestructures, r.includesourcecitations, r.includemultimedialinks,
+                        r.includeevents, r.caseconversion_forenames, r.caseconversion_surnames,
+                        r.caseconversion_placenames);
+    };
+    return fields(*this) == fields(other);
+}
+
+bool CExportGEDCOMFormat::operator==(const CExportGEDCOMFormat &other) const
+{
+    const auto fields = [](const CExportGEDCOMFormat &r) {
+        return std::tie(r.codec, r.lineending, r.writebom, r.withindentation, r.exportunexpectedtags,
+                        r.exportnonstandardtags);
+    };
+    return fields(*this) == fields(other);
 }

@@ -19,6 +19,8 @@ public:
     // Loads or stores every field in the accessor's group; a missing key
     // loads the value of defaults.
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportGEDCOMFields &defaults);
+    bool operator==(const CExportGEDCOMFields &other) const;
+    bool operator!=(const CExportGEDCOMFields &other) const { return !(*this == other); }
 
     bool includealldata = true; // while on, the next four fields have no effect
     bool includenotestructures = false;
@@ -38,6 +40,8 @@ public:
     CExportGEDCOMFormat();
 
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportGEDCOMFormat &defaults);
+    bool operator==(const CExportGEDCOMFormat &other) const;
+    bool operator!=(const CExportGEDCOMFormat &other) const { return !(*this == other); }
 
     // A codec name, or "PRESERVE" (any case) for the input's character set.
     QString codec;

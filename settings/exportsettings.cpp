@@ -4,6 +4,8 @@
 #include "foundation/cmnsettingsaccessor.h"
 #include "settings/exportgedcomsettings.h"
 
+#include <tuple>
+
 namespace {
 
 CCmnDate gedcomDate(const char *text)
@@ -124,4 +126,45 @@ CExportDataFields ExportDataFields(const CExportWebFields &fields)
     data.multimediaLinks = fields.multimedialinks;
     data.events = fields.events;
     return data;
+}
+
+bool CExportIndividuals::operator==(const CExportIndividuals &other) const
+{
+    const auto fields = [](const CExportIndividuals &r) {
+        return std::tie(r.includetaggedonly, r.excludebornonorafter, r.excludebornonorafterdate,
+                        r.excludewhenbirthdateunknown, r.usesmartbirthdatedetectionwhenexcluding,
+                        r.donotexcludeifdeathknown, r.privatizebornonorafter, r.privatizebornonorafterdate,
+                        r.privatizewhenbirthdateunknown, r.usesmartbirthdatedetectionwhenprivatizing,
+                        r.donotprivatizeifdeathknown, r.privatizedescendants, r.excludedescendants, r.privatizespouses,
+                        r.excludespouses, r.privatizemethod);
+    };
+    return fields(*this) == fields(other);
+}
+
+bool CExportCSVFields::operator==(const CExportCSVFields &other) const
+{
+    const auto fields = [](const CExportCSVFields &r) {
+        return std::tie(r.col_id, r.col_name, r.col_dob, r.col_pob, r.col_dod, r.col_pod, r.col_famasspouse_spouseid,
+                        r.col_famasspouse_spousename, r.col_famasspouse_dom, r.col_famasspouse_pom, r.col_children,
+                        r.allspouses, r.splitnames, r.caseconversion_forenames, r.caseconversion_surnames,
+                        r.caseconversion_placenames);
+    };
+    return fields(*this) == fields(other);
+}
+
+bool CExportCSVFormat::operator==(const CExportCSVFormat &other) const
+{
+    const auto fields = [](const CExportCSVFormat &r) {
+        return std::tie(r.dateformat, r.lineending, r.codec, r.writebom, r.headerline, r.quote, r.separator,
+                        r.escapeliteralquotes);
+    };
+    return fields(*this) == fields(other);
+}
+
+bool CExportWebFields::operator==(const CExportWebFields &other) const
+{
+    const auto fields = [](const CExportWebFields &r) {
+        return std::tie(r.alldata, r.notestructures, r.sourcecitations, r.multimedialinks, r.events);
+    };
+    return fields(*this) == fields(other);
 }

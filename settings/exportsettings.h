@@ -33,6 +33,8 @@ public:
     // group's smart detection, so at most one treatment of a missing birth
     // date is on in each group.
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportIndividuals &defaults);
+    bool operator==(const CExportIndividuals &other) const;
+    bool operator!=(const CExportIndividuals &other) const { return !(*this == other); }
 
     bool includetaggedonly = false;
     // Exclusion by birth date ("born on or after" includes the cut-off day).
@@ -60,6 +62,8 @@ class CExportCSVFields
 {
 public:
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportCSVFields &defaults);
+    bool operator==(const CExportCSVFields &other) const;
+    bool operator!=(const CExportCSVFields &other) const { return !(*this == other); }
 
     bool col_id = true;
     bool col_name = true;
@@ -92,6 +96,8 @@ public:
     // A stored empty text stays empty; a quote NUL (no quoting) and a TAB
     // separator come back as stored.
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportCSVFormat &defaults);
+    bool operator==(const CExportCSVFormat &other) const;
+    bool operator!=(const CExportCSVFormat &other) const { return !(*this == other); }
 
     QString dateformat;
     QString lineending = QStringLiteral("LOCALE");
@@ -112,6 +118,8 @@ class CExportWebFields
 {
 public:
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportWebFields &defaults);
+    bool operator==(const CExportWebFields &other) const;
+    bool operator!=(const CExportWebFields &other) const { return !(*this == other); }
 
     bool alldata = true; // while on, the next four fields have no effect
     bool notestructures = false;

@@ -2,6 +2,8 @@
 
 #include "foundation/cmnsettingsaccessor.h"
 
+#include <tuple>
+
 void CExportWebOptions::Serialize(const CCmnSettingsAccessor &accessor, const CExportWebOptions &defaults)
 {
     accessor.SerializeString(QStringLiteral("extn"), &extn, defaults.extn);
@@ -22,4 +24,15 @@ void CExportWebOptions::Serialize(const CCmnSettingsAccessor &accessor, const CE
                              defaults.nonIndexContentInsertFile);
     accessor.SerializeString(QStringLiteral("webexporteidtype"), &webexporteidtype, defaults.webexporteidtype);
     accessor.SerializeString(QStringLiteral("webexporteidtag"), &webexporteidtag, defaults.webexporteidtag);
+}
+
+bool CExportWebOptions::operator==(const CExportWebOptions &other) const
+{
+    const auto fields = [](const CExportWebOptions &r) {
+        return std::tie(r.extn, r.lineending, r.copylocalfiles, r.selfContained, r.includeScreenMenu,
+                        r.showtaggedrecords, r.title, r.bodyAttributes, r.headInsertFile, r.bodyStartInsertFile,
+                        r.bodyEndInsertFile, r.indexContentInsertFile, r.nonIndexContentInsertFile, r.webexporteidtype,
+                        r.webexporteidtag);
+    };
+    return fields(*this) == fields(other);
 }

@@ -13,6 +13,8 @@ public:
     // Loads or stores every field the record holds; a missing key takes the
     // defaults record's value and a stored empty text stays empty.
     void Serialize(const CCmnSettingsAccessor &accessor, const CExportWebOptions &defaults);
+    bool operator==(const CExportWebOptions &other) const;
+    bool operator!=(const CExportWebOptions &other) const { return !(*this == other); }
 
     // Of every page file, dot included.
     QString extn = QStringLiteral(".htm");                 // "extn"
