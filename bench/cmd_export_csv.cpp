@@ -7,6 +7,7 @@
 #include "export/exportprepare.h"
 #include "export/gedexportfile.h"
 #include "model/geddocument.h"
+#include "model/gedrec.h"
 
 #include <QFileInfo>
 #include <QJsonObject>

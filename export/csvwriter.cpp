@@ -3,6 +3,8 @@
 
 #include "foundation/cmntext.h"
 #include "gedcom/gedcasestyle.h"
+#include "gedcom/gedevent.h"
+#include "gedcom/gedtags.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
@@ -41,6 +43,21 @@ const CGedIndiRec *spouseIn(const CGedFamRec *family, const CGedIndiRec *individ
     return nullptr;
 }
 
+// The key date of a row: the strict one, or, when the first dated main
+// event holds text no date parser reads, that text, so nothing the user
+// wrote is lost.
+template <class Events>
+CGedDateValue keyDate(const CGedDateValue &strict, const Events &events, const QString &mainTag)
+{
+    if (strict.kind != CGedDateValue::Empty)
+        return strict;
+    for (const CGedEventDetail *event : events) {
+        if (event->date && event->tag == mainTag)
+            return event->date->value;
+    }
+    return strict;
+}
+
 class CCsvRowBuilder
 {
 public:
@@ -70,11 +87,13 @@ public:
         const bool birth = !hidden && (f.col_dob || f.col_pob);
         const bool death = !hidden && (f.col_dod || f.col_pod);
         if (f.col_dob)
-            row << (birth ? Date(individual->LifeStartDate(true)) : QString());
+            row << (birth ? Date(keyDate(individual->LifeStartDate(true), individual->SortedEvents(), GedTag::BIRT))
+                          : QString());
         if (f.col_pob)
             row << (birth ? individual->LifeStartPlace(f.caseconversion_placenames, true) : QString());
         if (f.col_dod)
-            row << (death ? Date(individual->LifeEndDate(true)) : QString());
+            row << (death ? Date(keyDate(individual->LifeEndDate(true), individual->SortedEvents(), GedTag::DEAT))
+                          : QString());
         if (f.col_pod)
             row << (death ? individual->LifeEndPlace(f.caseconversion_placenames, true) : QString());
 
@@ -94,7 +113,8 @@ public:
         if (f.col_famasspouse_dom) {
             for (int k = 0; k < m_groups; ++k) {
                 const CGedFamRec *family = familyAt(k);
-                row << (family ? Date(family->FamilyStartDate(true)) : QString());
+                row << (family ? Date(keyDate(family->FamilyStartDate(true), family->SortedEvents(), GedTag::MARR))
+                               : QString());
             }
         }
         if (f.col_famasspouse_pom) {

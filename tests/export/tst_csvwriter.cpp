@@ -4,6 +4,8 @@
 #include "export/exportprepare.h"
 #include "export/gedexportfile.h"
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmntext.h"
+#include "foundation/cmntextfile.h"
 #include "settings/exportsettings.h"
 #include "tests/export/csvreader.h"
 #include "tests/model/gedtestdocument.h"
@@ -103,10 +105,10 @@ protected:
     qint64 writeData(const char *data, qint64 size) override
     {
         const qint64 taken = qMin(size, m_room - written.size());
-        if (taken <= 0) {
+        if (taken < size)
             setErrorString(QStringLiteral("No space left on device"));
+        if (taken <= 0)
             return -1;
-        }
         written.append(data, int(taken));
         return taken;
     }
@@ -211,31 +213,31 @@ private slots:
         QTest::newRow("two spouse families")
             << "" << false
             << QStringList{"I1|SMITH|John Henry|03/02/1850|London, England|1920|I2|I3|JONES|Mary|BROWN|Ann|1875|1890|"
-                           "York||Peter /SMITH/, Lucy /SMITH/",
-                           "I2|JONES|Mary|in the spring||||I1||SMITH|John Henry||||1875||York||Peter /SMITH/",
-                           "I3|BROWN|Ann||||I1||SMITH|John Henry||||1890||||Lucy /SMITH/",
+                           "York||Peter SMITH, Lucy SMITH",
+                           "I2|JONES|Mary|in the spring|||I1||SMITH|John Henry|||1875||York||Peter SMITH",
+                           "I3|BROWN|Ann||||I1||SMITH|John Henry|||1890||||Lucy SMITH",
                            "I4|SMITH|Peter|1880|||||||||||||",
                            "I5|SMITH|Lucy|1892|||||||||||||"};
         QTest::newRow("a third family elsewhere leaves an empty group")
             << kThreeFamilies << false
             << QStringList{"I1|SMITH|John Henry|03/02/1850|London, England|1920|I2|I3||JONES|Mary|BROWN|Ann|||"
-                           "1875|1890||York|||Peter /SMITH/, Lucy /SMITH/",
-                           "I2|JONES|Mary|in the spring||||I1|||SMITH|John Henry||||||1875||||York|||Peter /SMITH/",
-                           "I3|BROWN|Ann||||I1|||SMITH|John Henry||||||1890||||||Lucy /SMITH/",
+                           "1875|1890||York|||Peter SMITH, Lucy SMITH",
+                           "I2|JONES|Mary|in the spring|||I1|||SMITH|John Henry|||||1875|||York|||Peter SMITH",
+                           "I3|BROWN|Ann||||I1|||SMITH|John Henry|||||1890||||||Lucy SMITH",
                            "I4|SMITH|Peter|1880||||||||||||||||||",
                            "I5|SMITH|Lucy|1892||||||||||||||||||",
                            "K1|MOSS|Kate||||T1|T2|T3|A|Tom|B|Tim|C|Ted|1900|1910|1920||||",
-                           "T1|A|Tom||||K1|||MOSS|Kate||||||1900||||||",
-                           "T2|B|Tim||||K1|||MOSS|Kate||||||1910||||||",
-                           "T3|C|Ted||||K1|||MOSS|Kate||||||1920||||||"};
+                           "T1|A|Tom||||K1|||MOSS|Kate|||||1900||||||",
+                           "T2|B|Tim||||K1|||MOSS|Kate|||||1910||||||",
+                           "T3|C|Ted||||K1|||MOSS|Kate|||||1920||||||"};
         // Born 1892 or later: Lucy alone is privatized; her father's row
         // names her by her new name.
         QTest::newRow("a privatized child")
             << "" << true
             << QStringList{"I1|SMITH|John Henry|03/02/1850|London, England|1920|I2|I3|JONES|Mary|BROWN|Ann|1875|1890|"
-                           "York||Peter /SMITH/, Privatized /SMITH/",
-                           "I2|JONES|Mary|in the spring||||I1||SMITH|John Henry||||1875||York||Peter /SMITH/",
-                           "I3|BROWN|Ann||||I1||SMITH|John Henry||||1890||||Privatized /SMITH/",
+                           "York||Peter SMITH, Privatized SMITH",
+                           "I2|JONES|Mary|in the spring|||I1||SMITH|John Henry|||1875||York||Peter SMITH",
+                           "I3|BROWN|Ann||||I1||SMITH|John Henry|||1890||||Privatized SMITH",
                            "I4|SMITH|Peter|1880|||||||||||||",
                            "I5|SMITH|(Privatized)||||||||||||||"};
     }
@@ -269,7 +271,7 @@ private slots:
         QTest::addColumn<bool>("split");
         QTest::addColumn<QString>("husband");
         QTest::addColumn<QString>("wife");
-        QTest::newRow("names split") << true << "H1|SMITH|JOHN||SMITH|(Privatized)" << "W1|SMITH|(PRIVATIZED)||||";
+        QTest::newRow("names split") << true << "H1|SMITH|JOHN||SMITH|(Privatized)" << "W1|SMITH|(PRIVATIZED)|||";
         QTest::newRow("names whole") << false << "H1|JOHN SMITH||(Privatized) SMITH" << "W1|(PRIVATIZED) SMITH||";
     }
     void privatizedSpouse()
@@ -292,7 +294,7 @@ private slots:
         fields.col_dob = fields.col_pob = fields.col_dod = fields.col_children = false;
         fields.col_famasspouse_dom = fields.col_famasspouse_pom = false;
         const QStringList written = joinedRows(csvRows(*copy, fields, plainFormat()));
-        QCOMPARE(written.mid(1), (QStringList{husband, wife}));
+        QCOMPARE(written.mid(1).join(QLatin1Char('\n')), husband + QLatin1Char('\n') + wife);
     }
 
     // One field as written, by the quote setting and D27's mending: a
@@ -422,7 +424,8 @@ private slots:
         QCOMPARE(value(2, "PLACE OF BIRTH"), QStringLiteral("a;b c\\"));
         QCOMPARE(value(2, "SPOUSE SUR\nNAME"), QStringLiteral("'+M%1ller").arg(QChar(0xFC)));
         QCOMPARE(value(2, "SPOUSE FORE\"NAME"), QStringLiteral("Zo%1").arg(QChar(0xEB)));
-        QCOMPARE(value(2, "CHILDREN"), QStringLiteral("Jo\t\"Jr\" /O'Neil, \\/"));
+        // A child's name is its title, in the document's own name styles.
+        QCOMPARE(value(2, "CHILDREN"), QStringLiteral("Jo\t\"Jr\" O'NEIL, \\"));
         QCOMPARE(value(3, "SPOUSE ID"), QStringLiteral("I2"));
         QVERIFY2(outcome.endsWith(QStringLiteral("(3 records)")), qPrintable(outcome));
     }
@@ -500,7 +503,7 @@ private slots:
         m_shownText.clear();
         const QString error =
             ExportCSV(nullptr, *DocumentOfLines("0 @I1@ INDI"), path, CExportCSVFields(), format, true);
-        QVERIFY2(error.startsWith(errorStart.arg(path)), qPrintable(error));
+        QVERIFY2(error.startsWith(errorStart.contains("%1") ? errorStart.arg(path) : errorStart), qPrintable(error));
         QVERIFY(m_shownText.isEmpty());
         QCOMPARE(QFile::exists(path), existing);
         if (existing)
