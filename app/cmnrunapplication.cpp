@@ -62,6 +62,9 @@ int CmnRunApplication(QApplication &application, CCmnMainWindowEx *window, const
 
     bool autoOpen = true;
     bool retry = false;
+    // Files that failed to open in this start: the start window neither
+    // offers nor preselects one again.
+    QStringList failedFiles;
     do {
         retry = false;
         if (opened)
@@ -70,7 +73,7 @@ int CmnRunApplication(QApplication &application, CCmnMainWindowEx *window, const
         if (descriptor.showStartWindow && system.DontAskAgainResult(CmnStartWindowPromptId) == 0) {
             const QString lastFile = window->MostRecentFile();
             const QString lastName = fileNameOf(lastFile);
-            const bool offerLast = !lastFile.isEmpty() && !lastName.isEmpty();
+            const bool offerLast = !lastFile.isEmpty() && !lastName.isEmpty() && !failedFiles.contains(lastFile);
 
             CCmnEnumRadioSelectDialog dialog(window);
             dialog.setWindowTitle(QStringLiteral("%1 - Welcome").arg(descriptor.displayName));
@@ -101,7 +104,12 @@ int CmnRunApplication(QApplication &application, CCmnMainWindowEx *window, const
                 entryActions.append(entry.action);
                 dialog.m_choices.append(qMakePair(entry.choiceText, dialog.m_choices.size()));
             }
-            if (offerLast)
+            // What the user opened last comes first: a choice such as the
+            // sample when it was used after every file.
+            const int recentEntry = entryActions.indexOf(window->MostRecentChoice());
+            if (recentEntry >= 0 && window->MostRecentChoice())
+                dialog.m_selectedValue = firstEntryValue + recentEntry;
+            else if (offerLast)
                 dialog.m_selectedValue = lastValue;
             else if (!entryActions.isEmpty())
                 dialog.m_selectedValue = firstEntryValue;
@@ -113,6 +121,7 @@ int CmnRunApplication(QApplication &application, CCmnMainWindowEx *window, const
                 if (chosen == lastValue && offerLast) {
                     if (!window->OpenFile(lastFile, 0)) {
                         // The start window comes back, built afresh.
+                        failedFiles.append(lastFile);
                         retry = true;
                         continue;
                     }
@@ -144,12 +153,20 @@ int CmnRunApplication(QApplication &application, CCmnMainWindowEx *window, const
         if (!autoOpen)
             break;
 
+        // What was used last may be a choice of the start window that is
+        // no file (the sample): it is opened again the same way.
+        if (QAction *choice = descriptor.reopenLastFile ? window->MostRecentChoice() : nullptr) {
+            choice->trigger();
+            opened = true;
+            break;
+        }
         const QString lastFile = window->MostRecentFile();
-        if (descriptor.reopenLastFile && !lastFile.isEmpty()) {
+        if (descriptor.reopenLastFile && !lastFile.isEmpty() && !failedFiles.contains(lastFile)) {
             if (window->OpenFile(lastFile, 0)) {
                 opened = true;
                 break;
             }
+            failedFiles.append(lastFile);
             if (descriptor.showStartWindow) {
                 // The user asked not to see the start window, but the file it
                 // stood for is gone: ask again.

@@ -1,35 +1,25 @@
 #include "app/mainwindow.h"
 
-#include "app/ancestorselection.h"
 #include "app/mynetwork.h"
 #include "app/mywebview.h"
-#include "app/recordtabspanel.h"
-#include "app/reportpanel.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
-#include "model/gedfamrec.h"
 #include "model/gedindirec.h"
-#include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
-#include "settings/systemsettings.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnprint.h"
-#include "ui/cmnstackpanel.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkProxyFactory>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QToolBar>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -57,6 +47,15 @@ QString menuText(const QString &title)
 {
     QString text = title;
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A record's title inside a menu entry: cut at its end where it would make
+// the menu wider than this many average characters, then "&" doubled (so a
+// cut never splits a doubled one).
+QString menuTitle(const QString &title, const QFontMetrics &metrics)
+{
+    const int widestTitle = 48 * metrics.averageCharWidth();
+    return menuText(metrics.elidedText(title, Qt::ElideRight, widestTitle));
 }
 
 const int kReportSlotCount = 20;
@@ -95,6 +94,7 @@ CMainWindow::CMainWindow()
     QWebSettings::setObjectCacheCapacities(0, 0, 0);
     connect(m_webView, &QWebView::loadStarted, this, &CMainWindow::StartLoading);
     connect(m_webView, &QWebView::loadFinished, this, &CMainWindow::FinishLoading);
+    connect(m_webView, &QWebView::urlChanged, this, &CMainWindow::DisplayedAddressChanged);
     connect(m_webView->page(), &QWebPage::printRequested, this, &CMainWindow::PrintRequested);
     connect(m_webView, &CMyWebView::SignalFileNameDropped, this, &CCmnMainWindowEx::Slot_FileName_Dropped);
 
@@ -176,7 +176,11 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     QString warnings;
     const QString error = document->Load(path, 0, &warnings);
     if (!error.isEmpty()) {
-        CmnShowMessage(QMessageBox::Warning, this, productName(), CmnHtmlEscape(error));
+        // The file is named: a file opened from the recent files or at
+        // start-up may not be the one the user has in mind.
+        CmnShowMessage(QMessageBox::Warning, this, productName(),
+                       QStringLiteral("<p>%1</p><p>%2</p>")
+                           .arg(CmnHtmlEscape(QDir::toNativeSeparators(path)), CmnHtmlEscape(error)));
         return false;
     }
 
@@ -184,20 +188,26 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
     m_document = document.release();
     const bool sample = (flags & 1) != 0;
 
+    // Nothing of the file before stays on display: the home page follows.
+    m_displayedAddress = homePageUrl();
     if (sample) {
         m_document->SetTitle(QStringLiteral("Sample"));
-        SetReportsFileName(QString());
-        SetTagsFileName(QString());
+        m_reports.SetReportsFileName(QString());
+        UpdateReportActions();
+        m_tags.SetTagsFileName(QString());
         SetCurrentFile(QString(), QStringLiteral("Sample"));
+        // The start-up reopens the sample when it was the last thing opened.
+        SetMostRecentChoice(m_openSampleAction);
     } else {
         AddToRecentFiles(path);
-        SetReportsFileName(path);
-        SetTagsFileName(path);
+        m_reports.SetReportsFileName(path);
+        UpdateReportActions();
+        m_tags.SetTagsFileName(path);
         SetCurrentFile(path, QString());
     }
     // The sample comes with tags of its own until the user has stored a set
     // for it: a person untagged there stays untagged at the next open.
-    if (!LoadTags() && sample) {
+    if (!m_tags.LoadTags() && sample) {
         if (auto *first = static_cast<CGedIndiRec *>(m_document->FindRecord(QStringLiteral("I1"), GedRecType::Indi)))
             first->TagDescendants(3, true, true);
     }
@@ -224,219 +234,61 @@ void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
 
 // ---- Reports ---------------------------------------------------------------------
 
-void CMainWindow::SetReportsFileName(const QString &path)
-{
-    m_reportsFileName = path;
-    LoadReports();
-    // Only a sample the user never changed a report of gets the eleven: once
-    // stored, deleting them all keeps them deleted.
-    if (path.isEmpty() && m_document && m_document->Settings().reports.isEmpty() && m_hiddenReports.isEmpty()) {
-        QSettings settings;
-        settings.beginGroup(ReportsGroup());
-        if (settings.childGroups().isEmpty() && settings.childKeys().isEmpty())
-            CreateSampleReports();
-    }
-    UpdateReportActions();
-}
-
-QString CMainWindow::ReportsGroup() const
-{
-    return CmnFileSettingsGroup(m_reportsFileName) + QStringLiteral("/reports");
-}
-
-QString CMainWindow::SubjectName(const QString &id) const
-{
-    if (!m_document || id.isEmpty())
-        return QString();
-    const auto *person = static_cast<const CGedIndiRec *>(m_document->FindRecord(id, GedRecType::Indi));
-    if (!person)
-        return QString();
-    const CMiscStyles &styles = m_document->Settings().miscStyles;
-    return person->FullName(styles.forenameCaseConversion, styles.surnameCaseConversion);
-}
-
-void CMainWindow::LoadReports()
-{
-    if (!m_document)
-        return;
-    CCmnStackEltList defaults;
-    for (int i = 0; i < kReportSlotCount; ++i) {
-        CReportStackElt *element = NewReportElement(i, CReport());
-        element->name.clear();
-        defaults.Append(element);
-    }
-    CCmnStackEltList work(defaults);
-    work.Serialize(CCmnSettingsAccessor(false).Child(ReportsGroup()), defaults);
-
-    QList<CReport> kept;
-    m_hiddenReports.clear();
-    for (CReport report : ReportsOf(work)) {
-        // An empty title marks an unused slot.
-        if (report.title.isEmpty())
-            continue;
-        report.subjectName.clear();
-        // A subject missing from the file (removed, or the file edited
-        // elsewhere) hides the report; it is the user's work all the same.
-        if (report.id.isEmpty() || m_document->FindRecord(report.id, GedRecType::Indi))
-            kept.append(report);
-        else
-            m_hiddenReports.append(report);
-    }
-    m_document->SetReports(kept);
-}
-
-void CMainWindow::StoreReports()
-{
-    if (!m_document)
-        return;
-    QList<CReport> listed;
-    QList<CReport> aside;
-    for (const CReport &report : ReportsOf(m_document->Settings().reports)) {
-        if (report.id.isEmpty() || m_document->FindRecord(report.id, GedRecType::Indi))
-            listed.append(report);
-        else
-            aside.append(report);
-    }
-    const QList<CReport> reports = listed + aside + m_hiddenReports;
-
-    CCmnStackEltList list;
-    for (int i = 0; i < kReportSlotCount; ++i)
-        list.Append(NewReportElement(i, i < reports.size() ? reports.at(i) : CReport()));
-    list.Serialize(CCmnSettingsAccessor(true).Child(ReportsGroup()), list);
-}
-
-void CMainWindow::CreateSampleReports()
-{
-    if (m_document)
-        m_document->SetReports(SampleReports());
-}
-
-int CMainWindow::DisplayedReportIndex() const
-{
-    if (!m_document || m_document->pageId != QLatin1String("REPORT"))
-        return -1;
-    // Read as the page reads it: no number is report 0, a number too large
-    // for an int names no report.
-    const QString text = PageParamValue(m_document->pageParams, QStringLiteral("report"));
-    bool ok = false;
-    int number = text.toInt(&ok, 10);
-    if (!ok) {
-        static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-        number = digits.match(text).hasMatch() ? -1 : 0;
-    }
-    return number >= 0 && number < m_document->Settings().reports.size() ? number : -1;
-}
-
-void CMainWindow::ShowReport(int index)
-{
-    if (!m_document || index < 0 || index >= m_document->Settings().reports.size())
-        return;
-    CmnHtmlAttributes params;
-    SetPageParam(params, QStringLiteral("report"), QString::number(index));
-    m_webView->load(QUrl(ScreenPageUrl(QStringLiteral("REPORT") + EncodePageParams(params))));
-}
-
 void CMainWindow::DisplayReport()
 {
-    if (!m_document)
-        return;
-    const auto *action = qobject_cast<const QAction *>(sender());
-    if (!action)
-        return;
-    const int index = action->data().toInt();
-    if (index >= 0 && index < m_document->Settings().reports.size())
-        ShowReport(index);
+    if (const auto *action = qobject_cast<const QAction *>(sender()))
+        m_reports.ShowReport(action->data().toInt());
 }
 
 void CMainWindow::Action_App_CreateReport_Triggered()
 {
-    if (!m_document)
-        return;
-    const int count = m_document->Settings().reports.size();
-    // Reports kept aside for a missing subject hold slots of their own.
-    if (count + m_hiddenReports.size() >= kReportSlotCount) {
-        CmnShowMessage(QMessageBox::Warning, this, productName(),
-                       tr("The maximum number of reports has been reached. To create a new report please make "
-                          "space by deleting an existing report first."));
-        return;
-    }
-    CReportDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
-    if (CGedIndiRec *person = m_document->currentIndi) {
-        dialog.m_report.id = person->Xref();
-        dialog.m_report.subjectName = SubjectName(person->Xref());
-    } else {
-        const int displayed = DisplayedReportIndex();
-        if (displayed >= 0) {
-            dialog.m_report.id = ReportOf(m_document->Settings().reports.at(displayed))->id;
-            dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
-        }
-    }
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
-    reports.append(dialog.m_report);
-    m_document->SetReports(reports);
-    ShowReport(count);
-    StoreReports();
-    UpdateReportActions();
+    m_reports.CreateReport();
 }
 
 void CMainWindow::Action_App_DeleteReport_Triggered()
 {
-    const int displayed = DisplayedReportIndex();
-    if (displayed < 0)
-        return;
-    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
-    reports.removeAt(displayed);
-    m_document->SetReports(reports);
-    RefreshCurrentPage(true);
-    StoreReports();
-    UpdateReportActions();
+    m_reports.DeleteReport();
 }
 
 void CMainWindow::Action_App_OrganizeReports_Triggered()
 {
-    if (!m_document || m_document->Settings().reports.isEmpty())
-        return;
-    CCmnStackDialog dialog(QStringLiteral("CReportsDialog.html"), nullptr);
-    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
-    for (CReport &report : reports)
-        report.subjectName = SubjectName(report.id);
-    ReplaceReportList(&dialog.m_stack, reports);
-    for (CCmnStackElt *element : dialog.m_stack.elements)
-        static_cast<CReportStackElt *>(element)->ldsSpecifics = m_settings.miscSettings.enableLdsSpecifics;
-    dialog.m_stack.reorderable = true;
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    m_document->SetReports(ReportsOf(dialog.m_stack));
-    ShowReport(dialog.m_stack.currentIndex);
-    StoreReports();
-    UpdateReportActions();
+    m_reports.OrganizeReports();
 }
 
 void CMainWindow::Action_App_ReportProperties_Triggered()
 {
-    const int displayed = DisplayedReportIndex();
-    if (displayed < 0)
-        return;
-    CReportDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
-    dialog.m_report = *ReportOf(m_document->Settings().reports.at(displayed));
-    dialog.m_report.subjectName = SubjectName(dialog.m_report.id);
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    QList<CReport> reports = ReportsOf(m_document->Settings().reports);
-    reports[displayed] = dialog.m_report;
-    m_document->SetReports(reports);
-    ReloadPage();
-    StoreReports();
-    UpdateReportActions();
+    m_reports.ReportProperties();
+}
+
+// ---- The page on display ----------------------------------------------------------
+
+CDisplayedPage CMainWindow::DisplayedPage() const
+{
+    return DisplayedPageOf(m_document, m_displayedAddress);
+}
+
+void CMainWindow::DisplayedAddressChanged(const QUrl &address)
+{
+    m_displayedAddress = address;
+    UpdateRecordActions();
+}
+
+void CMainWindow::ShowPage(const QString &pageString)
+{
+    m_webView->load(QUrl(ScreenPageUrl(pageString)));
+}
+
+QWidget *CMainWindow::DialogParent() const
+{
+    return const_cast<CMainWindow *>(this);
 }
 
 void CMainWindow::RefreshCurrentPage(bool toIndex)
 {
     m_clearHistory = true;
-    if (!toIndex && m_document && m_document->pageId == QLatin1String("REC") && m_document->currentRecord &&
-        m_document->currentRecord->HasTab(PageParamValue(m_document->pageParams, QStringLiteral("tab"))))
+    const CDisplayedPage page = DisplayedPage();
+    if (!toIndex && page.pageId == QLatin1String("REC") && page.record
+        && page.record->HasTab(page.Param(QStringLiteral("tab"))))
         m_webView->triggerPageAction(QWebPage::Reload);
     else
         m_webView->load(homePageUrl());
@@ -607,10 +459,12 @@ void CMainWindow::UpdateRecordActions()
                             m_printPreviewAction})
         action->setEnabled(document);
 
-    CGedRec *record = CurrentRecord();
-    CGedRec *subject = record && (m_document->currentIndi || m_document->currentFam) ? record : nullptr;
-    const QString recordTitle = record ? menuText(record->Title(2)) : QString();
-    const QString subjectTitle = subject ? menuText(subject->Title(2)) : QString();
+    const CDisplayedPage page = DisplayedPage();
+    CGedRec *record = page.record;
+    CGedRec *subject = page.Subject();
+    const QFontMetrics metrics = m_recordMenu ? m_recordMenu->fontMetrics() : fontMetrics();
+    const QString recordTitle = record ? menuTitle(record->Title(2), metrics) : QString();
+    const QString subjectTitle = subject ? menuTitle(subject->Title(2), metrics) : QString();
 
     if (record && record->IsTaggable()) {
         m_tagAction->setText(tr("&Tag %1").arg(recordTitle));
@@ -655,7 +509,7 @@ int CMainWindow::UpdateReportActions()
     if (!m_createReportAction)
         return 0;
     const int count = m_document ? qMin(m_document->Settings().reports.size(), kReportSlotCount) : 0;
-    const int displayed = DisplayedReportIndex();
+    const int displayed = m_reports.DisplayedReportIndex();
     for (int i = 0; i < kReportSlotCount; ++i) {
         QAction *slot = m_reportActions[i];
         if (i < count) {
@@ -679,318 +533,92 @@ int CMainWindow::UpdateReportActions()
     return count;
 }
 
-CGedRec *CMainWindow::CurrentRecord() const
-{
-    return m_document ? m_document->currentRecord : nullptr;
-}
-
 void CMainWindow::ReloadPage()
 {
     m_webView->triggerPageAction(QWebPage::Reload);
 }
 
-// ---- Commands that come with the preferences, exports and reports -------------
+// ---- Exports and preferences ---------------------------------------------------
 
-void CMainWindow::Action_App_ExportGEDCOM_Triggered() {}
-void CMainWindow::Action_App_ExportCSV_Triggered() {}
-void CMainWindow::Action_App_ExportWebSite_Triggered() {}
-void CMainWindow::Action_App_DisplayOptions_Triggered() {}
-void CMainWindow::Action_App_ExportReportAsWebPage_Triggered() {}
-
-// ---- Tags -----------------------------------------------------------------------
-
-QString TagsSidecarPath(const QString &gedcomPath)
+void CMainWindow::Action_App_ExportGEDCOM_Triggered()
 {
-    if (gedcomPath.isEmpty())
-        return QString();
-    const QFileInfo info(gedcomPath);
-    // Only a dot in the file's own name ends the base name; one in a folder
-    // name does not.
-    QString name = info.fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
-    const QString sidecar = QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.')
-                                            + CmnGetAppDescriptor().productNameLower);
-    // Writing settings there would overwrite the GEDCOM file. Compared
-    // without regard to case, as file systems that ignore it would.
-    if (sidecar.compare(QDir::cleanPath(info.absoluteFilePath()), Qt::CaseInsensitive) == 0)
-        return QString();
-    return sidecar;
+    m_exportCommands.ExportGEDCOM();
 }
 
-bool CTagsStore::Read(QString *text) const
+void CMainWindow::Action_App_ExportCSV_Triggered()
 {
-    if (!settings)
-        return false;
-    for (const QString &name : {key, fallbackKey}) {
-        if (!name.isEmpty() && settings->contains(name)) {
-            *text = settings->value(name).toString();
-            return true;
-        }
-    }
-    return false;
+    m_exportCommands.ExportCSV();
 }
 
-void CTagsStore::Write(const QString &text)
+void CMainWindow::Action_App_ExportWebSite_Triggered()
 {
-    if (!settings)
-        return;
-    settings->setValue(key, text);
-    settings->sync();
+    m_exportCommands.ExportWebPageOrSite(false);
 }
 
-CTagsStore CMainWindow::OpenTagsSettings() const
+void CMainWindow::Action_App_ExportReportAsWebPage_Triggered()
 {
-    CTagsStore store;
-    const CSystemSettings::PersistTags mode = GetSystemSettings()->PersistTagsMode();
-    if (mode != CSystemSettings::PersistSystem && mode != CSystemSettings::PersistSidecarFiles)
-        return store;
-    // The per-file group is numbered in the application's store, whichever
-    // store then holds the tags.
-    const QString perFileKey = CmnFileSettingsGroup(m_tagsFileName) + QStringLiteral("/tags");
-    const QString sidecar = mode == CSystemSettings::PersistSidecarFiles ? TagsSidecarPath(m_tagsFileName) : QString();
-    if (sidecar.isEmpty()) {
-        store.settings = std::make_unique<QSettings>();
-        store.key = perFileKey;
-    } else {
-        // A fixed key, so the sidecar keeps its tags when it moves with its
-        // GEDCOM file; the per-file form it may have been written with before
-        // is read when the fixed key is missing.
-        store.settings = std::make_unique<QSettings>(sidecar, QSettings::IniFormat);
-        store.key = QStringLiteral("tags");
-        store.fallbackKey = perFileKey;
-    }
-    return store;
+    m_exportCommands.ExportWebPageOrSite(true);
 }
 
-bool CMainWindow::LoadTags()
+void CMainWindow::Action_App_DisplayOptions_Triggered()
 {
-    if (!m_document)
-        return false;
-    const CTagsStore store = OpenTagsSettings();
-    QString text;
-    if (!store.Read(&text))
-        return false;
-    for (const QString &id : text.split(QLatin1Char('@'), Qt::SkipEmptyParts)) {
-        if (CGedRec *record = m_document->FindRecord(id, GedRecType::Indi))
-            record->SetTagged(true);
-    }
-    return true;
+    m_preferencesCommand.Run();
 }
 
-void CMainWindow::StoreTags()
-{
-    if (!m_document)
-        return;
-    CTagsStore store = OpenTagsSettings();
-    store.Write(m_document->TaggedRecordIds().join(QLatin1Char('@')));
-}
+// ---- Tags and record tabs --------------------------------------------------------
 
 void CMainWindow::Action_Rec_Tag_Triggered()
 {
-    CGedRec *record = CurrentRecord();
-    if (!record || !record->IsTaggable() || record->IsTagged())
-        return;
-    record->SetTagged(true);
-    ReloadPage();
-    StoreTags();
-    UpdateRecordActions();
+    m_tags.TagRecord();
 }
 
 void CMainWindow::Action_Rec_Untag_Triggered()
 {
-    CGedRec *record = CurrentRecord();
-    if (!record || !record->IsTagged())
-        return;
-    record->SetTagged(false);
-    ReloadPage();
-    StoreTags();
-    UpdateRecordActions();
+    m_tags.UntagRecord();
 }
 
 void CMainWindow::Action_App_UntagAll_Triggered()
 {
-    if (!m_document)
-        return;
-    m_document->UntagAll();
-    ReloadPage();
-    StoreTags();
-    UpdateRecordActions();
+    m_tags.UntagAll();
 }
 
 void CMainWindow::Action_IndiOrFam_TagAncestors_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
-        RunTagAncestorsDialog(true);
+    if (DisplayedPage().Subject())
+        m_tags.RunTagAncestorsDialog(true);
 }
 
 void CMainWindow::Action_IndiOrFam_UntagAncestors_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
-        RunTagAncestorsDialog(false);
+    if (DisplayedPage().Subject())
+        m_tags.RunTagAncestorsDialog(false);
 }
 
 void CMainWindow::Action_IndiOrFam_TagDescendants_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
-        RunTagDescendantsDialog(true);
+    if (DisplayedPage().Subject())
+        m_tags.RunTagDescendantsDialog(true);
 }
 
 void CMainWindow::Action_IndiOrFam_UntagDescendants_Triggered()
 {
-    if (m_document && (m_document->currentIndi || m_document->currentFam))
-        RunTagDescendantsDialog(false);
+    if (DisplayedPage().Subject())
+        m_tags.RunTagDescendantsDialog(false);
 }
-
-void CMainWindow::RunTagAncestorsDialog(bool state)
-{
-    if (!m_document)
-        return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
-    CAncestorsDialog dialog(state ? QStringLiteral("CTagAncestorsDialog.html") : QStringLiteral("CUntagAncestorsDialog.html"),
-                            individual != nullptr, this);
-    dialog.setWindowTitle(state ? tr("Tag Ancestors") : tr("Untag Ancestors"));
-    dialog.m_settings = m_settings.ancestorsSettings;
-    // The page on display may change while the dialog is open; the command
-    // acts on the record it was started from. No count is shown when the
-    // dialog was cancelled.
-    int count = -1;
-    if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
-        const CAncestorsSettings &selection = dialog.m_settings;
-        count = 0;
-        if (individual) {
-            if (selection.includeSelf && individual->IsTagged() != state) {
-                individual->SetTagged(state);
-                ++count;
-            }
-            count += individual->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
-        } else {
-            count = family->TagAncestors(selection.generations, selection.includeAncestorFamilies, state);
-        }
-        m_settings.ancestorsSettings = dialog.m_settings;
-        ReloadPage();
-    }
-    // Stored before the count is shown, so the tags are on disk while the
-    // message waits for the user.
-    StoreTags();
-    UpdateRecordActions();
-    if (count >= 0)
-        ShowRecordsAffected(this, count);
-}
-
-void CMainWindow::RunTagDescendantsDialog(bool state)
-{
-    if (!m_document)
-        return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
-    CDescendantsDialog dialog(state ? QStringLiteral("CTagDescendantsDialog.html")
-                                    : QStringLiteral("CUntagDescendantsDialog.html"),
-                              individual != nullptr, this);
-    dialog.setWindowTitle(state ? tr("Tag Descendants") : tr("Untag Descendants"));
-    dialog.m_settings = m_settings.descendantsSettings;
-    int count = -1;
-    if (dialog.Exec() == QDialog::Accepted && (individual || family)) {
-        const CDescendantsSettings &selection = dialog.m_settings;
-        count = 0;
-        if (individual) {
-            if (selection.includeSelf && individual->IsTagged() != state) {
-                individual->SetTagged(state);
-                ++count;
-            }
-            count += individual->TagDescendants(selection.generations, selection.includeSpouses, state);
-        } else {
-            count = family->TagDescendants(selection.generations, selection.includeSpouses, state);
-        }
-        m_settings.descendantsSettings = dialog.m_settings;
-        ReloadPage();
-    }
-    // Stored before the count is shown, so the tags are on disk while the
-    // message waits for the user.
-    StoreTags();
-    UpdateRecordActions();
-    if (count >= 0)
-        ShowRecordsAffected(this, count);
-}
-
-// ---- Record tabs ------------------------------------------------------------------
 
 void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
 {
-    if (!m_document)
-        return;
-    CGedRec *record = m_document->currentIndi ? static_cast<CGedRec *>(m_document->currentIndi)
-                                              : static_cast<CGedRec *>(m_document->currentFam);
-    if (!record)
-        return;
-    CRecordTabsDialog dialog(m_settings.miscSettings.enableLdsSpecifics, this);
-    dialog.setWindowTitle(tr("Set Displayed Tabs"));
-    dialog.m_settings = record->recordTabs;
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    record->SetRecordTabs(dialog.m_settings);
-    RefreshCurrentPage(false);
+    m_recordCommands.SetRecordTabs();
 }
 
 void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
 {
-    if (!m_document)
-        return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
-    if (!individual && !family)
-        return;
-    CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CAncestorsRecordTabsDialog dialog(individual != nullptr, m_settings.miscSettings.enableLdsSpecifics, this);
-    dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = m_settings.ancestorsSettings;
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    const CAncestorsSettings &selection = dialog.m_settings;
-    int count = 0;
-    if (individual) {
-        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
-            ++count;
-        count += individual->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
-                                                   dialog.m_recordTabs);
-    } else {
-        count = family->SetAncestorRecordTabs(selection.generations, selection.includeAncestorFamilies,
-                                              dialog.m_recordTabs);
-    }
-    RefreshCurrentPage(false);
-    ShowRecordsAffected(this, count);
-    m_settings.ancestorsSettings = dialog.m_settings;
+    m_recordCommands.SetAncestorsRecordTabs();
 }
 
 void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
 {
-    if (!m_document)
-        return;
-    CGedIndiRec *individual = m_document->currentIndi;
-    CGedFamRec *family = m_document->currentFam;
-    if (!individual && !family)
-        return;
-    CGedRec *record = individual ? static_cast<CGedRec *>(individual) : static_cast<CGedRec *>(family);
-    CDescendantsRecordTabsDialog dialog(individual != nullptr, m_settings.miscSettings.enableLdsSpecifics, this);
-    dialog.m_recordTabs = record->recordTabs;
-    dialog.m_settings = m_settings.descendantsSettings;
-    if (dialog.Exec() != QDialog::Accepted)
-        return;
-    const CDescendantsSettings &selection = dialog.m_settings;
-    int count = 0;
-    if (individual) {
-        if (selection.includeSelf && individual->SetRecordTabs(dialog.m_recordTabs))
-            ++count;
-        count += individual->SetDescendantRecordTabs(selection.generations, selection.includeSpouses,
-                                                     dialog.m_recordTabs);
-    } else {
-        count = family->SetDescendantRecordTabs(selection.generations, selection.includeSpouses, dialog.m_recordTabs);
-    }
-    RefreshCurrentPage(false);
-    ShowRecordsAffected(this, count);
-    m_settings.descendantsSettings = dialog.m_settings;
+    m_recordCommands.SetDescendantsRecordTabs();
 }
 
 QString CMainWindow::AboutCredits() const

@@ -2,43 +2,29 @@
 // The program's one top-level window: it owns the open document (or none),
 // holds the live copy of every program settings record, opens files and
 // shows every page in its page view, which fetches pages and pictures from
-// the program itself through the in-program schemes.
+// the program itself through the in-program schemes. Its menus run the
+// commands of the classes beside it: the reports, the tags, the record tabs,
+// the exports and the preferences, each of which knows the window only as
+// the host of its commands.
+#include "app/commandhost.h"
+#include "app/exportcommands.h"
+#include "app/preferencescommand.h"
 #include "app/programsettings.h"
-#include "settings/report.h"
+#include "app/recordcommands.h"
+#include "app/reportcommands.h"
+#include "app/tagcommands.h"
 #include "ui/cmnmainwindowex.h"
 
-#include <memory>
+#include <QUrl>
 
 class CGedDocument;
-class CGedRec;
 class CMyNetworkAccessManager;
 class CMyWebView;
 class QAction;
-class QSettings;
 class QToolBar;
 class QWebFrame;
 
-// Where one file's tags are read and written: a settings store (none when
-// tags are not kept) and the key inside it. A sidecar file may still hold
-// its tags under the per-file key it was once written with, which is read
-// when the fixed key is missing.
-struct CTagsStore
-{
-    std::unique_ptr<QSettings> settings;
-    QString key;
-    QString fallbackKey;
-
-    // The stored text; false when the store holds none.
-    bool Read(QString *text) const;
-    void Write(const QString &text);
-};
-
-// The tags sidecar of a GEDCOM file: its folder, its file name up to the
-// name's last ".", then ".rootmere". Empty when that would be the GEDCOM
-// file itself (a GEDCOM file named "x.rootmere") or when the path is empty.
-QString TagsSidecarPath(const QString &gedcomPath);
-
-class CMainWindow : public CCmnMainWindowEx
+class CMainWindow : public CCmnMainWindowEx, public CCommandHost
 {
     Q_OBJECT
 public:
@@ -64,53 +50,27 @@ public:
     // records, which drops what the document derived from the old one;
     // nothing without a document.
     void ApplyDisplaySettings();
-    // The texts and enabling of the actions for the page on display.
-    void UpdateRecordActions();
-    // Shows the current page again after a settings change: a record page
-    // whose tab still exists is reloaded (unless toIndex), anything else goes
-    // to the home page. Back then leads nowhere.
-    void RefreshCurrentPage(bool toIndex);
-
-    // ---- Reports ---------------------------------------------------------------
-    // The reports and tags of a file live under its per-file settings key;
-    // the built-in sample's under the empty path's. Loads the file's reports;
-    // the sample gets its own eleven while nothing is stored for it.
-    void SetReportsFileName(const QString &path);
-    // The document's list from the per-file group, or into it: always the 20
-    // slots "001" to "020". A stored report whose subject the file lacks is
-    // kept aside, neither listed nor shown, and written back after the
-    // listed ones, so it returns once the file holds its subject again.
-    void LoadReports();
-    void StoreReports();
-    // The sample's eleven reports as the document's list; nothing is stored.
-    void CreateSampleReports();
     // The report entries of the Report menu and the enabling of the report
     // commands; the number of entries shown.
     int UpdateReportActions();
-    // The index of the report on display; -1 for none.
-    int DisplayedReportIndex() const;
-    // Shows report i of the document's list.
-    void ShowReport(int index);
-    // Stored reports of the reports file that the open file has no subject
-    // for; they count toward the 20.
-    const QList<CReport> &HiddenReports() const { return m_hiddenReports; }
 
-    // ---- Tags ----------------------------------------------------------------
-    void SetTagsFileName(const QString &path) { m_tagsFileName = path; }
-    // Adds the tags stored for the tags file name to the document's; true
-    // when the store holds tags for it (an empty set included).
-    bool LoadTags();
-    // Writes the document's whole tag set, "" when nothing is tagged.
-    void StoreTags();
-    // The store "persisttags" chooses for the tags file name; no settings
-    // when tags are not kept.
-    CTagsStore OpenTagsSettings() const;
-    // Ask for the selection, then tag (state true) or untag the subject's
-    // ancestors (descendants); the tags are stored whatever the answer.
-    void RunTagAncestorsDialog(bool state);
-    void RunTagDescendantsDialog(bool state);
+    // ---- The host of the commands --------------------------------------------
+    CGedDocument *Document() const override { return m_document; }
+    // Read from the address the view shows (the home page of a file just
+    // opened until its first page arrives).
+    CDisplayedPage DisplayedPage() const override;
+    void ShowPage(const QString &pageString) override;
+    void ReloadPage() override;
+    void RefreshCurrentPage(bool toIndex) override;
+    // The texts and enabling of the actions for the page on display.
+    void UpdateRecordActions() override;
+    QWidget *DialogParent() const override;
+    // The live copy of every program settings group.
+    const CProgramSettings &ProgramSettings() const override { return m_settings; }
 
-    CGedDocument *Document() const { return m_document; }
+    CReportCommands &Reports() { return m_reports; }
+    CTagCommands &Tags() { return m_tags; }
+
     CMyWebView *WebView() const { return m_webView; }
     CMyNetworkAccessManager *NetworkManager() const { return m_networkManager; }
     QAction *OpenSampleAction() const { return m_openSampleAction; }
@@ -140,14 +100,12 @@ public:
     QMenu *RecordMenu() const { return m_recordMenu; }
     QMenu *ReportMenu() const { return m_reportMenu; }
     QToolBar *NavigationToolBar() const { return m_navigationToolBar; }
-    const QString &ReportsFileName() const { return m_reportsFileName; }
-    const QString &TagsFileName() const { return m_tagsFileName; }
-    // The live copy of every program settings group.
-    const CProgramSettings &ProgramSettings() const { return m_settings; }
 
 public slots:
     void StartLoading();
     void FinishLoading(bool ok);
+    // The view shows another address: the record commands follow it.
+    void DisplayedAddressChanged(const QUrl &address);
     void Action_App_OpenInternalGEDCOM_Triggered();
     void Action_App_ExportGEDCOM_Triggered();
     void Action_App_ExportCSV_Triggered();
@@ -179,18 +137,13 @@ private:
     // A new action of the window with a status tip, connected to a slot.
     template <class Slot>
     QAction *NewAction(const QString &text, const QString &statusTip, Slot slot);
-    // The record on display, when a document is open.
-    CGedRec *CurrentRecord() const;
-    // The page on display built again from the changed document.
-    void ReloadPage();
-    // The settings group of the reports file's reports.
-    QString ReportsGroup() const;
-    // The display name of the individual an id names; empty for none.
-    QString SubjectName(const QString &id) const;
 
     CGedDocument *m_document = nullptr;
     CMyWebView *m_webView = nullptr;
     CMyNetworkAccessManager *m_networkManager = nullptr;
+    // The address the view shows; the home page from the moment a file is
+    // opened, as nothing of the file before stays on display.
+    QUrl m_displayedAddress;
     // Set by opening a file and by RefreshCurrentPage: the next page that
     // finishes loading starts a new history.
     bool m_clearHistory = false;
@@ -227,7 +180,11 @@ private:
     QToolBar *m_navigationToolBar = nullptr;
 
     CProgramSettings m_settings;
-    QString m_reportsFileName;
-    QList<CReport> m_hiddenReports;
-    QString m_tagsFileName;
+
+    // The commands, after the settings they work with.
+    CReportCommands m_reports{*this};
+    CTagCommands m_tags{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
+    CRecordCommands m_recordCommands{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
+    CExportCommands m_exportCommands{*this};
+    CPreferencesCommand m_preferencesCommand{*this};
 };

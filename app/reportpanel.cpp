@@ -61,7 +61,7 @@ CReportPanel::CReportPanel(const QString &helpPageName, CReport *report, bool ld
     addLabelRow(QStringLiteral("Ordering:"), m_orderingComboBox, m_orderingComboBox, nullptr);
 
     m_generationsSpinBox = new CCmnSpinBox;
-    m_generationsSpinBox->setRange(1, 99);
+    m_generationsSpinBox->setRange(CReport::MinGenerations, CReport::MaxGenerations);
     SetWhatsThis(m_generationsSpinBox, QStringLiteral("Gens"));
     m_includeOnMenuCheckBox = new CCmnCheckBox(QStringLiteral("Include on main menu"));
     SetWhatsThis(m_includeOnMenuCheckBox, QStringLiteral("IncludeOnMenu"));

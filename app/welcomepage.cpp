@@ -52,7 +52,7 @@ QString HtmlWelcomePage()
         esc(QStringLiteral("Display the photos attached to a GEDCOM as both thumbnails and full images, including "
                            "captions")),
         esc(QStringLiteral("Display sortable summary tables for all individuals")),
-        esc(QStringLiteral("View the raw GEDCOM data a hyperlinked form")),
+        esc(QStringLiteral("View the raw GEDCOM data in a hyperlinked form")),
         esc(QStringLiteral("Print any page")),
         esc(QStringLiteral("Highlight individuals by tagging them and/or their ancestors/descendants. Tagged "
                            "records are marked with a tag (")) +

@@ -114,7 +114,9 @@ public:
     QString ToText(int calendar) const;
     // Text from a display pattern whose optional groups shrink with precision.
     QString Format(const QString &pattern, int calendar) const;
-    // "on " for an exact date, else "in ", then Format.
+    // Format for running text: years below 1000 unpadded, B.C. apart.
+    QString FormatInline(const QString &pattern, int calendar) const;
+    // "on " for an exact date, else "in ", then FormatInline.
     QString ToPhrase(const QString &pattern, int calendar) const;
 
 private:

@@ -92,6 +92,19 @@ QString CmnYearText(int year, int digits, bool dual)
     return number.rightJustified(4, QLatin1Char('0')).right(digits);
 }
 
+const char *const CmnBeforeChristWord = "BC";
+
+QString CmnProseYearText(int year, bool dual)
+{
+    if (year < 0) {
+        const int magnitude = year == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -year;
+        return QString::number(magnitude) + QLatin1Char(' ') + QLatin1String(CmnBeforeChristWord);
+    }
+    if (dual)
+        return CmnYearText(year, 4, true);
+    return QString::number(year);
+}
+
 namespace {
 
 // What the codes of one pattern expand from.
@@ -105,6 +118,9 @@ struct CDisplayFields
     bool dayKnown;
     const QString &shortName;
     const QString &longName;
+    // Running text: a year is a year there ("in 952", "in 44 B.C."), not a
+    // column of four digits.
+    bool prose = false;
 };
 
 // The letters of a code all one letter in either case: "mmm", "MmM".
@@ -161,7 +177,7 @@ void appendCode(QString &out, const QChar *code, int size, const CDisplayFields 
         return;
     }
     if ((size == 2 || size == 4) && codeIsRunOf(code, size, 'y'))
-        out += CmnYearText(f.year, size, f.dual);
+        out += f.prose && f.year < 1000 ? CmnProseYearText(f.year, f.dual) : CmnYearText(f.year, size, f.dual);
 }
 
 // Expands pattern[0, size) onto the end of out.
@@ -233,12 +249,15 @@ QString CmnExpandDisplayPattern(const QString &pattern, int year, int month, int
     return out;
 }
 
+// A month or a year written in another calendar spans two of the calendar
+// shown (Julian May 1692 runs into June): it is shown by its first day, the
+// month and year the file gives wherever the calendars agree on them.
 QString CCmnDate::ToText(int calendar) const
 {
     if (IsEmpty())
         return QString();
     int year, month, day;
-    CmnDayNumberToCalendar(calendar, int(LastDay()), year, month, day);
+    CmnDayNumberToCalendar(calendar, int(FirstDay()), year, month, day);
     if (year == 0)
         return QString(); // the day lies outside the calendar asked for
     const QString yearText = CmnYearText(year, 4, calendar == GregorianDual);
@@ -251,23 +270,43 @@ QString CCmnDate::ToText(int calendar) const
     return shortName + QLatin1Char(' ') + yearText;
 }
 
-QString CCmnDate::Format(const QString &pattern, int calendar) const
+namespace {
+
+// Format and FormatInline: the first day in the calendar (see ToText),
+// expanded through the pattern.
+QString formatDate(const CCmnDate &date, const QString &pattern, int calendar, bool prose)
 {
-    if (IsEmpty() || pattern.isEmpty())
+    if (date.IsEmpty() || pattern.isEmpty())
         return QString();
     int year, month, day;
-    CmnDayNumberToCalendar(calendar, int(LastDay()), year, month, day);
+    CmnDayNumberToCalendar(calendar, int(date.FirstDay()), year, month, day);
     if (year == 0)
         return QString();
-    const bool monthKnown = LastDay() - FirstDay() < 100;
+    const bool monthKnown = date.LastDay() - date.FirstDay() < 100;
     QString shortName, longName;
     if (monthKnown)
         CmnMonthNames(calendar, month, shortName, longName);
-    return CmnExpandDisplayPattern(pattern, year, month, day, calendar == GregorianDual, monthKnown, IsExact(),
-                                   shortName, longName, false);
+    QString out;
+    out.reserve(pattern.size() + 16);
+    CDisplayFields fields{year,      month,    day, calendar == CCmnDate::GregorianDual, monthKnown, date.IsExact(),
+                          shortName, longName, prose};
+    appendExpanded(out, pattern.constData(), pattern.size(), fields, false);
+    return out;
+}
+
+} // namespace
+
+QString CCmnDate::Format(const QString &pattern, int calendar) const
+{
+    return formatDate(*this, pattern, calendar, false);
+}
+
+QString CCmnDate::FormatInline(const QString &pattern, int calendar) const
+{
+    return formatDate(*this, pattern, calendar, true);
 }
 
 QString CCmnDate::ToPhrase(const QString &pattern, int calendar) const
 {
-    return (IsExact() ? QStringLiteral("on ") : QStringLiteral("in ")) + Format(pattern, calendar);
+    return (IsExact() ? QStringLiteral("on ") : QStringLiteral("in ")) + FormatInline(pattern, calendar);
 }

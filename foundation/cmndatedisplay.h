@@ -19,6 +19,12 @@ extern const char *const CmnBeforeChristMarker;
 // A year as two or four digits (1900, 0044, 05), or dual (1750/51). B.C. years
 // are their absolute value's digits followed by the B.C. marker.
 QString CmnYearText(int year, int digits, bool dual);
+// The era as running text and labels write it, apart from the number and
+// without stops, so that it never doubles a sentence's full stop.
+extern const char *const CmnBeforeChristWord;
+// A year as running text reads it: the number unpadded (952), a B.C. year
+// with its era apart (44 BC), a dual year as CmnYearText writes it.
+QString CmnProseYearText(int year, bool dual);
 
 // Expands a display pattern: codes are runs of letters, "[" and "]" enclose
 // an optional group whose separators vanish after a code with no text.

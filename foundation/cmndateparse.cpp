@@ -103,7 +103,31 @@ struct TokenCalendar {
     // Year and dual flag of a token.
     int (*year)(const QString &, bool *);
     bool (*set)(CCmnDate &, int day, int month, int year, bool dual);
+    int calendar; // what the setter writes, to read a day back in
+    // A number after the month is a day, not a year (the French republic
+    // counted its years from 1, so there it is the year).
+    bool dayAfterMonth;
 };
+
+// The era GEDCOM writes apart from its year ("44 B.C."), in the forms the
+// year token itself accepts after its digits.
+bool isEraToken(const QString &token)
+{
+    return token == QLatin1String("B.C.") || token == QLatin1String("BC") || token == QLatin1String("B.C");
+}
+
+// The year at token k, with the era token after it when there is one; taken
+// receives how many tokens that was.
+int yearAt(const TokenCalendar &cal, const QStringList &tokens, int k, bool *dual, int *taken)
+{
+    int year = cal.year(tokens.at(k), dual);
+    *taken = 1;
+    if (year > 0 && !*dual && k + 1 < tokens.size() && isEraToken(tokens.at(k + 1))) {
+        year = -year;
+        *taken = 2;
+    }
+    return year;
+}
 
 bool parseTokens(CCmnDate &date, const TokenCalendar &cal, const QStringList &tokens, int i, int *used)
 {
@@ -113,7 +137,13 @@ bool parseTokens(CCmnDate &date, const TokenCalendar &cal, const QStringList &to
     if (i < 0 || i >= tokens.size())
         return false;
     const auto has = [&](int k) { return k < tokens.size(); };
+    // A day the month does not have (31 FEB) is no date: the setters would
+    // carry it into the next month.
+    const auto set = [&](int day, int month, int year, bool dual) {
+        return cal.set(date, day, month, year, dual) && (day == 0 || date.ExactDayOfMonth(cal.calendar) == day);
+    };
     int count = 0;
+    int taken = 0;
     bool ok = false;
     bool dual = false;
     const int m = cal.month(tokens.at(i));
@@ -122,30 +152,34 @@ bool parseTokens(CCmnDate &date, const TokenCalendar &cal, const QStringList &to
             return false;
         const int day = CmnParseDayToken(tokens.at(i + 1));
         if (day != 0 && has(i + 2)) {
-            const int year = cal.year(tokens.at(i + 2), &dual);
-            if (cal.set(date, day, m, year, dual)) {
+            const int year = yearAt(cal, tokens, i + 2, &dual, &taken);
+            if (set(day, m, year, dual)) {
                 ok = true;
-                count = 3;
+                count = 2 + taken;
             }
         }
-        if (!ok) {
-            const int year = cal.year(tokens.at(i + 1), &dual);
-            ok = cal.set(date, 0, m, year, dual);
-            count = 2;
+        // A day after the month is a day, not a year: "JAN 10" is a date
+        // the file did not complete, not January of the year 10.
+        if (!ok && (day == 0 || !cal.dayAfterMonth || (has(i + 2) && isEraToken(tokens.at(i + 2))))) {
+            const int year = yearAt(cal, tokens, i + 1, &dual, &taken);
+            ok = set(0, m, year, dual);
+            count = 1 + taken;
         }
     } else {
         const int day = CmnParseDayToken(tokens.at(i));
         const int month = has(i + 2) && day != 0 ? cal.month(tokens.at(i + 1)) : 0;
         if (month != 0) {
-            const int year = cal.year(tokens.at(i + 2), &dual);
-            ok = cal.set(date, day, month, year, dual);
-            count = 3;
+            const int year = yearAt(cal, tokens, i + 2, &dual, &taken);
+            ok = set(day, month, year, dual);
+            count = 2 + taken;
         } else {
-            const int year = cal.year(tokens.at(i), &dual);
-            ok = cal.set(date, 0, 0, year, dual);
-            count = 1;
+            const int year = yearAt(cal, tokens, i, &dual, &taken);
+            ok = set(0, 0, year, dual);
+            count = taken;
         }
     }
+    if (!ok)
+        date.Clear();
     if (ok && used)
         *used = count;
     return ok;
@@ -160,16 +194,20 @@ int plainYear(const QString &token, bool *dual)
 const TokenCalendar kGregorianTokens = {
     [](const QString &t) { return CmnGregorianMonthFromName(t, false, false); },
     [](const QString &t, bool *dual) { return CmnParseGregorianYearToken(t, dual); },
-    [](CCmnDate &d, int day, int month, int year, bool dual) { return d.SetGregorian(day, month, year, dual); }};
+    [](CCmnDate &d, int day, int month, int year, bool dual) { return d.SetGregorian(day, month, year, dual); },
+    CCmnDate::Gregorian, true};
 const TokenCalendar kJulianTokens = {
     [](const QString &t) { return CmnGregorianMonthFromName(t, false, false); }, plainYear,
-    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetJulian(day, month, year); }};
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetJulian(day, month, year); },
+    CCmnDate::Julian, true};
 const TokenCalendar kHebrewTokens = {
     [](const QString &t) { return CmnHebrewMonthFromName(t, false, false); }, plainYear,
-    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetHebrew(day, month, year); }};
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetHebrew(day, month, year); },
+    CCmnDate::Hebrew, true};
 const TokenCalendar kFrenchTokens = {
     [](const QString &t) { return CmnFrenchMonthFromName(t, false, false); }, plainYear,
-    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetFrench(day, month, year); }};
+    [](CCmnDate &d, int day, int month, int year, bool) { return d.SetFrench(day, month, year); },
+    CCmnDate::French, false};
 
 } // namespace
 

@@ -14,12 +14,18 @@ struct Entities {
     QString amp = QStringLiteral("&amp;");
     QString quot = QStringLiteral("&quot;");
     QString apos = QStringLiteral("&#39;");
+    QString replacement = QString(QChar(QChar::ReplacementCharacter));
 
     // The one table of replacements, so that text, single characters and
     // attribute values can never disagree on one. The apostrophe is only
     // replaced where asked: attribute values are quoted with it.
     const QString *For(ushort u, bool apostrophe) const
     {
+        // A control character a file holds (other than tab, line feed and
+        // carriage return) is no character HTML may carry: it shows as the
+        // replacement character.
+        if (CmnHtmlIsControl(u))
+            return &replacement;
         switch (u) {
         case '<':
             return &lt;
@@ -45,7 +51,7 @@ const Entities &entities()
 
 inline bool needsEscape(ushort u, bool multiline)
 {
-    return u == '<' || u == '>' || u == '&' || (multiline && u == '\n');
+    return u == '<' || u == '>' || u == '&' || (multiline && u == '\n') || CmnHtmlIsControl(u);
 }
 
 // The n characters of p with the characters from `from` on replaced; those

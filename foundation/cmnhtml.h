@@ -29,8 +29,16 @@ inline QString CmnHtmlRawAttributeName()
 
 // ---- Escaping --------------------------------------------------------------
 
-// Replaces < > & and " by entities. A text without < > & comes back as the
-// same shared text (quotes included), so the common case costs no copy.
+// The control characters HTML may not carry: C0 but tab, line feed and
+// carriage return, DEL and C1. The escapers show each as U+FFFD.
+inline bool CmnHtmlIsControl(ushort u)
+{
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || (u >= 0x7F && u <= 0x9F);
+}
+
+// Replaces < > & and " by entities and control characters by U+FFFD. A text
+// without < > & and controls comes back as the same shared text (quotes
+// included), so the common case costs no copy.
 QString CmnHtmlEscape(const QString &text);
 // The same for a Latin-1 byte string.
 QString CmnHtmlEscapeCString(const char *text);

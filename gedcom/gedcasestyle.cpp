@@ -42,8 +42,10 @@ QString smartPlaceWord(const QString &word)
         if (c.isLetter())
             key.append(c.toUpper());
     }
+    // A code is upper-cased where it stands: the word keeps every character
+    // it has (N.Y., Co., 642AU), only their case changes.
     if (!key.isEmpty() && isPlaceCode(key))
-        return key;
+        return word.toUpper();
     return CmnTitleCase(word);
 }
 

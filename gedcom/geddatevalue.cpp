@@ -59,12 +59,56 @@ bool DateAt(const QStringList &tokens, int i, CCmnDate &date, int &next)
     return date.FirstDay() != 0;
 }
 
+// Reads the phrase in parentheses that starts at token next, in the case it
+// was written, and moves next past it. False when token next opens none.
+bool ReadPhrase(const QString &text, const QStringList &tokens, int &next, QString &phrase)
+{
+    const int count = tokens.size();
+    if (next >= count || !tokens.at(next).startsWith(QLatin1Char('(')))
+        return false;
+    const QStringList written = SplitAtSpaces(text);
+    if (written.size() != count)
+        return false;
+    phrase = written.at(next).mid(1);
+    ++next;
+    if (!phrase.isEmpty() && phrase.endsWith(QLatin1Char(')'))) {
+        phrase.chop(1);
+        return true;
+    }
+    while (next < count) {
+        QString token = written.at(next);
+        ++next;
+        const bool closes = token.endsWith(QLatin1Char(')'));
+        if (closes)
+            token.chop(1);
+        if (!phrase.isEmpty())
+            phrase += QLatin1Char(' ');
+        phrase += token;
+        if (closes)
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 CGedDateValue &CGedDateValue::Parse(const QString &text)
 {
     *this = CGedDateValue();
+    if (!ReadAll(text)) {
+        // A date the file did not complete, or one no calendar has (10 JAN,
+        // 31 FEB 2001, 434 or 6), is no date of some other year: it is
+        // shown as written and takes no place among the dated values.
+        *this = CGedDateValue();
+        phrase = text.trimmed();
+        if (!phrase.isEmpty())
+            kind = PhraseOnly;
+    }
+    return *this;
+}
 
+bool CGedDateValue::ReadAll(const QString &text)
+{
     thread_local QStringList scratch;
     const QStringList &tokens = SplitAtSpacesReusing(text.toUpper(), scratch);
     const int count = tokens.size();
@@ -73,13 +117,13 @@ CGedDateValue &CGedDateValue::Parse(const QString &text)
     // FROM ... and/or TO ...
     if (count > 0 && tokens.at(0) == QLatin1String("FROM")) {
         if (!DateAt(tokens, 1, first, next))
-            return *this = CGedDateValue();
+            return false;
         kind = From;
     }
     if (next < count && tokens.at(next) == QLatin1String("TO")) {
         CCmnDate date;
         if (!DateAt(tokens, next + 1, date, next))
-            return *this = CGedDateValue();
+            return false;
         if (kind == From) {
             kind = FromTo;
             second = date;
@@ -93,16 +137,16 @@ CGedDateValue &CGedDateValue::Parse(const QString &text)
         const QString &token = tokens.at(next);
         if (IsOneOf(token, "BEF", "BEF.", "BEFORE") || IsOneOf(token, "AFT", "AFT.", "AFTER")) {
             if (!DateAt(tokens, next + 1, first, next))
-                return *this = CGedDateValue();
+                return false;
             kind = token.startsWith(QLatin1String("BEF")) ? Before : After;
         } else if (IsOneOf(token, "BET", "BET.", "BETWEEN")) {
             int s = 0;
             if (!DateAt(tokens, next + 1, first, s))
-                return *this = CGedDateValue();
+                return false;
             if (s >= count || !IsOneOf(tokens.at(s), "AND", "-", "&"))
-                return *this = CGedDateValue();
+                return false;
             if (!DateAt(tokens, s + 1, second, next))
-                return *this = CGedDateValue();
+                return false;
             kind = Between;
         }
     }
@@ -118,55 +162,36 @@ CGedDateValue &CGedDateValue::Parse(const QString &text)
             approximate = Estimated;
         if (approximate != Empty) {
             if (!DateAt(tokens, next + 1, first, next))
-                return *this = CGedDateValue();
+                return false;
             kind = approximate;
         }
     }
 
     if (kind == Empty && next < count && IsOneOf(tokens.at(next), "INT", "INT.", "INTERPRETED")) {
         if (!DateAt(tokens, next + 1, first, next))
-            return *this = CGedDateValue();
+            return false;
         kind = Interpreted;
     }
 
-    // The phrase keeps the case it was written in.
-    if (next < count && tokens.at(next).startsWith(QLatin1Char('('))) {
-        const QStringList written = SplitAtSpaces(text);
-        if (written.size() == count) {
-            phrase = written.at(next).mid(1);
-            ++next;
-            if (!phrase.isEmpty() && phrase.endsWith(QLatin1Char(')'))) {
-                phrase.chop(1);
-            } else {
-                while (next < count) {
-                    QString token = written.at(next);
-                    ++next;
-                    const bool closes = token.endsWith(QLatin1Char(')'));
-                    if (closes)
-                        token.chop(1);
-                    if (!phrase.isEmpty())
-                        phrase += QLatin1Char(' ');
-                    phrase += token;
-                    if (closes)
-                        break;
-                }
-            }
-        }
-    }
+    ReadPhrase(text, tokens, next, phrase);
 
-    if (kind == Empty) {
-        int after = 0;
-        if (DateAt(tokens, next, first, after)) {
-            kind = Single;
-        } else {
-            first = CCmnDate();
-            kind = phrase.isEmpty() ? Empty : PhraseOnly;
-        }
+    if (kind == Empty && next < count) {
+        if (!DateAt(tokens, next, first, next))
+            return false;
+        kind = Single;
+        // A phrase may follow the date as well as stand before it.
+        if (phrase.isEmpty())
+            ReadPhrase(text, tokens, next, phrase);
     }
+    if (kind == Empty && !phrase.isEmpty())
+        kind = PhraseOnly;
+    // Words left over mean the date was not read as the file wrote it.
+    if (next < count)
+        return false;
 
     if (first.FirstDay() != 0 && second.FirstDay() != 0 && second < first)
         qSwap(first, second);
-    return *this;
+    return true;
 }
 
 bool CGedDateValue::operator<(const CGedDateValue &other) const
@@ -184,7 +209,9 @@ enum class DateStyle { Pattern, Default, Inline };
 
 QString DateText(const CCmnDate &date, DateStyle style, const QString &pattern, int calendar)
 {
-    return style == DateStyle::Default ? date.ToText(calendar) : date.Format(pattern, calendar);
+    if (style == DateStyle::Default)
+        return date.ToText(calendar);
+    return style == DateStyle::Inline ? date.FormatInline(pattern, calendar) : date.Format(pattern, calendar);
 }
 
 QString BuildText(const CGedDateValue &v, DateStyle style, const QString &pattern, int calendar)
@@ -260,12 +287,14 @@ QString CGedDateValue::FormatInline(const QString &pattern, int calendar) const
     return BuildText(*this, DateStyle::Inline, pattern, calendar);
 }
 
+// The year the date is shown with: a year written in another calendar is
+// not filed under the next one it runs into.
 int CGedDateValue::Year(int calendar) const
 {
     if (second.FirstDay() != 0)
-        return second.LastYear(calendar);
+        return second.FirstYear(calendar);
     if (first.FirstDay() != 0)
-        return first.LastYear(calendar);
+        return first.FirstYear(calendar);
     return 0;
 }
 

@@ -27,8 +27,9 @@ public:
     CGedDateValue() = default;
     explicit CGedDateValue(const QString &text) { Parse(text); }
 
-    // Replaces the whole value by the reading of a DATE text. Text that is
-    // neither a date nor a phrase in parentheses gives the empty value.
+    // Replaces the whole value by the reading of a DATE text. Blank text
+    // gives the empty value; text that is not read whole as a date with its
+    // phrase is kept as written, as a phrase alone.
     CGedDateValue &Parse(const QString &text);
 
     // Dated values sort by their first date; values without a date (empty or
@@ -46,14 +47,19 @@ public:
     QString ToHtml(const QString &pattern, int calendar) const;
     // Lower-case running text for narratives.
     QString FormatInline(const QString &pattern, int calendar) const;
-    // The year of the latest day named (second date when set, else first),
-    // 0 when there is no date.
+    // The year of the later date named (second date when set, else first),
+    // as that date is shown; 0 when there is no date.
     int Year(int calendar) const;
 
     CCmnDate first;
     CCmnDate second;
     int kind = Empty;
     QString phrase;
+
+private:
+    // Parses text into the cleared value; false when words are left that
+    // the grammar does not read.
+    bool ReadAll(const QString &text);
 };
 
 // The DATE of a header, change record or LDS status: exactly one day or nothing.

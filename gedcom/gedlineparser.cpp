@@ -52,6 +52,9 @@ void CGedLineParser::Start(CGedNode *root)
     std::fill(std::begin(m_lastNodeAtLevel), std::end(m_lastNodeAtLevel), nullptr);
     m_continued = nullptr;
     m_skippedLevel = -1;
+    m_skippedLines = 0;
+    m_firstSkippedLine = 0;
+    m_lastLineNumber = 0;
     m_tagTable.Clear();
     m_valuePool.Clear();
 }
@@ -115,9 +118,13 @@ LineKind readLine(QStringView line, CLineFields &fields)
         level = level * 10 + s[i++].digitValue();
     fields.level = level;
 
+    // Some programs indent their lines, or line their tags up in columns
+    // with more blanks or a tab: a run of white space is one delimiter.
     if (i >= n || !s[i].isSpace())
         return LineKind::Malformed;
-    if (++i >= n)
+    while (i < n && s[i].isSpace())
+        ++i;
+    if (i >= n)
         return LineKind::Malformed;
 
     if (s[i] == QLatin1Char('@')) {
@@ -130,7 +137,9 @@ LineKind readLine(QStringView line, CLineFields &fields)
         i = close + 1;
         if (i >= n || !s[i].isSpace())
             return LineKind::Malformed;
-        if (++i >= n)
+        while (i < n && s[i].isSpace())
+            ++i;
+        if (i >= n)
             return LineKind::Malformed;
     }
 
@@ -144,6 +153,15 @@ LineKind readLine(QStringView line, CLineFields &fields)
         fields.value = line.mid(i + 1);
     return LineKind::Accepted;
 }
+
+// A line of white space, or the end-of-file mark (Ctrl-Z) DOS programs wrote.
+bool isBlankLine(QStringView line)
+{
+    for (const QChar c : line)
+        if (!c.isSpace() && c != QChar(0x1A))
+            return false;
+    return true;
+}
 } // namespace
 
 bool GedIsTopLevelLine(QStringView line)
@@ -152,22 +170,37 @@ bool GedIsTopLevelLine(QStringView line)
     return readLine(line, fields) == LineKind::Accepted && fields.level == 0;
 }
 
-void CGedLineParser::ParseLine(QStringView line)
+void CGedLineParser::CountSkipped(int lineNumber)
 {
+    if (m_skippedLines++ == 0)
+        m_firstSkippedLine = lineNumber;
+}
+
+void CGedLineParser::ParseLine(QStringView line, int lineNumber)
+{
+    m_lastLineNumber = lineNumber;
     CLineFields fields;
     const LineKind kind = readLine(line, fields);
-    if (kind == LineKind::Stray)
-        return; // not a GEDCOM line at all (stray text); it continues nothing
+    if (kind == LineKind::Stray) {
+        // Not a GEDCOM line at all (stray text); it continues nothing. Blanks
+        // and the end-of-file mark of old DOS files are no lost data.
+        if (!isBlankLine(line))
+            CountSkipped(lineNumber);
+        return;
+    }
     const int level = fields.level;
     // Lines below a skipped line belong to it and go with it, its own
     // continuation lines among them. A continuation line at the skipped
     // line's level or above is no part of it and continues the node created
     // last, as any continuation line does.
     if (m_skippedLevel >= 0 && level > m_skippedLevel)
-        return;
+        return CountSkipped(lineNumber);
     m_skippedLevel = -1;
 
-    const auto skip = [this, level] { m_skippedLevel = level; };
+    const auto skip = [this, level, lineNumber] {
+        m_skippedLevel = level;
+        CountSkipped(lineNumber);
+    };
     if (kind == LineKind::Malformed)
         return skip();
     const QStringView xref = fields.xref;
@@ -178,6 +211,8 @@ void CGedLineParser::ParseLine(QStringView line)
     if (level >= 1 && isContinuationTag(tag, &join)) {
         if (m_continued)
             m_continued->AddValue(ValueText(value), join);
+        else
+            CountSkipped(lineNumber);
         return;
     }
     if (level > m_currentLevel + 1)

@@ -92,10 +92,34 @@ int detectLowLevelEncoding(const QByteArray &bytes, CGedLoadFacts &facts)
     return 0;
 }
 
+// Lines that could not be read, over all the parts of a file.
+struct CSkippedLines
+{
+    int count = 0;
+    int first = 0; // its line number in the file; 0 when none
+
+    // Adds the lines a part that starts after linesBefore lines skipped,
+    // the first of them at partFirst counted from the part's start.
+    void Add(int partCount, int partFirst, int linesBefore)
+    {
+        if (partCount == 0)
+            return;
+        if (count == 0)
+            first = linesBefore + partFirst;
+        count += partCount;
+    }
+    void Add(const CGedLineParser &parser, int linesBefore)
+    {
+        Add(parser.SkippedLines(), parser.FirstSkippedLine(), linesBefore);
+    }
+};
+
 template <class Char, class LineFn>
-// Hands the complete lines of text to parseLine; returns how many characters
-// were used (the rest is an unfinished line, kept for the next piece).
-int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, LineFn parseLine)
+// Hands the complete lines of text to parseLine, each with its line number
+// (lineEnds, the line ends read so far, counts on from call to call; a CR LF
+// pair is one end); returns how many characters were used (the rest is an
+// unfinished line, kept for the next piece).
+int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, int &lineEnds, LineFn parseLine)
 {
     int lineStart = 0;
     for (int i = 0; i < size; ++i) {
@@ -113,13 +137,15 @@ int parseText(const Char *text, int size, bool atEnd, QString &lineEnding, LineF
                 lineEnding = QStringLiteral("CR");
         }
         if (i > lineStart)
-            parseLine(text + lineStart, i - lineStart);
+            parseLine(text + lineStart, i - lineStart, lineEnds + 1);
+        if (!(c == Char('\r') && i + 1 < size && text[i + 1] == Char('\n')))
+            ++lineEnds;
         lineStart = i + 1;
     }
     if (!atEnd)
         return lineStart;
     if (size > lineStart)
-        parseLine(text + lineStart, size - lineStart);
+        parseLine(text + lineStart, size - lineStart, lineEnds + 1);
     return size;
 }
 
@@ -220,19 +246,23 @@ CGedNodeList takeChildren(CGedNode &node)
 }
 
 // Parses 8-bit text: each byte becomes the character of the same code.
-void parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser &parser)
+// Returns the number of line ends read.
+int parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser &parser)
 {
     QString line;
     int count = 0;
-    parseText(data, size, true, lineEnding, [&parser, &line, &count](const char *text, int length) {
-        if ((count++ & 4095) == 0)
-            CmnAdviseHugeHeap();
-        line.resize(length);
-        ushort *out = reinterpret_cast<ushort *>(line.data());
-        for (int i = 0; i < length; ++i)
-            out[i] = uchar(text[i]);
-        parser.ParseLine(QStringView(line));
-    });
+    int lineEnds = 0;
+    parseText(data, size, true, lineEnding, lineEnds,
+              [&parser, &line, &count](const char *text, int length, int lineNumber) {
+                  if ((count++ & 4095) == 0)
+                      CmnAdviseHugeHeap();
+                  line.resize(length);
+                  ushort *out = reinterpret_cast<ushort *>(line.data());
+                  for (int i = 0; i < length; ++i)
+                      out[i] = uchar(text[i]);
+                  parser.ParseLine(QStringView(line), lineNumber);
+              });
+    return lineEnds;
 }
 
 // Parses 8-bit text in parts on several threads. Each part but the last
@@ -240,7 +270,8 @@ void parseLatin1(const char *data, int size, QString &lineEnding, CGedLineParser
 // root, which so ends in the state one parse of the whole text leaves it
 // in. The level-0 lines of all parts are then put below root in file order.
 // Returns the number of parts (1: the text was parsed in one piece).
-int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLineParser &parser, CGedNode *root)
+int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLineParser &parser, CGedNode *root,
+                     CSkippedLines &skipped)
 {
     const int wanted = GedReadThreadsFor(size);
     const std::vector<int> starts = wanted > 1 ? partStarts(data, size, wanted) : std::vector<int>{0};
@@ -248,12 +279,22 @@ int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLinePa
     if (parts == 1) {
         reserveValuesFor(parser, size);
         parseLatin1(data, size, lineEnding, parser);
+        skipped.Add(parser, 0);
         return 1;
     }
     if (lineEnding.isEmpty())
         lineEnding = firstLineEnding(data, size);
 
+    // Each part counts its lines and the lines it skipped from its own
+    // start; a part starts where a line does, so the counts add up.
+    struct CPartCounts
+    {
+        int lineEnds = 0;
+        int skipped = 0;
+        int firstSkipped = 0;
+    };
     std::vector<CGedNodeList> partNodes(size_t(parts - 1));
+    std::vector<CPartCounts> counts(static_cast<size_t>(parts));
     const auto parsePart = [&](int part) {
         const int from = starts[size_t(part)];
         const int length = starts[size_t(part) + 1] - from;
@@ -262,7 +303,10 @@ int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLinePa
         partParser.Start(&partRoot);
         reserveValuesFor(partParser, length);
         QString settled = lineEnding; // already known; keeps the part from guessing
-        parseLatin1(data + from, length, settled, partParser);
+        CPartCounts &partCounts = counts[size_t(part)];
+        partCounts.lineEnds = parseLatin1(data + from, length, settled, partParser);
+        partCounts.skipped = partParser.SkippedLines();
+        partCounts.firstSkipped = partParser.FirstSkippedLine();
         partParser.Finish();
         partNodes[size_t(part)] = takeChildren(partRoot);
     };
@@ -277,6 +321,14 @@ int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLinePa
     for (std::thread &worker : workers)
         worker.join();
 
+    int linesBefore = 0;
+    for (int part = 0; part + 1 < parts; ++part) {
+        const CPartCounts &partCounts = counts[size_t(part)];
+        skipped.Add(partCounts.skipped, partCounts.firstSkipped, linesBefore);
+        linesBefore += partCounts.lineEnds;
+    }
+    skipped.Add(parser, linesBefore);
+
     partNodes.push_back(takeChildren(*root));
     std::vector<CGedNode *> joined;
     for (const CGedNodeList &nodes : partNodes)
@@ -287,7 +339,7 @@ int parseLatin1Parts(const char *data, int size, QString &lineEnding, CGedLinePa
 
 // Splits the bytes after the mark into lines and parses them.
 QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGedLineParser &parser,
-                   CGedNode *root, int &parts)
+                   CGedNode *root, int &parts, CSkippedLines &skipped)
 {
     const char *data = bytes.constData() + start;
     const int size = bytes.size() - start;
@@ -295,7 +347,7 @@ QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGe
     if (facts.lowLevelEncoding.isEmpty()) {
         // 8-bit: each byte becomes the character of the same code, the real
         // character set being settled once the header has been read.
-        parts = parseLatin1Parts(data, size, facts.lineEnding, parser, root);
+        parts = parseLatin1Parts(data, size, facts.lineEnding, parser, root, skipped);
         return QString();
     }
     reserveValuesFor(parser, size);
@@ -303,17 +355,22 @@ QString parseBytes(const QByteArray &bytes, int start, CGedLoadFacts &facts, CGe
     QTextCodec *codec = GedCodecForName(facts.lowLevelEncoding);
     if (!codec)
         return QStringLiteral("Unable to convert character set %1").arg(facts.lowLevelEncoding);
-    const auto parseView = [&parser](const QChar *text, int length) { parser.ParseLine(QStringView(text, length)); };
+    const auto parseView = [&parser](const QChar *text, int length, int lineNumber) {
+        parser.ParseLine(QStringView(text, length), lineNumber);
+    };
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QString pending;
+    int lineEnds = 0;
     for (int offset = 0; offset < size; offset += kDecodeChunk) {
         const int length = qMin(kDecodeChunk, size - offset);
         CmnAdviseHugeHeap();
         pending += codec->toUnicode(data + offset, length, &state);
         const bool atEnd = offset + length >= size;
-        const int used = parseText(pending.constData(), pending.size(), atEnd, facts.lineEnding, parseView);
+        const int used =
+            parseText(pending.constData(), pending.size(), atEnd, facts.lineEnding, lineEnds, parseView);
         pending.remove(0, used);
     }
+    skipped.Add(parser, 0);
     return QString();
 }
 
@@ -558,11 +615,19 @@ QString GedReadTree(QByteArray bytes, CGedLineParser &parser, CGedNode *root, CG
     }
 
     const int start = detectLowLevelEncoding(bytes, facts);
-    const QString error = parseBytes(bytes, start, facts, parser, root, parts);
+    CSkippedLines skipped;
+    const QString error = parseBytes(bytes, start, facts, parser, root, parts, skipped);
     g_lastReadParts = parts;
     parser.Finish();
     if (!error.isEmpty())
         return error;
+    // A line the grammar cannot read is skipped, never lost in silence.
+    if (skipped.count == 1)
+        warnings.append(QStringLiteral("1 line could not be read: line %1.").arg(skipped.first));
+    else if (skipped.count > 1)
+        warnings.append(QStringLiteral("%1 lines could not be read; the first at line %2.")
+                            .arg(skipped.count)
+                            .arg(skipped.first));
     CGedNode *head = root->FindChild(GedTag::HEAD);
     if (!head)
         return QStringLiteral("Missing GEDCOM header");

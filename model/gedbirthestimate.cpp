@@ -3,6 +3,9 @@
 // it to decide who may still be living.
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedthreadcheck.h"
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,22 @@ bool ownBirth(const CGedIndiRec *person, CGedBirthEstimate &estimate)
     return true;
 }
 
+// Opens a person's slot in one of the walks below: true when its value is
+// known at once (already computed, the person's relatives are being asked
+// already, or the record gives a birth of its own); otherwise the person is
+// marked busy and its relatives must be asked.
+bool settledAtOnce(const CGedIndiRec *person, CGedEstimateSlot &slot)
+{
+    if (slot.computed)
+        return true;
+    slot.computed = true;
+    slot.value = CGedBirthEstimate();
+    if (person->derived->busy || ownBirth(person, slot.value))
+        return true;
+    person->derived->busy = true;
+    return false;
+}
+
 // The earlier of two candidates by uncertainty; on equal uncertainty the
 // later date, as the mother's side is taken when it says the same.
 bool preferOver(const CGedBirthEstimate &candidate, const CGedBirthEstimate &other)
@@ -85,63 +104,124 @@ CCmnDate earliestSiblingBirth(const CGedIndiRec *parent, const CGedIndiRec *pers
 
 } // namespace
 
+// Both walks below follow one line of relatives as far as it goes, which
+// in a large file can be many thousands of generations; they keep their
+// place on a stack of their own rather than on the call stack. Each works
+// as a walk that calls itself would: a person's slot counts as computed
+// (and empty) from the moment the person is reached, and the busy mark is
+// set while the person's relatives are asked, so a loop in a bad file
+// ends at the person it started from.
+
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromParents() const
 {
-    CGedEstimateSlot &slot = derived->parentsEstimate;
-    if (slot.computed)
-        return slot.value;
-    slot.computed = true;
-    slot.value = CGedBirthEstimate();
-    if (derived->busy || ownBirth(this, slot.value))
-        return slot.value;
+    if (derived->parentsEstimate.computed)
+        return derived->parentsEstimate.value;
 
-    derived->busy = true;
-    const CGedFamRec *family = ComputeParentFamilies();
-    const CGedIndiRec *father = family ? family->Husband() : nullptr;
-    const CGedIndiRec *mother = family ? family->Wife() : nullptr;
-    CGedBirthEstimate fatherCandidate;
-    CGedBirthEstimate motherCandidate;
-    if (father) {
-        const CGedBirthEstimate &estimate = father->BirthEstimateFromParents();
-        if (estimate.IsSet())
-            fatherCandidate = shifted(estimate, kFatherSpan, kFatherUncertainty);
+    struct Frame
+    {
+        const CGedIndiRec *person;
+        const CGedIndiRec *father;
+        const CGedIndiRec *mother;
+        int stage; // 0 nobody asked yet, 1 the father asked, 2 the mother asked
+        CGedBirthEstimate fatherCandidate;
+    };
+    std::vector<Frame> stack;
+    // Starts on a person; false when the answer is not known yet and the
+    // person's frame was pushed.
+    const auto reach = [&stack](const CGedIndiRec *person) {
+        if (settledAtOnce(person, person->derived->parentsEstimate))
+            return true;
+        const CGedFamRec *family = person->ComputeParentFamilies();
+        stack.push_back(Frame{person, family ? family->Husband() : nullptr, family ? family->Wife() : nullptr, 0,
+                              CGedBirthEstimate()});
+        return false;
+    };
+
+    reach(this);
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.stage == 0) {
+            frame.stage = 1;
+            if (frame.father && !reach(frame.father))
+                continue; // answered when the father's frame is done
+        }
+        if (frame.stage == 1) {
+            if (frame.father) {
+                const CGedBirthEstimate &estimate = frame.father->derived->parentsEstimate.value;
+                if (estimate.IsSet())
+                    frame.fatherCandidate = shifted(estimate, kFatherSpan, kFatherUncertainty);
+            }
+            frame.stage = 2;
+            if (frame.mother && !reach(frame.mother))
+                continue;
+        }
+        CGedBirthEstimate motherCandidate;
+        if (frame.mother) {
+            const CGedBirthEstimate &estimate = frame.mother->derived->parentsEstimate.value;
+            if (estimate.IsSet())
+                motherCandidate = shifted(estimate, kMotherSpan, kMotherUncertainty);
+        }
+        frame.person->derived->busy = false;
+        frame.person->derived->parentsEstimate.value =
+            preferOver(motherCandidate, frame.fatherCandidate) ? motherCandidate : frame.fatherCandidate;
+        stack.pop_back();
     }
-    if (mother) {
-        const CGedBirthEstimate &estimate = mother->BirthEstimateFromParents();
-        if (estimate.IsSet())
-            motherCandidate = shifted(estimate, kMotherSpan, kMotherUncertainty);
-    }
-    derived->busy = false;
-    slot.value = preferOver(motherCandidate, fatherCandidate) ? motherCandidate : fatherCandidate;
-    return slot.value;
+    return derived->parentsEstimate.value;
 }
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromChildren() const
 {
-    CGedEstimateSlot &slot = derived->childrenEstimate;
-    if (slot.computed)
-        return slot.value;
-    slot.computed = true;
-    slot.value = CGedBirthEstimate();
-    if (derived->busy || ownBirth(this, slot.value))
-        return slot.value;
+    if (derived->childrenEstimate.computed)
+        return derived->childrenEstimate.value;
 
-    derived->busy = true;
-    CGedBirthEstimate best;
-    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
-        for (const CGedIndiRec *child : entry.first->Children()) {
-            const CGedBirthEstimate &estimate = child->BirthEstimateFromChildren();
-            if (!estimate.IsSet())
-                continue;
-            if (!best.IsSet() || estimate.uncertainty < best.uncertainty
-                || (estimate.uncertainty == best.uncertainty && estimate.date < best.date))
-                best = estimate;
+    struct Frame
+    {
+        const CGedIndiRec *person;
+        int family; // place in the person's spouse families
+        int child;  // place in that family's children
+        const CGedIndiRec *asked; // the child whose answer is awaited
+        CGedBirthEstimate best;
+    };
+    std::vector<Frame> stack;
+    const auto reach = [&stack](const CGedIndiRec *person) {
+        if (settledAtOnce(person, person->derived->childrenEstimate))
+            return true;
+        stack.push_back(Frame{person, 0, 0, nullptr, CGedBirthEstimate()});
+        return false;
+    };
+
+    reach(this);
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.asked) {
+            const CGedBirthEstimate &estimate = frame.asked->derived->childrenEstimate.value;
+            frame.asked = nullptr;
+            if (estimate.IsSet()
+                && (!frame.best.IsSet() || estimate.uncertainty < frame.best.uncertainty
+                    || (estimate.uncertainty == frame.best.uncertainty && estimate.date < frame.best.date)))
+                frame.best = estimate;
         }
+        const QList<CGedSpouseFamilyEntry> &families = frame.person->SpouseFamilyLinks();
+        if (frame.family < families.size()) {
+            const QList<CGedIndiRec *> &children = families.at(frame.family).first->Children();
+            if (frame.child < children.size()) {
+                const CGedIndiRec *child = children.at(frame.child++);
+                frame.asked = child;
+                reach(child); // a pushed frame answers before this one goes on
+            } else {
+                ++frame.family;
+                frame.child = 0;
+            }
+            continue;
+        }
+        const CGedIndiRec *person = frame.person;
+        person->derived->busy = false;
+        if (frame.best.IsSet())
+            person->derived->childrenEstimate.value =
+                shifted(frame.best, kChildSpan, person->IsFemale() ? kChildUncertaintyFemale : kChildUncertaintyOther);
+        stack.pop_back();
     }
-    derived->busy = false;
-    if (best.IsSet())
-        slot.value = shifted(best, kChildSpan, IsFemale() ? kChildUncertaintyFemale : kChildUncertaintyOther);
-    return slot.value;
+    return derived->childrenEstimate.value;
 }
 
 const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromFacts() const
@@ -201,6 +281,7 @@ const CGedBirthEstimate &CGedIndiRec::BirthEstimateFromSiblings() const
 
 const CGedBirthEstimate &CGedIndiRec::ComputeBirthEstimate() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedEstimateSlot &slot = derived->finalEstimate;
     if (slot.computed)
         return slot.value;

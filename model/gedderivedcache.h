@@ -2,7 +2,8 @@
 // The caches that records fill on first use: a resolved link, a sorted list,
 // a key date or place, a birth estimate, a name text. Each sits behind a
 // computed flag; a copy of a record starts with every cache empty, so an
-// export copy never points into the record it was copied from.
+// export copy never points into the record it was copied from. Threads:
+// see the rule at CGedDocument.
 #include "foundation/cmndate.h"
 #include "gedcom/geddatevalue.h"
 #include "model/gedchronitem.h"
@@ -164,7 +165,7 @@ struct CGedIndiDerived
     TGedCachedList<CGedSubmRec *> submitters;
     TGedCachedList<const CGedUserReference *> sortedUserReferences;
 
-    // Birth estimate. The busy mark also guards the descendant walk.
+    // Birth estimate; busy is set while the person's relatives are asked.
     bool busy = false;
     CGedEstimateSlot finalEstimate;
     CGedEstimateSlot childrenEstimate;

@@ -28,7 +28,8 @@ const QStringList &Alternates(AlternateList which, const QString &setting)
         QString setting;
         QStringList list;
     };
-    // One set per thread: a document may be read on a worker thread.
+    // One set per thread, as the document's threading rule asks of a memo
+    // that all documents share.
     thread_local Split splits[3];
     Split &split = splits[which];
     if (!split.done || split.setting != setting) {
@@ -44,8 +45,8 @@ QString StyledPlaceName(int caseStyle, const QString &name)
     if (caseStyle == GedCaseStyle::None || name.isEmpty())
         return name;
     // The style is a pure function of the text, so nothing here goes stale;
-    // the memo is only bounded, and kept per thread so no thread reads a
-    // table another is growing.
+    // the memo is only bounded, and kept per thread as the document's
+    // threading rule asks of a memo that all documents share.
     thread_local QHash<QPair<int, QString>, QString> styled;
     const QPair<int, QString> key(caseStyle, name);
     auto it = styled.constFind(key);

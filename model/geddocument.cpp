@@ -65,8 +65,16 @@ void CGedDocument::DeleteDerivedData()
     menuEntryStates.clear();
 }
 
+void CGedDocument::ForgetTabDependentLists()
+{
+    for (auto &list : summaryLists)
+        list.reset();
+    menuEntryStates.clear();
+}
+
 void CGedDocument::ResetDerivedData()
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (m_header)
         m_header->ResetDerivedData();
     for (CGedRec *record : qAsConst(m_records))

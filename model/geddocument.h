@@ -10,6 +10,7 @@
 #include "gedcom/gedlineparser.h"
 #include "gedcom/gedloader.h"
 #include "model/gedphrases.h"
+#include "model/gedthreadcheck.h"
 #include "settings/documentsettings.h"
 #include "settings/exportweboptions.h"
 
@@ -25,6 +26,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class CCmnAnselCodec;
@@ -45,6 +47,7 @@ class CGedStringIndex;
 class CExportGEDCOMFields;
 class CExportGEDCOMFormat;
 class QIODevice;
+class QThread;
 class QTextCodec;
 
 // Whether a multimedia file is a picture the program can show: by its FORM
@@ -119,7 +122,7 @@ struct CGedIndexCount
 constexpr int GedIndexKindCount = 8;
 
 // Values derived from the records and the settings, built on first use and
-// dropped together by ResetDerivedData.
+// dropped together by ResetDerivedData; threads: see CGedDocument.
 struct CGedDocumentCaches
 {
     // Cached bodies of the whole-file collection pages.
@@ -170,6 +173,22 @@ struct CGedDocumentCaches
 // own, so a copy takes or leaves each whole; their members are read as the
 // document's own. The settings are one snapshot value, read through
 // Settings() and replaced whole.
+//
+// Threads. Loading works on several threads: Load and LoadData give slices
+// of the file's lines and records to worker threads, each touching records
+// of its own alone, and join them all before they return. After that one
+// thread owns the document: the one that loaded it (for a document filled
+// line by line, or a copy, the one that made it), or the one it was last
+// handed to with HandOverTo. Only that thread touches the document, its
+// records and whatever is filled from them.
+// That rule is the one promise of every cache filled on first use: the
+// records' derived data (TGedLazyCache, model/gedderivedcache.h), the
+// document's caches (CGedDocumentCaches) and the memos of model/ and pages/.
+// They take no locks; a value is filled once, by the owning thread, and kept
+// until ResetDerivedData. A memo that all documents share is kept per
+// thread, so documents owned by different threads never share one. Builds
+// with thread checks (model/gedthreadcheck.h) assert the rule where those
+// caches are read or filled.
 class CGedDocument : public CGedPageRequest,
                      public CGedWebExportState,
                      public CGedDocumentCaches
@@ -179,6 +198,15 @@ public:
     ~CGedDocument();
     CGedDocument(const CGedDocument &) = delete;
     CGedDocument &operator=(const CGedDocument &) = delete;
+
+    // ---- Threads (the rule is in the class comment) ------------------------
+
+    // Makes thread the owner. Called by the owning thread before the new
+    // owner first touches the document; the old owner touches it no more
+    // until it is handed back.
+    void HandOverTo(QThread *thread);
+    // Whether the calling thread owns the document.
+    bool IsOwnerThread() const;
 
     // ---- Loading ----------------------------------------------------------
 
@@ -287,6 +315,9 @@ public:
     // Forgets every cached value that depends on display settings; it is
     // rebuilt on first use.
     void ResetDerivedData();
+    // Drops what a record's tab choice decides (the summary lists and the
+    // menu's greyed states), after the choice changed.
+    void ForgetTabDependentLists();
 
     // ---- Pages (bodies in pages/) -----------------------------------------
 
@@ -542,7 +573,10 @@ private:
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
     void DeleteDerivedData();
+    // Makes the calling thread the owner: the one that loads the document.
+    void TakeOwnership();
 
+    std::atomic<QThread *> m_ownerThread{GedCurrentThread()};
     CGedDocumentSettings m_settings;
     QString m_titleOverride;
     CGedLoadFacts m_facts;

@@ -7,6 +7,7 @@
 
 CGedDocument *CGedDocument::Clone() const
 {
+    GED_ASSERT_OWNER_THREAD(this);
     auto *copy = new CGedDocument;
     copy->m_ownsTree = false;
     copy->m_rootNode = m_rootNode;

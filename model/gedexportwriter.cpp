@@ -65,6 +65,7 @@ QString CGedDocument::GedcomExportCodec(const CExportGEDCOMFormat &format, bool 
 CGedExportOutcome CGedDocument::WriteGedcom(QIODevice *device, const CExportGEDCOMFields &fields,
                                             const CExportGEDCOMFormat &format) const
 {
+    GED_ASSERT_OWNER_THREAD(this);
     CGedExportOutcome outcome;
     const bool preserve = format.codec.toUpper() == QLatin1String("PRESERVE");
 

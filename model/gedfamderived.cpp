@@ -42,16 +42,19 @@ void CGedFamRec::ResetDerivedData()
 
 CGedIndiRec *CGedFamRec::Husband() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->husband.Get([&] { return resolvePartner(husband, document); });
 }
 
 CGedIndiRec *CGedFamRec::Wife() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->wife.Get([&] { return resolvePartner(wife, document); });
 }
 
 const QList<CGedIndiRec *> &CGedFamRec::Children() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->children.Get([&](auto &cache) { FillResolved(cache, children, document, LessByLifeStartDate); });
 }
 
@@ -68,6 +71,7 @@ QString CGedFamRec::ChildPedigreeWord(const CGedIndiRec *child) const
 
 CGedDateValue CGedFamRec::FamilyStartDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->familyStart;
     if (!cache.computed) {
         cache.computed = true;

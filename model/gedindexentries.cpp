@@ -646,6 +646,7 @@ void CGedRec::StringIndexEntries(int, QStringList &, QStringList &, QStringList 
 
 void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, int mask)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     CDateIndexSink sink{index};
     walkDateEntries(this, kind, filter, mask, sink);
     index->Finalise();
@@ -653,6 +654,7 @@ void CGedDocument::CollectDateIndex(int kind, int filter, CGedDateIndex *index, 
 
 void CGedDocument::CollectStringIndex(int kind, int filter, CGedStringIndex *index, int mask)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     CStringIndexSink sink{index};
     walkStringEntries(this, kind, filter, mask, sink);
     index->Finalise();
@@ -675,6 +677,7 @@ CGedIndexCount CGedDocument::CountStringIndex(int kind, int mask) const
 void CGedDocument::CountIndexes(const int (&masks)[GedIndexKindCount],
                                 CGedIndexCount (&counts)[GedIndexKindCount]) const
 {
+    GED_ASSERT_OWNER_THREAD(this);
     static const int dateKinds[] = {GedIndexKind::Births, GedIndexKind::Deaths, GedIndexKind::AllDates,
                                     GedIndexKind::Marriages};
     static const int stringKinds[] = {GedIndexKind::Names, GedIndexKind::BirthPlaces,

@@ -1,10 +1,12 @@
 // What an individual's pages ask again and again: sex, families, natural
 // parents, key dates and places, life span and the sorted fact lists.
+#include "foundation/cmndatedisplay.h"
 #include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "model/gedderivedsupport.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedlinewalk.h"
 #include "model/gedsortpredicates.h"
 #include "model/gedsubmrec.h"
 
@@ -27,6 +29,12 @@ void resolveFamilyLinks(TGedCachedList<Entry> &cache, const TGedOwnedList<Link> 
 int birthYear(const CGedDateValue &start)
 {
     return start.first.IsSet() ? start.first.FirstYear(CCmnDate::Gregorian) : 0;
+}
+
+// A year of the life span as text: a B.C. year keeps its era.
+QString yearText(int year)
+{
+    return CmnProseYearText(year, false);
 }
 
 // The footnote marks of a key event: its attachments, as the flags ask,
@@ -99,16 +107,19 @@ const QList<CGedSubmRec *> &CGedIndiRec::DescendantInterests() const
 
 const QList<CGedChildFamilyEntry> &CGedIndiRec::ChildFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->childFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, childFamilyLinks, document); });
 }
 
 const QList<CGedSpouseFamilyEntry> &CGedIndiRec::SpouseFamilyLinks() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return derived->spouseFamilyLinks.Get([&](auto &cache) { resolveFamilyLinks(cache, spouseFamilyLinks, document); });
 }
 
 CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     if (derived->parentFamilyComputed)
         return derived->parentFamily;
     derived->parentFamilyComputed = true;
@@ -131,6 +142,21 @@ CGedFamRec *CGedIndiRec::ComputeParentFamilies() const
     }
     derived->parentFamily = birthCandidate ? birthCandidate : otherCandidate;
     return derived->parentFamily;
+}
+
+CGedFamRec *CGedIndiRec::PrimaryParentFamily() const
+{
+    if (CGedFamRec *natural = ComputeParentFamilies())
+        return natural;
+    static const char *const kNext[] = {"ADOPTED", "FOSTER", "SEALING"};
+    for (const char *pedigree : kNext) {
+        for (const CGedChildFamilyEntry &entry : ChildFamilyLinks()) {
+            const CGedChildFamilyLink *link = entry.second;
+            if (link->pedigree && link->pedigree->value.toUpper() == QLatin1String(pedigree))
+                return entry.first;
+        }
+    }
+    return nullptr;
 }
 
 QString CGedIndiRec::ParentsHeading(const CGedFamRec *family, const CGedChildFamilyLink *link) const
@@ -176,23 +202,22 @@ bool CGedIndiRec::IsFemale() const
 
 void CGedIndiRec::MarkDescendants()
 {
-    if (descendantWalkVisited || derived->busy)
-        return;
-    descendantWalkVisited = true;
-    derived->busy = true;
-    for (const CGedSpouseFamilyEntry &entry : SpouseFamilyLinks()) {
-        for (CGedIndiRec *child : entry.first->Children()) {
-            child->privatize = true;
-            child->MarkDescendants();
-        }
-    }
-    derived->busy = false;
+    GedWalkDescendants(
+        this, 0,
+        [](CGedIndiRec *individual, int) {
+            if (!individual || individual->descendantWalkVisited)
+                return false;
+            individual->descendantWalkVisited = true;
+            return true;
+        },
+        [](CGedFamRec *, CGedIndiRec *, int) {}, [](CGedIndiRec *child) { child->privatize = true; });
 }
 
 // ---- Key dates and places -------------------------------------------------
 
 CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeStart;
     if (!cache.computed) {
         cache.computed = true;
@@ -207,6 +232,7 @@ CGedDateValue CGedIndiRec::LifeStartDate(bool strict, const CGedEventDetail **ev
 
 CGedDateValue CGedIndiRec::LifeEndDate(bool strict, const CGedEventDetail **event) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     CGedKeyDate &cache = derived->lifeEnd;
     if (!cache.computed) {
         cache.computed = true;
@@ -262,11 +288,11 @@ QString CGedIndiRec::LifeSpan(int style) const
     switch (style) {
     case 1:
         if (hasStart)
-            text = QString::number(birthYear(start)) + QLatin1Char('-');
+            text = yearText(birthYear(start)) + QLatin1Char('-');
         if (hasEnd) {
             if (text.isEmpty())
                 text = QStringLiteral("-");
-            text += QString::number(end.Year(CCmnDate::Gregorian));
+            text += yearText(end.Year(CCmnDate::Gregorian));
         }
         break;
     case 2: {
@@ -282,11 +308,11 @@ QString CGedIndiRec::LifeSpan(int style) const
     }
     case 3:
         if (hasStart)
-            text = QString::number(birthYear(start));
+            text = yearText(birthYear(start));
         break;
     case 4:
         if (hasEnd)
-            text = QString::number(end.Year(CCmnDate::Gregorian));
+            text = yearText(end.Year(CCmnDate::Gregorian));
         break;
     default:
         break;
@@ -313,11 +339,11 @@ QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarker
     switch (style) {
     case 1:
         if (hasStart)
-            html = CmnHtmlEscape(QString::number(birthYear(start))) + startMarks + QLatin1Char('-');
+            html = CmnHtmlEscape(yearText(birthYear(start))) + startMarks + QLatin1Char('-');
         if (hasEnd) {
             if (html.isEmpty())
                 html = QStringLiteral("-");
-            html += CmnHtmlEscape(QString::number(end.Year(CCmnDate::Gregorian))) + endMarks;
+            html += CmnHtmlEscape(yearText(end.Year(CCmnDate::Gregorian))) + endMarks;
         }
         break;
     case 2:
@@ -331,11 +357,11 @@ QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarker
         break;
     case 3:
         if (hasStart)
-            html = CmnHtmlEscape(QString::number(birthYear(start))) + startMarks;
+            html = CmnHtmlEscape(yearText(birthYear(start))) + startMarks;
         break;
     case 4:
         if (hasEnd)
-            html = CmnHtmlEscape(QString::number(end.Year(CCmnDate::Gregorian))) + endMarks;
+            html = CmnHtmlEscape(yearText(end.Year(CCmnDate::Gregorian))) + endMarks;
         break;
     default:
         break;
@@ -346,7 +372,11 @@ QString CGedIndiRec::LifeSpanHtml(int style, const QStringList &path, CGedMarker
 QString CGedIndiRec::NameWithLifeSpan(const QString &name) const
 {
     const QString span = LifeSpan(Settings(this).lifeSpanInIndexTargets);
-    return span.isEmpty() ? name : name + QLatin1String(", ") + span;
+    if (span.isEmpty())
+        return name;
+    // A surname entry's person without a given name is its life span alone,
+    // never one after a dangling comma.
+    return name.isEmpty() ? span : name + QLatin1String(", ") + span;
 }
 
 // ---- Sorted lists -----------------------------------------------------------

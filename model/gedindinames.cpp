@@ -1,6 +1,7 @@
 // An individual's name texts: those of the first NAME, with fixed texts for
 // a person without one.
 #include "model/gedindirec.h"
+#include "model/gedthreadcheck.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ QString cachedName(CGedNameTextSlot &slot, int style, int surnameStyle, Make mak
 
 QString CGedIndiRec::SortName() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return cachedName(derived->sortName, 0, 0, [this] {
         return names.isEmpty() ? QStringLiteral("~") : names.at(0).SortKey();
     });
@@ -27,6 +29,7 @@ QString CGedIndiRec::SortName() const
 
 QString CGedIndiRec::FullName(int givenStyle, int surnameStyle) const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     return cachedName(derived->fullName, givenStyle, surnameStyle, [&] {
         const QString text = names.isEmpty() ? QString() : names.at(0).FullName(givenStyle, surnameStyle);
         return text.isEmpty() ? QStringLiteral("Unnamed Person") : text;

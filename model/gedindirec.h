@@ -57,6 +57,9 @@ public:
     // first, else a link without pedigree; never an adoptive, foster or
     // sealing family.
     CGedFamRec *ComputeParentFamilies() const;
+    // The parents the charts draw: the natural family, else the first
+    // adoptive, then foster, then sealing family.
+    CGedFamRec *PrimaryParentFamily() const;
     QString ParentsHeading(const CGedFamRec *family, const CGedChildFamilyLink *link) const;
     // True when any spouse family has a child.
     bool HasIssue() const;

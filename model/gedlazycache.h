@@ -2,6 +2,7 @@
 // A cache a record fills on first use, made only then: most records of a
 // large file never have theirs filled, and an empty one costs one pointer
 // instead of the whole cache. A copy starts empty, as a fresh record would.
+// What it promises to threads is the document's rule (CGedDocument).
 #include <atomic>
 
 template <class T>
@@ -17,8 +18,8 @@ public:
     }
     ~TGedLazyCache() { delete m_value.load(std::memory_order_acquire); }
 
-    // The cache, made empty on first use. Two threads that ask at once get
-    // the same one.
+    // The cache, made empty on first use. Even two threads that ask at once
+    // get the same one; what they may do with it is the document's rule.
     T &Get() const
     {
         T *value = m_value.load(std::memory_order_acquire);

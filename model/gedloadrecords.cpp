@@ -106,6 +106,7 @@ QString CGedDocument::Load(const QString &path, int /*forcedEncoding*/, QString 
 
 QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *warnings)
 {
+    TakeOwnership();
     m_facts.SetPath(path);
     ResetParseState();
     m_duplicateCount = 0;

@@ -62,6 +62,10 @@ bool CGedRec::SetRecordTabs(const CRecordTabsSettings &tabs)
     if (tabs == recordTabs)
         return false;
     recordTabs = tabs;
+    // Which records a summary list holds, and so whether the menu greys
+    // it, follows the records' tabs.
+    if (document)
+        document->ForgetTabDependentLists();
     return true;
 }
 

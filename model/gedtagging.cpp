@@ -2,12 +2,13 @@
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedlinewalk.h"
 
 #include <QHash>
 
 namespace {
-// One generation-limited walk. Every step switches before it recurses, so
-// a record reached again at the same or a greater depth can add nothing
+// One generation-limited walk. Every step switches before it goes deeper,
+// so a record reached again at the same or a greater depth can add nothing
 // new: it is skipped, and pedigree collapse or a person who is his own
 // ancestor costs one visit per record rather than one per path.
 class CTagWalk
@@ -28,36 +29,32 @@ public:
         }
     }
 
-    void AncestorStep(CGedIndiRec *individual, int depth)
+    void AncestorStep(CGedIndiRec *start, int startDepth)
     {
-        if (!individual || depth >= m_generations || !FirstVisit(individual, depth))
-            return;
-        Switch(individual);
-        if (m_withRelatives) {
-            for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
-                Switch(OtherPartner(entry.first, individual));
-                for (CGedIndiRec *child : entry.first->Children())
-                    Switch(child);
+        GedWalkAncestors(start, startDepth, [this](CGedIndiRec *individual, int depth) {
+            if (!Reached(individual, depth))
+                return false;
+            Switch(individual);
+            if (m_withRelatives) {
+                for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
+                    Switch(OtherPartner(entry.first, individual));
+                    for (CGedIndiRec *child : entry.first->Children())
+                        Switch(child);
+                }
             }
-        }
-        if (CGedFamRec *parents = individual->ComputeParentFamilies()) {
-            AncestorStep(parents->Husband(), depth + 1);
-            AncestorStep(parents->Wife(), depth + 1);
-        }
+            return true;
+        });
     }
 
-    void DescendantStep(CGedIndiRec *individual, int depth)
+    void DescendantStep(CGedIndiRec *start, int startDepth)
     {
-        if (!individual || depth >= m_generations || !FirstVisit(individual, depth))
-            return;
-        for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
-            if (m_withRelatives)
-                Switch(OtherPartner(entry.first, individual));
-            for (CGedIndiRec *child : entry.first->Children()) {
-                Switch(child);
-                DescendantStep(child, depth + 1);
-            }
-        }
+        GedWalkDescendants(
+            start, startDepth, [this](CGedIndiRec *individual, int depth) { return Reached(individual, depth); },
+            [this](const CGedFamRec *family, const CGedIndiRec *individual, int) {
+                if (m_withRelatives)
+                    Switch(OtherPartner(family, individual));
+            },
+            [this](CGedIndiRec *child) { Switch(child); });
     }
 
 private:
@@ -72,10 +69,13 @@ private:
         return nullptr;
     }
 
-    // True unless the individual was already walked at this depth or a
-    // shallower one (where its walk reaches at least as far).
-    bool FirstVisit(const CGedIndiRec *individual, int depth)
+    // True unless the individual is missing, lies beyond the generations, or
+    // was already walked at this depth or a shallower one (where its walk
+    // reaches at least as far).
+    bool Reached(const CGedIndiRec *individual, int depth)
     {
+        if (!individual || depth >= m_generations)
+            return false;
         auto it = m_shallowest.find(individual);
         if (it != m_shallowest.end() && it.value() <= depth)
             return false;

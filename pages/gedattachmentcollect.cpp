@@ -12,10 +12,14 @@
 #include "gedcom/gedname.h"
 #include "gedcom/gednotes.h"
 #include "gedcom/gedplace.h"
+#include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gednoterec.h"
 #include "model/gedobjerec.h"
+#include "model/gedreporec.h"
 #include "model/gedsourrec.h"
+#include "model/gedsubmrec.h"
+#include "model/gedsubnrec.h"
 
 using namespace GedAttachmentFlags;
 
@@ -135,15 +139,43 @@ void CGedSourceCitation::CollectAttachments(CGedDocument *document, const CGedPa
 
 // ---- Records ---------------------------------------------------------------
 
-void CGedRec::CollectAttachments(const CGedPath &, CGedMarkerSet &, quint32) const
-{
-}
-
 void CGedIndiRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
 {
     collectMultimedia(multimediaLinks, document, path, set, flags);
     collectNotes(notes, document, path, set, flags);
     collectCitations(citations, document, path, set, flags);
+}
+
+namespace {
+
+// A family's own notes, pictures and sources are the couple's as a
+// person's are the person's: the family's pages mark them like an
+// individual's, not only its attachment tabs list them.
+void collectFamily(const CGedFamRec &family, const CGedPath &path, CGedMarkerSet &set, quint32 flags)
+{
+    collectMultimedia(family.multimediaLinks, family.document, path, set, flags);
+    collectNotes(family.notes, family.document, path, set, flags);
+    collectCitations(family.citations, family.document, path, set, flags);
+}
+
+} // namespace
+
+// Families, repositories, submitters and submissions are told apart here by
+// their type bit rather than by overrides, so their collection stays in this
+// folder with the rest of the page code.
+void CGedRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const
+{
+    if (type & GedRecType::Fam) {
+        collectFamily(*static_cast<const CGedFamRec *>(this), path, set, flags);
+    } else if (type & GedRecType::Repo) {
+        collectNotes(static_cast<const CGedRepoRec *>(this)->notes, document, path, set, flags);
+    } else if (type & GedRecType::Subm) {
+        const auto *submitter = static_cast<const CGedSubmRec *>(this);
+        collectMultimedia(submitter->multimediaLinks, document, path, set, flags);
+        collectNotes(submitter->notes, document, path, set, flags);
+    } else if (type & GedRecType::Subn) {
+        collectNotes(static_cast<const CGedSubnRec *>(this)->notes, document, path, set, flags);
+    }
 }
 
 void CGedNoteRec::CollectAttachments(const CGedPath &path, CGedMarkerSet &set, quint32 flags) const

@@ -269,6 +269,7 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 
 void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (m_header) {
         const QString title = m_header->Title(1);
         CGedPath path;
@@ -401,6 +402,7 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
 
 const CGedReferenceList &CGedDocument::CrossReferences()
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (!referenceList) {
         CGedMarkerSet set;
         set.collectCrossReferences = true;

@@ -212,6 +212,7 @@ void forCollections(CGedDocument *document, const bool (&asked)[3], CCollectionS
 
 void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const bool wanted[] = {notes && !notesPage.built, citations && !citationsPage.built,
                            multimedia && !multimediaPage.built};
     forCollections(this, wanted, [](CGedDocument *document, const CCollection &collection,
@@ -221,6 +222,7 @@ void CGedDocument::BuildCollections(bool notes, bool citations, bool multimedia)
 
 void CGedDocument::CountCollections(bool notes, bool citations, bool multimedia)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const auto open = [](const CCollectionPage &page) { return !page.built && !page.counted; };
     const bool wanted[] = {notes && open(notesPage), citations && open(citationsPage),
                            multimedia && open(multimediaPage)};

@@ -443,6 +443,7 @@ quint32 CGedDocument::RecordLevelRefFlags(bool embeddingAllowed) const
 
 CGedMarkerSet &CGedRec::AttachmentMarkers() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     if (!markersBuilt) {
         markersBuilt = true;
         attachmentMarkers.Reset();

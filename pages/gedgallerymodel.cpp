@@ -130,6 +130,7 @@ const CGedGalleryItem *FindGalleryItem(const CGedGallery &gallery, const QString
 
 const CGedGallery &CGedRec::Gallery() const
 {
+    GED_ASSERT_OWNER_THREAD(document);
     if (!galleryBuilt) {
         galleryBuilt = true;
         gallery = CGedGallery();

@@ -215,6 +215,7 @@ int RemovePageParamCount(CmnHtmlAttributes &list, const QString &key)
 
 bool CGedDocument::ParsePagePath(const QString &path)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (path.isEmpty() || path.at(0) != QLatin1Char('/'))
         return false;
     const QString page = path.mid(1);

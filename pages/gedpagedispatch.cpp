@@ -40,8 +40,9 @@ int ReportNumberParam(const QString &text)
     return digits.match(text).hasMatch() ? -1 : 0;
 }
 
-// One per thread: pages are written on one thread at a time, and a page
-// written elsewhere never waits for this one's storage.
+// One per thread, as the document's threading rule asks of what all
+// documents share: a page written on another thread never waits for this
+// one's storage.
 QString &sparePageText()
 {
     thread_local QString spare;
@@ -177,6 +178,7 @@ QString MissingHeaderError()
 
 QString CGedDocument::RenderPage()
 {
+    GED_ASSERT_OWNER_THREAD(this);
     QString body;
     QString pageTitle;
     QString error;
@@ -294,6 +296,7 @@ QString CGedDocument::RenderPage()
 
 QString CGedDocument::StyleSheetForPath(const QString &path)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     if (path != QLatin1String("/CSS"))
         return QString();
     return BuildStyleSheet();

@@ -25,6 +25,32 @@ bool isPlainAnchorCharacter(QChar c, bool first)
     return (code >= '0' && code <= '9') || code == '-' || code == '.' || code == '_' || code == ':';
 }
 
+// The file's text as a terminal shows it: a control character is a caret
+// and a letter (^T), DEL is ^?. The page can carry neither, and the reader
+// of the file's own lines wants to see where they stand.
+QString caretControls(const QString &text)
+{
+    QString out;
+    bool changed = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        const bool caret = (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F;
+        if (!caret) {
+            if (changed)
+                out += text.at(i);
+            continue;
+        }
+        if (!changed) {
+            changed = true;
+            out = text.left(i);
+            out.reserve(text.size() + 8);
+        }
+        out += QLatin1Char('^');
+        out += QLatin1Char(u == 0x7F ? '?' : char(u + 0x40));
+    }
+    return changed ? out : text;
+}
+
 // The record a value points at in the document, or null.
 CGedRec *pointedRecord(CGedDocument *document, const QString &value)
 {
@@ -59,9 +85,9 @@ void renderInto(QString &out, int start, const CGedNode *node, CGedDocument *doc
                 lines += QLatin1Char('\n');
             // A line without a value ends after its tag, as the file has it.
             if (piece.isEmpty())
-                lines += CmnHtmlEscape(indent + linePrefix);
+                lines += CmnHtmlEscape(caretControls(indent + linePrefix));
             else
-                lines += CmnHtmlEscape(indent + linePrefix + QLatin1Char(' '))
+                lines += CmnHtmlEscape(caretControls(indent + linePrefix + QLatin1Char(' ')))
                          + RenderRawGedcomValue(document, options, piece);
         };
         const int valueLines = node->ValueLineCount();
@@ -124,7 +150,7 @@ QString RenderRawGedcom(const CGedNode *node, CGedDocument *document, RawGedcomO
 
 QString RenderRawGedcomValue(CGedDocument *document, RawGedcomOptions *options, const QString &value)
 {
-    const QString escaped = CmnHtmlEscape(value);
+    const QString escaped = CmnHtmlEscape(caretControls(value));
     if (!options->linkPointers && !options->showReferences)
         return escaped;
     CGedRec *record = pointedRecord(document, value);

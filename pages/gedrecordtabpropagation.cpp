@@ -1,6 +1,7 @@
 // One choice of record tabs given to a line of ancestors or descendants.
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
+#include "model/gedlinewalk.h"
 
 #include <QHash>
 
@@ -21,40 +22,38 @@ public:
 
     int Set(CGedRec *record) const { return record && record->SetRecordTabs(m_mask) ? 1 : 0; }
 
-    int AncestorStep(CGedIndiRec *individual, int depth)
+    int AncestorStep(CGedIndiRec *start, int startDepth)
     {
-        if (!individual || depth >= m_generations || !FirstVisit(m_ancestorDepths, individual, depth))
-            return 0;
-        int changed = Set(individual);
-        if (m_withRelatives) {
-            for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
-                changed += Set(entry.first);
-                changed += Set(OtherPartner(entry.first, individual));
-                for (CGedIndiRec *child : entry.first->Children())
-                    changed += Set(child);
+        int changed = 0;
+        GedWalkAncestors(start, startDepth, [this, &changed](CGedIndiRec *individual, int depth) {
+            if (!Reached(m_ancestorDepths, individual, depth))
+                return false;
+            changed += Set(individual);
+            if (m_withRelatives) {
+                for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
+                    changed += Set(entry.first);
+                    changed += Set(OtherPartner(entry.first, individual));
+                    for (CGedIndiRec *child : entry.first->Children())
+                        changed += Set(child);
+                }
             }
-        }
-        if (CGedFamRec *parents = individual->ComputeParentFamilies()) {
-            changed += AncestorStep(parents->Husband(), depth + 1);
-            changed += AncestorStep(parents->Wife(), depth + 1);
-        }
+            return true;
+        });
         return changed;
     }
 
-    int DescendantStep(CGedIndiRec *individual, int depth)
+    int DescendantStep(CGedIndiRec *start, int startDepth)
     {
-        if (!individual || depth >= m_generations || !FirstVisit(m_descendantDepths, individual, depth))
-            return 0;
         int changed = 0;
-        for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
-            changed += Set(entry.first);
-            if (m_withRelatives)
-                changed += Set(OtherPartner(entry.first, individual));
-            for (CGedIndiRec *child : entry.first->Children()) {
-                changed += Set(child);
-                changed += DescendantStep(child, depth + 1);
-            }
-        }
+        GedWalkDescendants(
+            start, startDepth,
+            [this](CGedIndiRec *individual, int depth) { return Reached(m_descendantDepths, individual, depth); },
+            [this, &changed](CGedFamRec *family, const CGedIndiRec *individual, int) {
+                changed += Set(family);
+                if (m_withRelatives)
+                    changed += Set(OtherPartner(family, individual));
+            },
+            [this, &changed](CGedIndiRec *child) { changed += Set(child); });
         return changed;
     }
 
@@ -72,10 +71,13 @@ private:
         return nullptr;
     }
 
-    // True unless the individual was walked at this depth or a shallower
-    // one, from where its walk reaches at least as far.
-    static bool FirstVisit(Depths &depths, const CGedIndiRec *individual, int depth)
+    // True unless the individual is missing, lies beyond the generations, or
+    // was walked at this depth or a shallower one, from where its walk
+    // reaches at least as far.
+    bool Reached(Depths &depths, const CGedIndiRec *individual, int depth) const
     {
+        if (!individual || depth >= m_generations)
+            return false;
         const auto found = depths.constFind(individual);
         if (found != depths.constEnd() && found.value() <= depth)
             return false;

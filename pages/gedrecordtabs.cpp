@@ -169,7 +169,8 @@ bool CGedIndiRec::HasTab(const QString &tabId) const
         if (BuildChronology().isEmpty())
             return false;
     } else if (tabId == QLatin1String("famchild") || tabId == QLatin1String("pedigree")) {
-        if (!ComputeParentFamilies())
+        // The charts draw an adoptive family where there is no birth family.
+        if (!PrimaryParentFamily())
             return false;
     } else if (tabId == QLatin1String("famspouse")) {
         if (SpouseFamilyLinks().isEmpty())

@@ -73,7 +73,18 @@ while IFS= read -r file; do
   rb=$?
   "$after" export-gedcom "$file" "$work/after.ged" > /dev/null 2>&1
   ra=$?
-  if [ "$rb" != "$ra" ] || ! cmp -s "$work/before.ged" "$work/after.ged"; then
+  # Two runs that fail alike and write nothing agree (a file that cannot be
+  # read has no export).
+  if [ "$rb" != "$ra" ]; then
+    same=0
+  elif [ ! -e "$work/before.ged" ] && [ ! -e "$work/after.ged" ]; then
+    same=1
+  elif cmp -s "$work/before.ged" "$work/after.ged"; then
+    same=1
+  else
+    same=0
+  fi
+  if [ "$same" = 0 ]; then
     echo "export-gedcom differs: $file"
     failed=1
   fi

@@ -16,6 +16,10 @@ void CReport::Serialize(const CCmnSettingsAccessor &accessor, const CReport &def
     accessor.SerializeInt(QStringLiteral("descendantnumbering"), &descendantNumbering, defaults.descendantNumbering);
     accessor.SerializeInt(QStringLiteral("othernumbering"), &otherNumbering, defaults.otherNumbering);
     accessor.SerializeInt(QStringLiteral("ngens"), &generations, defaults.generations);
+    // Every generation of a line thousands deep, each person with an
+    // ancestor number of thousands of digits, would not fit in memory.
+    if (accessor.IsLoading())
+        generations = qBound(int(MinGenerations), generations, int(MaxGenerations));
     accessor.SerializeInt(QStringLiteral("narrativekind"), &narrativeKind, defaults.narrativeKind);
     accessor.SerializeBool(QStringLiteral("narrativeincludesspouseinfo"), &narrativeIncludesSpouseInfo,
                            defaults.narrativeIncludesSpouseInfo);
@@ -155,8 +159,10 @@ QList<CReport> SampleReports()
         CReport report;
         report.id = QLatin1String(row.id);
         report.title = QLatin1String(row.title);
-        // The two without a subject keep the title their type gives.
-        report.autoTitle = report.id.isEmpty();
+        // Every title is the sample's own: with "Auto title" on, the report
+        // dialog would replace the titles of the two without a subject by
+        // the plain names of their types at its first OK.
+        report.autoTitle = false;
         report.includeOnMenu = true;
         report.type = row.type;
         report.ordering = CReport::OrderAutomatic;

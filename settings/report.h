@@ -38,10 +38,14 @@ public:
     enum { NarrativeNone = 0, NarrativeCompact = 1, NarrativeNormal = 2, NarrativeAll = 3 };
     // Footnote placement ("footnoteskind").
     enum { FootnotesNone = 0, FootnotesPerIndividual = 1, FootnotesCombined = 2 };
+    // The generations a report covers ("ngens").
+    enum { MinGenerations = 1, MaxGenerations = 99 };
 
     // Every one of the thirty keys, in this order, whatever its value; the
     // subject's name is neither read nor written. A missing key takes the
-    // defaults record's value; a stored empty text stays empty.
+    // defaults record's value; a stored empty text stays empty; a stored
+    // "ngens" outside MinGenerations to MaxGenerations reads as the nearer
+    // of the two.
     void Serialize(const CCmnSettingsAccessor &accessor, const CReport &defaults);
 
     bool operator==(const CReport &other) const;
@@ -60,7 +64,7 @@ public:
     int ancestorNumbering = AncestorNumberingAhnentafel;   // "ancestornumbering"
     int descendantNumbering = DescendantNumberingRegister; // "descendantnumbering"
     int otherNumbering = OtherNumberingNone;         // "othernumbering"
-    // The subject counts as generation 1; 1 to 99.
+    // The subject counts as generation 1; MinGenerations to MaxGenerations.
     int generations = 4;                             // "ngens"
     int narrativeKind = NarrativeNormal;             // "narrativekind"
     bool narrativeIncludesSpouseInfo = true;         // "narrativeincludesspouseinfo"

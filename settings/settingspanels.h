@@ -2,8 +2,8 @@
 // The settings stacks the document holds (home-page entries, reports) are
 // plain data here, but each element must still make the panel that edits
 // its record, and panels are widgets of the top layer. The top layer fills
-// this table once at start-up (RegisterSettingsPanels in app/); an element
-// asks it for its panel. Unfilled, an element makes no panel.
+// this table once at start-up (RtmRegisterSettingsPanels in app/rtmmain.h);
+// an element asks it for its panel. Unfilled, an element makes no panel.
 class CCmnPanel;
 class CMainMenuItemStackElt;
 class CReportStackElt;

@@ -267,8 +267,13 @@ void CCmnMainWindowEx::SetCurrentFile(const QString &path, const QString &title)
             setWindowFilePath(QString());
             setWindowTitle(productName());
         } else {
-            // The platform shows the file's name.
+            // The platform shows the file's name. Clearing the title blanks
+            // what the platform shows, and Qt sets it from the path only when
+            // the path changes: the same file opened again needs the path set
+            // afresh.
             setWindowTitle(QString());
+            if (windowFilePath() == name)
+                setWindowFilePath(QString());
             setWindowFilePath(name);
         }
     }

@@ -96,8 +96,16 @@ public:
 
     // ---- Recent files ("mainwindow/mru", newest first) -------------------
     QString MostRecentFile() const;
+    // Also forgets an open choice used before (the file is now the newest).
     void AddToRecentFiles(const QString &path);
     void UpdateRecentFileActions();
+    // An extra open choice (the built-in sample, say) that opened the
+    // document the user has now: it stands as what was used most recently
+    // until a file is added to the recent files ("mainwindow/mruchoice",
+    // the choice text). A derived window calls it once the choice opened.
+    void SetMostRecentChoice(const QAction *action);
+    // That choice's action; null when a file was opened since, or never.
+    QAction *MostRecentChoice() const;
 
     // ---- About box and update notice -------------------------------------
     QString AboutTitle() const;

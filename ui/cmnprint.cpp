@@ -1,7 +1,9 @@
 #include "ui/cmnprint.h"
 
+#include "ui/cmnpagerecorder.h"
 #include "ui/cmnwidgethelpers.h"
 
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
@@ -19,6 +21,12 @@ CmnPrintPreviewAnswerer &previewAnswerer()
     return answerer;
 }
 
+CmnPageSetupDialogAnswerer &pageSetupAnswerer()
+{
+    static CmnPageSetupDialogAnswerer answerer;
+    return answerer;
+}
+
 } // namespace
 
 CCmnPrinter::CCmnPrinter(PrinterMode mode) : QPrinter(mode) {}
@@ -26,6 +34,32 @@ CCmnPrinter::CCmnPrinter(PrinterMode mode) : QPrinter(mode) {}
 CCmnPrinter::CCmnPrinter(const QPrinterInfo &printer, PrinterMode mode) : QPrinter(printer, mode) {}
 
 CCmnPrinter::~CCmnPrinter() = default;
+
+void CCmnPrinter::SetPreviewMode(bool on)
+{
+    if (on && !m_recorder)
+        m_recorder = std::make_unique<CCmnPageRecorderEngine>();
+    m_previewMode = on;
+}
+
+QList<const QPicture *> CCmnPrinter::PreviewPages() const
+{
+    return m_recorder ? m_recorder->Pages() : QList<const QPicture *>();
+}
+
+QPaintEngine *CCmnPrinter::paintEngine() const
+{
+    if (m_previewMode)
+        return m_recorder.get();
+    return QPrinter::paintEngine();
+}
+
+bool CCmnPrinter::newPage()
+{
+    if (m_previewMode)
+        return m_recorder->isActive() && m_recorder->NewPage();
+    return QPrinter::newPage();
+}
 
 CCmnPrintDialog::CCmnPrintDialog(QPrinter *printer, QWidget *parent) : QPrintDialog(printer, parent)
 {
@@ -89,4 +123,19 @@ void CmnSetPrintDialogAnswerer(CmnPrintDialogAnswerer answerer)
 void CmnSetPrintPreviewAnswerer(CmnPrintPreviewAnswerer answerer)
 {
     previewAnswerer() = std::move(answerer);
+}
+
+int CmnExecPageSetupDialog(QPageSetupDialog &dialog)
+{
+    if (pageSetupAnswerer()) {
+        const int result = pageSetupAnswerer()(dialog);
+        dialog.setResult(result);
+        return result;
+    }
+    return dialog.exec();
+}
+
+void CmnSetPageSetupDialogAnswerer(CmnPageSetupDialogAnswerer answerer)
+{
+    pageSetupAnswerer() = std::move(answerer);
 }

@@ -9,17 +9,42 @@
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 
+class CCmnPageRecorderEngine;
+class QPageSetupDialog;
+class QPicture;
 class QPrintPreviewDialog;
 class QPrinterInfo;
 
 // The printer object every print path creates; who creates it deletes it.
+//
+// In preview mode whatever is painted on the printer is recorded, one
+// picture per page, with the printer's own paper, page rectangle and
+// resolution; nothing is written or sent to a printer. Qt 5 has no public
+// preview mode (and QPrinter::setEngines would delete the printer's own
+// engine and its settings with it), so the printer hands a recording engine
+// to painters itself while the mode is on.
 class CCmnPrinter : public QPrinter
 {
 public:
     explicit CCmnPrinter(PrinterMode mode = ScreenResolution);
     CCmnPrinter(const QPrinterInfo &printer, PrinterMode mode);
     ~CCmnPrinter() override;
+
+    // Switch on before a paint pass and off after it; the pages of the pass
+    // stay available until the next pass or the printer's end.
+    void SetPreviewMode(bool on);
+    bool IsPreviewMode() const { return m_previewMode; }
+    // The pages the last preview pass recorded, owned by the printer.
+    QList<const QPicture *> PreviewPages() const;
+
+    QPaintEngine *paintEngine() const override;
+    bool newPage() override;
+
+private:
+    std::unique_ptr<CCmnPageRecorderEngine> m_recorder;
+    bool m_previewMode = false;
 };
 
 // The platform print dialog; stamps the printer with the product name as its
@@ -56,3 +81,10 @@ using CmnPrintDialogAnswerer = std::function<int(QPrintDialog &dialog)>;
 void CmnSetPrintDialogAnswerer(CmnPrintDialogAnswerer answerer = CmnPrintDialogAnswerer());
 using CmnPrintPreviewAnswerer = std::function<int(QPrintPreviewDialog &dialog)>;
 void CmnSetPrintPreviewAnswerer(CmnPrintPreviewAnswerer answerer = CmnPrintPreviewAnswerer());
+
+// Runs Qt's page set-up dialog modally, or hands it to its test seam, which
+// works as the print dialog's: the answerer may change the dialog's printer
+// and returns the dialog result.
+int CmnExecPageSetupDialog(QPageSetupDialog &dialog);
+using CmnPageSetupDialogAnswerer = std::function<int(QPageSetupDialog &dialog)>;
+void CmnSetPageSetupDialogAnswerer(CmnPageSetupDialogAnswerer answerer = CmnPageSetupDialogAnswerer());

@@ -10,6 +10,7 @@
 namespace {
 
 const char kRecentFilesKey[] = "mainwindow/mru";
+const char kRecentChoiceKey[] = "mainwindow/mruchoice";
 
 QStringList storedRecentFiles()
 {
@@ -33,8 +34,32 @@ void CCmnMainWindowEx::AddToRecentFiles(const QString &path)
     files.prepend(path);
     while (files.size() > RecentFileCount)
         files.removeLast();
-    QSettings().setValue(QLatin1String(kRecentFilesKey), files);
+    QSettings settings;
+    settings.setValue(QLatin1String(kRecentFilesKey), files);
+    settings.remove(QLatin1String(kRecentChoiceKey));
     UpdateRecentFileActions();
+}
+
+void CCmnMainWindowEx::SetMostRecentChoice(const QAction *action)
+{
+    for (const CmnExtraOpenAction &entry : m_extraOpenActions) {
+        if (action && entry.action == action && !entry.choiceText.isEmpty()) {
+            QSettings().setValue(QLatin1String(kRecentChoiceKey), entry.choiceText);
+            return;
+        }
+    }
+}
+
+QAction *CCmnMainWindowEx::MostRecentChoice() const
+{
+    const QString text = QSettings().value(QLatin1String(kRecentChoiceKey)).toString();
+    if (text.isEmpty())
+        return nullptr;
+    for (const CmnExtraOpenAction &entry : m_extraOpenActions) {
+        if (entry.choiceText == text)
+            return entry.action;
+    }
+    return nullptr;
 }
 
 void CCmnMainWindowEx::UpdateRecentFileActions()

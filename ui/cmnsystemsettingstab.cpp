@@ -20,29 +20,33 @@ CCmnSystemSettingsTab::CCmnSystemSettingsTab(CCmnSystemSettings *settings, QWidg
 void CCmnSystemSettingsTab::CreateControls()
 {
     m_grid = new QGridLayout;
+    int row = 0;
+    AddControls(m_grid, row);
+    m_layout->addLayout(m_grid);
+    m_layout->addStretch(1);
+    FinishLayout();
+}
 
+void CCmnSystemSettingsTab::AddControls(QGridLayout *grid, int &row)
+{
     m_dateFormatLabel = new CCmnLabel(QStringLiteral("Date format:"));
     m_dateFormatCombo = CmnCreateDateFormatComboBox(CmnDateInputPatterns(), true, false, CCmnDate::Today(), this);
     m_dateFormatLabel->setBuddy(m_dateFormatCombo);
     SetWhatsThis(m_dateFormatCombo, QStringLiteral("DateFormat"));
-    m_grid->addWidget(m_dateFormatLabel, 0, 0);
-    m_grid->addWidget(m_dateFormatCombo, 0, 1);
+    grid->addWidget(m_dateFormatLabel, row, 0);
+    grid->addWidget(m_dateFormatCombo, row++, 1);
 
     m_unitLabel = new CCmnLabel(QStringLiteral("Measurement units:"));
     m_unitCombo = CmnCreateUnitComboBox(nullptr, 0, QString(), this);
     m_unitLabel->setBuddy(m_unitCombo);
     SetWhatsThis(m_unitCombo, QStringLiteral("MeasurementUnit"));
-    m_grid->addWidget(m_unitLabel, 1, 0);
-    m_grid->addWidget(m_unitCombo, 1, 1);
+    grid->addWidget(m_unitLabel, row, 0);
+    grid->addWidget(m_unitCombo, row++, 1);
 
     m_resetButton = new CCmnPushButton(QStringLiteral("Reset \"Don't Ask Again\" Prompts"));
     SetWhatsThis(m_resetButton, QStringLiteral("ResetMessagePrompts"));
     connect(m_resetButton, &QAbstractButton::clicked, this, &CCmnSystemSettingsTab::Slot_clicked_ResetMessagePrompts);
-    m_grid->addWidget(m_resetButton, 2, 1);
-
-    m_layout->addLayout(m_grid);
-    m_layout->addStretch(1);
-    FinishLayout();
+    grid->addWidget(m_resetButton, row++, 1);
 }
 
 bool CCmnSystemSettingsTab::Transfer(CCmnTransferContext &context)

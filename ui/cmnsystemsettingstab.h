@@ -18,6 +18,9 @@ public:
     explicit CCmnSystemSettingsTab(CCmnSystemSettings *settings, QWidget *parent = nullptr);
 
     void CreateControls() override;
+    // The three rows of this page, from the given grid row on; the row
+    // counter ends after them. A derived page adds its own rows below.
+    void AddControls(QGridLayout *grid, int &row);
     bool Transfer(CCmnTransferContext &context) override;
 
     CCmnComboBox *DateFormatComboBox() const { return m_dateFormatCombo; }

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -245,7 +246,8 @@ bool CCmnTransferContext::TransferSpinBox(int &value, QSpinBox *spinBox)
 {
     if (IsLoading()) {
         spinBox->setValue(value);
-        rememberLoad(spinBox, value, QString::number(spinBox->value()));
+        // A number beyond the range comes back as the box shows it, clamped.
+        rememberLoad(spinBox, spinBox->value(), QString::number(spinBox->value()));
         return true;
     }
     QVariant loaded;
@@ -271,7 +273,10 @@ bool CCmnTransferContext::TransferDoubleSpinBox(double &value, QDoubleSpinBox *s
         if (decimals >= 0)
             spinBox->setDecimals(decimals);
         spinBox->setValue(value);
-        rememberLoad(spinBox, value, exactText(spinBox->value()));
+        // More decimals than the box shows are kept; a number beyond the
+        // range comes back clamped.
+        const bool inRange = value >= spinBox->minimum() && value <= spinBox->maximum();
+        rememberLoad(spinBox, inRange ? value : spinBox->value(), exactText(spinBox->value()));
         return true;
     }
     QVariant loaded;
@@ -279,16 +284,28 @@ bool CCmnTransferContext::TransferDoubleSpinBox(double &value, QDoubleSpinBox *s
     return true;
 }
 
+// The box's text as it is stored: such texts go into CSS ("12.5em"), so the
+// number keeps its decimal point where the box shows the user's decimal comma.
+static QString storedSpinBoxText(const QDoubleSpinBox *spinBox)
+{
+    return spinBox->prefix() + QString::number(spinBox->value(), 'f', spinBox->decimals()) + spinBox->suffix();
+}
+
 bool CCmnTransferContext::TransferDoubleSpinBoxText(QString &value, QDoubleSpinBox *spinBox)
 {
     if (IsLoading()) {
         const QString number = value.left(qMax(0, value.size() - spinBox->suffix().size()));
-        spinBox->setValue(number.trimmed().toDouble());
-        rememberLoad(spinBox, value, spinBox->text());
+        bool isNumber = false;
+        const double read = number.trimmed().toDouble(&isNumber);
+        spinBox->setValue(read);
+        // A number beyond the range comes back as the box shows it, clamped;
+        // any other text (more decimals, no number at all) as it was.
+        const bool clamped = isNumber && (read < spinBox->minimum() || read > spinBox->maximum());
+        rememberLoad(spinBox, clamped ? storedSpinBoxText(spinBox) : value, spinBox->text());
         return true;
     }
     QVariant loaded;
-    value = untouched(spinBox, spinBox->text(), &loaded) ? loaded.toString() : spinBox->text();
+    value = untouched(spinBox, spinBox->text(), &loaded) ? loaded.toString() : storedSpinBoxText(spinBox);
     return true;
 }
 
@@ -557,21 +574,23 @@ bool CCmnTransferContext::TransferReal(double &value, QLineEdit *edit, int flags
     }
 
     QVariant loaded;
-    if (untouched(edit, edit->text(), &loaded)) {
-        value = loaded.toDouble();
-    } else {
-        bool ok = false;
-        const double read = edit->text().trimmed().toDouble(&ok);
-        if (!ok) {
-            if (!(flags & Required) || Relaxed(flags)) {
-                value = defaultValue;
-                return true;
-            }
-            return FailLineEdit(QStringLiteral("A value is required here"),
-                                QStringLiteral("A value is required in the '%1' box"), label, QString(), edit);
+    bool ok = true;
+    double read = 0;
+    if (untouched(edit, edit->text(), &loaded))
+        read = loaded.toDouble();
+    else
+        read = edit->text().trimmed().toDouble(&ok);
+    // "nan", "inf" and "-inf" parse, but they are no amount any field asks
+    // for, and no limit check would stop them.
+    if (!ok || !std::isfinite(read)) {
+        if (!(flags & Required) || Relaxed(flags)) {
+            value = defaultValue;
+            return true;
         }
-        value = read;
+        return FailLineEdit(QStringLiteral("A value is required here"),
+                            QStringLiteral("A value is required in the '%1' box"), label, QString(), edit);
     }
+    value = read;
     if (Relaxed(flags))
         return true;
     if ((maximum > minimum || (flags & CheckMinimum)) && value < minimum) {

@@ -9,8 +9,9 @@
 //
 // A control the user did not touch gives back the value it was loaded with,
 // exactly, even where the control cannot show that value (more decimals than
-// a spin box has, a combo box without a row for it, a number beyond a spin
-// box's range): opening a dialog and pressing OK never changes a setting.
+// a spin box has, a combo box without a row for it): opening a dialog and
+// pressing OK never changes a setting. The one exception is a number beyond
+// a spin box's range, which is shown and given back clamped to that range.
 #include <QChar>
 #include <QString>
 
@@ -73,7 +74,8 @@ public:
     bool TransferSlider(int &value, QAbstractSlider *slider);
     // Decimals of 0 or more are given to the spin box before it is loaded.
     bool TransferDoubleSpinBox(double &value, QDoubleSpinBox *spinBox, int decimals = -1);
-    // The spin box's whole text, suffix included.
+    // The spin box's whole text, suffix included, its number always written
+    // with a decimal point (the text goes into CSS).
     bool TransferDoubleSpinBoxText(QString &value, QDoubleSpinBox *spinBox);
     // By index, or by item data with ByData.
     bool TransferComboBox(int &value, QComboBox *combo, int flags = 0);

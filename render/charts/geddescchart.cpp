@@ -248,7 +248,7 @@ QString CGedDocument::BuildDescendantChart(quint32 refFlags, const CGedRenderCon
         }
 
         if (entry.generation == 0) {
-            const CGedFamRec *parents = individual->ComputeParentFamilies();
+            const CGedFamRec *parents = individual->PrimaryParentFamily();
             const CGedIndiRec *parent = parents ? parents->Husband() : nullptr;
             if (!parent && parents)
                 parent = parents->Wife();

@@ -138,9 +138,9 @@ QString CGedDocument::BuildFamilyChart(quint32 refFlags, const CGedRenderContext
 
     // Arrows: up to the partners' own parents, sideways between the
     // navigating person's marriages, down to the children's families.
-    if (husband && husband->ComputeParentFamilies())
+    if (husband && husband->PrimaryParentFamily())
         html += BuildFamilyChartUpLink(husband, husbandBox);
-    if (wife && wife->ComputeParentFamilies())
+    if (wife && wife->PrimaryParentFamily())
         html += BuildFamilyChartUpLink(wife, wifeBox);
     if (count > 1 && navigating && navigating->HasTab(QStringLiteral("famspouse"))) {
         if (index < count - 1) {

@@ -90,10 +90,11 @@ QString burialLead(const CGedEventDetail *burial)
     return burial->tag == QLatin1String("CREM") ? QStringLiteral("was cremated") : QStringLiteral("was buried");
 }
 
-// The death event of the compact form: the dated death, else the first
-// death recorded at all, so a death known without details still reads
-// "d. details unknown".
-const CGedEventDetail *compactDeathEvent(const CGedIndiRec &person, const CGedEventDetail *datedDeath)
+// The death event told: the dated death, else the first death recorded at
+// all, so a death known without a date is told where it happened ("died in
+// Leeds"), a death known without details still reads "d. details unknown"
+// in the compact form, and a burial never makes a recorded death unknown.
+const CGedEventDetail *toldDeathEvent(const CGedIndiRec &person, const CGedEventDetail *datedDeath)
 {
     if (datedDeath)
         return datedDeath;
@@ -127,7 +128,11 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
     const bool allNames = flags & (Everything | AllNames);
     for (const CGedPersonalName &name : names) {
         NameEntry entry;
-        entry.text = CmnHtmlEscape(name.FullName(forenameStyle, surnameStyle));
+        // An empty NAME names no one: the person is unnamed, as everywhere.
+        QString fullName = name.FullName(forenameStyle, surnameStyle);
+        if (fullName.isEmpty())
+            fullName = QStringLiteral("Unnamed Person");
+        entry.text = CmnHtmlEscape(fullName);
         if (!(flags & PlainNames))
             entry.text = RecordReferenceText(flags, this, entry.text);
         if (ctx.markers) {
@@ -154,8 +159,9 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
     const QList<const CGedEventDetail *> &facts = SortedFacts();
     const CGedEventDetail *birthEvent = nullptr;
     const CGedDateValue birthDate = LifeStartDate(false, &birthEvent);
-    const CGedEventDetail *deathEvent = nullptr;
-    const CGedDateValue deathDate = LifeEndDate(true, &deathEvent);
+    const CGedEventDetail *datedDeath = nullptr;
+    const CGedDateValue deathDate = LifeEndDate(true, &datedDeath);
+    const CGedEventDetail *deathEvent = toldDeathEvent(*this, datedDeath);
     const CGedFamRec *naturalFamily = ComputeParentFamilies();
 
     const QString nameSpan = HtmlClassSpan(QStringLiteral("c-nar-indi"), (flags & ForenameOnly)
@@ -165,7 +171,7 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
 
     if (flags & Compact) {
         QString p = nameSpan;
-        const CGedEventDetail *death = compactDeathEvent(*this, deathEvent);
+        const CGedEventDetail *death = deathEvent;
         if (birthEvent || death)
             p += QLatin1Char(',');
         // Date, marks, then address and place, then marks again.
@@ -290,7 +296,10 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
     // The first paragraph.
     if (flags & (FirstParagraph | Everything)) {
         QString p = nameSpan;
-        if (flags & ReferenceForm)
+        // The bracketed kind link follows the name once: a name written as
+        // a reference in that form ends in it already.
+        const bool nameIsReference = !(flags & (PlainNames | ForenameOnly));
+        if ((flags & ReferenceForm) && !nameIsReference)
             AppendWithSpace(p, RenderReference(4, 2, QString(), QString(), CmnHtmlAttributes(), CmnHtmlAttributes()));
         if (everything || ((flags & Birth) && (flags & Parents))) {
             if (!birthClause.isEmpty() && !parentsClause.isEmpty()) {
@@ -369,7 +378,7 @@ QStringList &CGedIndiRec::BuildNarrative(QStringList &result, quint32 narrativeF
     }
 
     if (flags & (Events | Everything))
-        result.append(BuildFactSentences(flags, ctx, *this, birthEvent, deathEvent, subject));
+        result.append(BuildFactSentences(flags, ctx, *this, birthEvent, datedDeath, subject));
 
     result += NarrativeRecordParagraphs(rowsContext, *this, refFlags);
 

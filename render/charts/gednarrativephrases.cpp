@@ -389,14 +389,14 @@ QString BuildChildrenSentences(quint32 narrativeFlags, const CGedRenderContext &
         }
         const CGedEventDetail *birth = nullptr;
         child->LifeStartDate(false, &birth);
-        if (birth) {
-            QString rows;
+        QString rows;
+        if (birth)
             AppendWithSpace(piece, NarrativeEventClause(narrativeFlags, context,
                                                         CmnHtmlEscape(BirthVerbPhrase(birth->tag, false)), *birth,
                                                         &rows));
-            piece += QLatin1Char('.');
-            AppendWithSpace(piece, rows);
-        }
+        // A child told without a birth is still a sentence of its own.
+        piece += QLatin1Char('.');
+        AppendWithSpace(piece, rows);
         AppendWithSpace(result, piece);
     }
     return result;

@@ -71,16 +71,16 @@ QStringList NarrativeRecordParagraphs(const CGedRenderContext &context, const CG
     return paragraphs;
 }
 
+// Sentences tidy what a table shows as written: no final period to double
+// the sentence's own, no ", ," left by an empty place part.
 QString NarrativeAddressLine(const CGedAddress &address)
 {
-    if (address.addr && !address.addr->value.isEmpty())
-        return address.addr->value.first().trimmed();
-    return address.adr1 ? address.adr1->value : QString();
+    return address.FirstLine().trimmed();
 }
 
 QString NarrativePlaceName(const CGedPlace &place)
 {
-    return place.name;
+    return place.NormalizedName();
 }
 
 QString NarrativeDateHtml(const CGedDateValue &date, const CGedDocument *document)

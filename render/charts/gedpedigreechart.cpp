@@ -15,13 +15,13 @@ const QSizeF kNavigation(2.5, 2.5);
 
 const CGedIndiRec *father(const CGedIndiRec *person)
 {
-    const CGedFamRec *parents = person ? person->ComputeParentFamilies() : nullptr;
+    const CGedFamRec *parents = person ? person->PrimaryParentFamily() : nullptr;
     return parents ? parents->Husband() : nullptr;
 }
 
 const CGedIndiRec *mother(const CGedIndiRec *person)
 {
-    const CGedFamRec *parents = person ? person->ComputeParentFamilies() : nullptr;
+    const CGedFamRec *parents = person ? person->PrimaryParentFamily() : nullptr;
     return parents ? parents->Wife() : nullptr;
 }
 
@@ -41,7 +41,7 @@ bool followPath(const QString &path, const CGedFamRec *start, const CGedIndiRec 
             reached = family->Wife();
         else
             return false;
-        family = reached ? reached->ComputeParentFamilies() : nullptr;
+        family = reached ? reached->PrimaryParentFamily() : nullptr;
         if (!family)
             return false;
     }
@@ -165,7 +165,7 @@ QString CGedDocument::BuildPedigreeChart(quint32 refFlags, const CGedRenderConte
     }
 
     for (int i = 0; i < 8; ++i) {
-        const CGedFamRec *ancestorParents = p[i] ? p[i]->ComputeParentFamilies() : nullptr;
+        const CGedFamRec *ancestorParents = p[i] ? p[i]->PrimaryParentFamily() : nullptr;
         if (ancestorParents && (ancestorParents->Husband() || ancestorParents->Wife())) {
             html += RenderPedigreeLinkBox(
                 p[i], QRectF(pBox[i].right(), pBox[i].top(), kNavigation.width(), pBox[i].height()));

@@ -4,6 +4,7 @@
 #include "render/indexes/gedindexrender.h"
 
 #include "foundation/cmnhtml.h"
+#include "foundation/cmndatedisplay.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
 #include "model/gedindex.h"
@@ -337,6 +338,10 @@ QString CGedIndexPage::RenderNavBar(CGedDocument *document, const QStringList &t
     QString bar;
     for (int i = 0; i < titles.size(); ++i) {
         QString item = titles.at(i);
+        // A level without a caption (the places' no-value entry) leaves no
+        // separator standing alone.
+        if (item.isEmpty())
+            continue;
         if (i + 1 < titles.size()) {
             CmnHtmlAttributes params = document->pageParams;
             const QString token = tokens.value(i);
@@ -385,19 +390,35 @@ QString HtmlSpace()
     return CmnHtmlEscape(QStringLiteral(" "));
 }
 
+namespace {
+
+// Years before year 1 keep their era: the group of -1100 to -1091 reads
+// "1100-1091 BC", never "-1100s".
+QString beforeChristSpan(int firstYear, int span)
+{
+    return QStringLiteral("%1-%2 ").arg(CmnIntToText(-firstYear), CmnIntToText(-(firstYear + span - 1)))
+           + QLatin1String(CmnBeforeChristWord);
+}
+
+} // namespace
+
 QString HtmlCenturyCell(int firstYear)
 {
     return HtmlClassSpan(QStringLiteral("c-ic-c"),
-                         CmnHtmlNobr(CmnHtmlEscape(CmnIntToText(firstYear) + QStringLiteral("-99"))));
+                         CmnHtmlNobr(CmnHtmlEscape(firstYear < 0 ? beforeChristSpan(firstYear, 100)
+                                                                 : CmnIntToText(firstYear) + QStringLiteral("-99"))));
 }
 
 QString HtmlDecadeCell(int firstYear)
 {
     return HtmlClassSpan(QStringLiteral("c-ic-d"),
-                         CmnHtmlNobr(CmnHtmlEscape(CmnIntToText(firstYear) + QLatin1Char('s'))));
+                         CmnHtmlNobr(CmnHtmlEscape(firstYear < 0 ? beforeChristSpan(firstYear, 10)
+                                                                 : CmnIntToText(firstYear) + QLatin1Char('s'))));
 }
 
 QString HtmlYearCell(int firstYear)
 {
-    return HtmlClassSpan(QStringLiteral("c-ic-y"), CmnHtmlEscape(CmnIntToText(firstYear)));
+    // A B.C. year keeps its era (44 BC), not a minus sign.
+    return HtmlClassSpan(QStringLiteral("c-ic-y"),
+                         CmnHtmlEscape(firstYear < 0 ? CmnProseYearText(firstYear, false) : CmnIntToText(firstYear)));
 }

@@ -51,6 +51,7 @@ CIndexSlot<CGedStringIndex> stringSlot(CGedDocument *document, const QString &id
 
 CGedDateIndex *CGedDocument::DateIndex(const CMainMenuItem &item)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const CIndexSlot<CGedDateIndex> found = dateSlot(this, item.id);
     if (!found.slot)
         return nullptr;
@@ -66,6 +67,7 @@ CGedDateIndex *CGedDocument::DateIndex(const CMainMenuItem &item)
 
 CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const CIndexSlot<CGedStringIndex> found = stringSlot(this, item.id);
     if (!found.slot)
         return nullptr;
@@ -85,6 +87,7 @@ CGedStringIndex *CGedDocument::StringIndex(const CMainMenuItem &item)
 
 bool CGedDocument::IndexFigures(const CMainMenuItem &item, QString *title, CGedIndexCount *count)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     const CIndexSlot<CGedDateIndex> date = dateSlot(this, item.id);
     const CIndexSlot<CGedStringIndex> string = stringSlot(this, item.id);
     const CGedIndex *built = date.slot ? static_cast<const CGedIndex *>(date.slot->get())

@@ -501,6 +501,7 @@ bool CGedSummaryRow::operator<(const CGedSummaryRow &other) const
 
 const QList<CGedIndiRec *> &CGedDocument::SummaryList(int kind)
 {
+    GED_ASSERT_OWNER_THREAD(this);
     static const QList<CGedIndiRec *> none;
     if (kind < 0 || kind >= GedSummaryKind::Count)
         return none;
@@ -576,7 +577,10 @@ QString CGedDocument::HtmlIndiSummary(const CMainMenuItem &item)
         return RenderPageShell(heading, QString(), QString(), body);
     }
 
-    const int requested = qMax(readInt(pageParams, QStringLiteral("col")) + 1, 1);
+    // An address typed by hand may hold any int: the column after it is
+    // counted without overflow, and stays an int.
+    const int requested = int(qBound(qint64(1), qint64(readInt(pageParams, QStringLiteral("col"))) + 1,
+                                     qint64(std::numeric_limits<int>::max())));
     const bool reversed = settings.hasReverseOrderSorting && readInt(pageParams, QStringLiteral("rev")) != 0;
     const QVector<CColumn> columns = summaryColumns(settings, filter, Settings().miscStyles);
     const int sorted = qMin(requested, int(columns.size()) - 1);

@@ -22,7 +22,7 @@ QString CGedFamRec::RenderPedigreeTab(quint32 refFlags, CGedRenderContext contex
 
 QString CGedIndiRec::RenderPedigreeTab(quint32 refFlags, CGedRenderContext context) const
 {
-    return document->BuildPedigreeChart(refFlags, context, this, ComputeParentFamilies(),
+    return document->BuildPedigreeChart(refFlags, context, this, PrimaryParentFamily(),
                                         document->Settings().pedChartSettings);
 }
 
@@ -35,7 +35,7 @@ QString CGedFamRec::RenderFamilyChartTab(quint32 refFlags, CGedRenderContext con
 
 QString CGedIndiRec::RenderFamilyChartAsChild(quint32 refFlags, CGedRenderContext context) const
 {
-    const CGedFamRec *parents = ComputeParentFamilies();
+    const CGedFamRec *parents = PrimaryParentFamily();
     if (!parents)
         return QString();
     return document->BuildFamilyChart(refFlags, context, this, nullptr, QList<const CGedFamRec *>{parents},

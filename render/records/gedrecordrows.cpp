@@ -277,10 +277,17 @@ void CGedNoteRec::BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRend
                 out.TagForm() ? context.JoinValueLines(text, false)
                               : context.FormatMultiLineValue(text, context.flags & NoteSentences));
     }
-    out.Value("RIN", "Automated Record ID", recordId);
-    out.UserReferences(userReferences);
+    // Told in running text or a footnote, where rows have no labels, a note
+    // is its text: its record number, references and change date would
+    // stand there as bare numbers and dates. Tables label them.
+    const bool textOnly = !out.TagForm() && !(context.flags & Labelled);
+    if (!textOnly) {
+        out.Value("RIN", "Automated Record ID", recordId);
+        out.UserReferences(userReferences);
+    }
     out.RecordCitations(citations);
-    out.ChangeDate(changeDate);
+    if (!textOnly)
+        out.ChangeDate(changeDate);
     out.Finish();
 }
 
@@ -301,6 +308,15 @@ void CGedObjeRec::BuildFieldRows(CGedFieldRows &rows, quint32 refFlags, CGedRend
                 out.TagRow(QStringLiteral("FILE.FORM.TYPE"), *file.medium);
             if (file.title)
                 out.TagRow(QStringLiteral("FILE.TITL"), *file.title);
+        }
+    } else if ((context.flags & PictureOnly) && out.HasMarks() && !files.isEmpty()) {
+        // In a footnote the object is its pictures: the record's marks go
+        // with the first, never to a "See Footnote" row inside the very
+        // footnote they would lead to.
+        CGedMarkerList recordMarks = out.TakeMarks();
+        for (const CGedMultimediaFile &file : files) {
+            out.Append(file.BuildFieldRows(context, recordMarks));
+            recordMarks = CGedMarkerList();
         }
     } else {
         // The file renderer decides itself what AttachmentsOnly leaves of a

@@ -133,15 +133,240 @@ def save_png(img, path):
     img.save(path, "PNG", optimize=True)
 
 
+# Tool-button drawings: each is drawn on a 96 by 96 grid at four times the
+# size asked for and scaled down, which smooths the edges the same way on
+# every run.
+TB_GRID = 96
+TB_SCALE = 4
+INK = (50, 50, 50, 255)
+PAPER = (255, 255, 255, 255)
+SHADE = (205, 210, 220, 255)
+TEXT_LINE = (150, 160, 175, 255)
+GO = (40, 140, 60, 255)
+ACCENT = (40, 90, 200, 255)
+PDF_RED = (200, 30, 30, 255)
+GLASS = (210, 230, 250, 255)
+
+
+class ToolCanvas:
+    """Drawing calls in grid units on the oversized image."""
+
+    def __init__(self, px):
+        self.size = px * TB_SCALE
+        self.k = self.size / TB_GRID
+        self.img = Image.new("RGBA", (self.size, self.size), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.img)
+
+    def pts(self, points):
+        return [(x * self.k, y * self.k) for x, y in points]
+
+    def box(self, x0, y0, x1, y1):
+        return [x0 * self.k, y0 * self.k, x1 * self.k - 1, y1 * self.k - 1]
+
+    def w(self, width):
+        return max(1, int(round(width * self.k)))
+
+    def rect(self, x0, y0, x1, y1, fill=None, outline=INK, width=4):
+        self.d.rectangle(self.box(x0, y0, x1, y1), fill=fill, outline=outline,
+                         width=self.w(width) if outline else 0)
+
+    def rounded(self, x0, y0, x1, y1, radius, fill=None, outline=INK, width=4):
+        self.d.rounded_rectangle(self.box(x0, y0, x1, y1), radius=radius * self.k, fill=fill,
+                                 outline=outline, width=self.w(width) if outline else 0)
+
+    def line(self, points, fill=INK, width=4):
+        self.d.line(self.pts(points), fill=fill, width=self.w(width), joint="curve")
+
+    def polygon(self, points, fill=INK, outline=None):
+        self.d.polygon(self.pts(points), fill=fill, outline=outline)
+
+    def ellipse(self, x0, y0, x1, y1, fill=None, outline=INK, width=4):
+        self.d.ellipse(self.box(x0, y0, x1, y1), fill=fill, outline=outline,
+                       width=self.w(width) if outline else 0)
+
+    def done(self, px):
+        return self.img.resize((px, px), Image.LANCZOS)
+
+
+def tb_page(c, x0, y0, x1, y1, lines=True, fold=True):
+    """A sheet of paper with a folded corner and lines of text."""
+    f = min(x1 - x0, y1 - y0) * 0.25 if fold else 0
+    outline = [(x0, y0), (x1 - f, y0), (x1, y0 + f), (x1, y1), (x0, y1)]
+    c.polygon(outline, fill=PAPER)
+    c.line(outline + [(x0, y0)], width=4)
+    if fold:
+        c.polygon([(x1 - f, y0), (x1 - f, y0 + f), (x1, y0 + f)], fill=SHADE)
+        c.line([(x1 - f, y0), (x1 - f, y0 + f), (x1, y0 + f)], width=3)
+    if lines:
+        top = y0 + max(f, (y1 - y0) * 0.12) + 6
+        step = max(8, (y1 - y0) / 7)
+        y = top
+        while y < y1 - 8:
+            c.line([(x0 + 8, y), (x1 - 8, y)], fill=TEXT_LINE, width=4)
+            y += step
+
+
+def tb_triangle(c, x0, y0, x1, y1, pointing, fill=GO):
+    mid_y = (y0 + y1) / 2
+    if pointing == "right":
+        c.polygon([(x0, y0), (x1, mid_y), (x0, y1)], fill=fill, outline=INK)
+    else:
+        c.polygon([(x1, y0), (x0, mid_y), (x1, y1)], fill=fill, outline=INK)
+
+
+def tb_arrow(c, x0, y0, x1, y1, fill=GO, width=8, head=14):
+    """A straight arrow from the first point to the second."""
+    angle = math.atan2(y1 - y0, x1 - x0)
+    back = (x1 - head * math.cos(angle), y1 - head * math.sin(angle))
+    c.line([(x0, y0), back], fill=fill, width=width)
+    left = (back[0] + head * 0.7 * math.sin(angle), back[1] - head * 0.7 * math.cos(angle))
+    right = (back[0] - head * 0.7 * math.sin(angle), back[1] + head * 0.7 * math.cos(angle))
+    c.polygon([(x1, y1), left, right], fill=fill)
+
+
+def tb_magnifier(c, cx, cy, r, mark=None):
+    """A magnifying glass, its lens centred at cx, cy; mark "+" or "-"."""
+    handle = r * 0.72
+    c.line([(cx + handle, cy + handle), (cx + handle * 2.05, cy + handle * 2.05)], fill=(90, 60, 30, 255),
+           width=r * 0.42)
+    c.ellipse(cx - r, cy - r, cx + r, cy + r, fill=GLASS, outline=INK, width=max(5, r * 0.2))
+    if mark:
+        c.line([(cx - r * 0.5, cy), (cx + r * 0.5, cy)], fill=INK, width=r * 0.22)
+        if mark == "+":
+            c.line([(cx, cy - r * 0.5), (cx, cy + r * 0.5)], fill=INK, width=r * 0.22)
+
+
+def tb_printer(c):
+    """A desk printer with a sheet coming out of it."""
+    tb_page(c, 26, 6, 70, 40, lines=False, fold=False)
+    c.rounded(8, 34, 88, 70, 8, fill=(150, 155, 165, 255), width=4)
+    c.rect(18, 60, 78, 88, fill=PAPER, width=4)
+    for y in (68, 76):
+        c.line([(26, y), (70, y)], fill=TEXT_LINE, width=4)
+    c.ellipse(72, 42, 80, 50, fill=GO, outline=None)
+
+
+def tb_pdf_band(c, x0, y0, x1, y1):
+    """The red label that marks a PDF file."""
+    c.rect(x0, y0, x1, y1, fill=PDF_RED, outline=None)
+    # Three white strokes read as letters at button size.
+    step = (x1 - x0) / 4
+    for i in range(3):
+        x = x0 + step * (i + 0.6)
+        c.line([(x, y0 + 5), (x, y1 - 5)], fill=PAPER, width=5)
+        c.line([(x, y0 + 5), (x + step * 0.5, y0 + 5)], fill=PAPER, width=5)
+
+
+def tb_hand(c):
+    """An open hand, palm towards the viewer."""
+    skin = (250, 225, 195, 255)
+    for x0, top in ((26, 16), (38, 10), (50, 12), (62, 20)):
+        c.rounded(x0, top, x0 + 11, 58, 5.5, fill=skin, width=3)
+    c.polygon([(18, 50), (10, 40), (16, 34), (30, 48)], fill=skin, outline=INK)
+    c.rounded(20, 42, 74, 84, 14, fill=skin, width=3)
+    for x0, top in ((26, 16), (38, 10), (50, 12), (62, 20)):
+        c.rect(x0 + 1.5, 44, x0 + 9.5, 52, fill=skin, outline=None)
+
+
+def draw_toolbutton(name, c):
+    if name == "cursor-arrow":
+        arrow_pts = [(24, 8), (24, 76), (40, 60), (52, 88), (64, 82), (52, 56), (74, 56)]
+        c.polygon(arrow_pts, fill=INK)
+        c.line(arrow_pts + [(24, 8)], fill=PAPER, width=3)
+    elif name == "cursor-openhand":
+        tb_hand(c)
+    elif name == "exportjpg":
+        c.rect(6, 14, 70, 66, fill=(150, 200, 240, 255), width=4)
+        c.ellipse(46, 22, 60, 36, fill=(250, 200, 40, 255), outline=None)
+        c.polygon([(8, 64), (28, 36), (44, 64)], fill=(60, 140, 70, 255))
+        c.polygon([(30, 64), (48, 44), (68, 64)], fill=(90, 170, 90, 255))
+        c.rect(6, 14, 70, 66, outline=INK, width=4)
+        tb_arrow(c, 58, 58, 90, 90)
+    elif name == "exportpdf":
+        tb_page(c, 10, 6, 62, 80)
+        tb_pdf_band(c, 10, 52, 62, 72)
+        tb_arrow(c, 60, 60, 90, 90)
+    elif name == "file-open":
+        folder = (240, 200, 80, 255)
+        c.polygon([(6, 20), (32, 20), (38, 28), (80, 28), (80, 82), (6, 82)], fill=(215, 170, 50, 255),
+                  outline=INK)
+        c.polygon([(18, 42), (92, 42), (80, 82), (6, 82)], fill=folder, outline=INK)
+    elif name == "fit-page":
+        tb_page(c, 26, 18, 70, 78, fold=False)
+        for (x0, y0, x1, y1) in ((48, 14, 48, 2), (48, 82, 48, 94), (22, 48, 4, 48), (74, 48, 92, 48)):
+            tb_arrow(c, x0, y0, x1, y1, fill=ACCENT, width=5, head=10)
+    elif name == "fit-width":
+        tb_page(c, 10, 8, 86, 88, fold=False)
+        tb_arrow(c, 48, 48, 90, 48, fill=ACCENT, width=8, head=16)
+        tb_arrow(c, 48, 48, 6, 48, fill=ACCENT, width=8, head=16)
+    elif name == "floppydisk":
+        c.polygon([(8, 8), (78, 8), (88, 18), (88, 88), (8, 88)], fill=ACCENT, outline=INK)
+        c.rect(24, 8, 70, 36, fill=(200, 205, 215, 255), width=3)
+        c.rect(56, 13, 66, 32, fill=ACCENT, outline=None)
+        c.rect(18, 52, 78, 88, fill=PAPER, width=3)
+        for y in (62, 72):
+            c.line([(26, y), (70, y)], fill=TEXT_LINE, width=4)
+    elif name == "go-first":
+        c.rect(14, 18, 24, 78, fill=GO)
+        tb_triangle(c, 26, 18, 80, 78, "left")
+    elif name == "go-last":
+        tb_triangle(c, 16, 18, 70, 78, "right")
+        c.rect(72, 18, 82, 78, fill=GO)
+    elif name == "go-next":
+        tb_triangle(c, 24, 14, 78, 82, "right")
+    elif name == "go-previous":
+        tb_triangle(c, 18, 14, 72, 82, "left")
+    elif name == "layout-landscape":
+        tb_page(c, 4, 20, 92, 78)
+    elif name == "layout-portrait":
+        tb_page(c, 18, 4, 78, 92)
+    elif name == "margins":
+        tb_page(c, 12, 4, 84, 92, lines=False, fold=False)
+        for x in range(24, 72, 10):
+            c.line([(x, 16), (x + 5, 16)], fill=ACCENT, width=3)
+            c.line([(x, 80), (x + 5, 80)], fill=ACCENT, width=3)
+        for y in range(16, 80, 10):
+            c.line([(24, y), (24, y + 5)], fill=ACCENT, width=3)
+            c.line([(72, y), (72, y + 5)], fill=ACCENT, width=3)
+        for y in (30, 42, 54, 66):
+            c.line([(32, y), (64, y)], fill=TEXT_LINE, width=4)
+    elif name == "page-setup":
+        tb_page(c, 14, 4, 70, 74)
+        c.rect(8, 70, 90, 90, fill=(245, 215, 120, 255), width=3)
+        for x in range(14, 88, 8):
+            c.line([(x, 70), (x, 76 if (x - 14) % 16 else 82)], fill=INK, width=2)
+    elif name == "print":
+        tb_printer(c)
+    elif name == "printpdf":
+        tb_printer(c)
+        tb_pdf_band(c, 46, 74, 92, 94)
+    elif name == "printpreview":
+        tb_page(c, 8, 4, 64, 84)
+        tb_magnifier(c, 56, 56, 18)
+    elif name == "search":
+        tb_magnifier(c, 38, 38, 26)
+    elif name == "view-page-multi":
+        for x0, y0 in ((6, 6), (52, 6), (6, 52), (52, 52)):
+            tb_page(c, x0, y0, x0 + 38, y0 + 38, lines=False)
+            c.line([(x0 + 8, y0 + 20), (x0 + 30, y0 + 20)], fill=TEXT_LINE, width=4)
+            c.line([(x0 + 8, y0 + 28), (x0 + 30, y0 + 28)], fill=TEXT_LINE, width=4)
+    elif name == "view-page-one":
+        tb_page(c, 20, 6, 76, 90)
+    elif name == "view-page-sided":
+        tb_page(c, 4, 12, 48, 84, fold=False)
+        tb_page(c, 48, 12, 92, 84)
+    elif name == "zoom-in":
+        tb_magnifier(c, 38, 38, 26, "+")
+    elif name == "zoom-out":
+        tb_magnifier(c, 38, 38, 26, "-")
+    else:
+        raise ValueError("no drawing for tool button " + name)
+
+
 def toolbutton(name, px):
-    img = Image.new("RGBA", (px, px), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    # A page outline with a mark whose shade comes from the name, so the
-    # buttons can be told apart until real artwork replaces them.
-    shade = sum(map(ord, name)) % 160
-    d.rectangle([px // 6, 1, px - 1 - px // 6, px - 2], fill=(255, 255, 255), outline=(60, 60, 60))
-    d.rectangle([px // 3, px // 3, px - 1 - px // 3, px - 1 - px // 3], fill=(40, 60 + shade // 2, 80 + shade))
-    return img
+    c = ToolCanvas(px)
+    draw_toolbutton(name, c)
+    return c.done(px)
 
 
 def rgb(text):

@@ -871,6 +871,65 @@ P("lea2003", "Léa /Lévesque/", "F",
   E("FCOM", "2011", "riviere"))
 
 # ---------------------------------------------------------------------------
+# The forebears of Edmund Lyle, the file's first person, and of Hannah Cobb:
+# four generations of Lyles above Edmund, so the sample's reports of his
+# ancestors and the pedigree of Anne Kestrel have people to show. They come
+# last, and draw their change dates and unique ids from a random stream of
+# their own, so every record above keeps its id, its dates and its ids.
+
+P("richard_l", "Richard /Lyle/", "M",
+  E("BIRT", "ABT 1632", "ashc"),
+  E("OCCU", value="Carpenter and wheelwright"),
+  E("DEAT", "@#DJULIAN@ 14 JAN 1694", "ashc", sour=[C("s_parish", "Ashcombe burials 1694", 2)]))
+P("margery_p", "Margery /Pell/", "F",
+  E("BIRT", "ABT 1636", "holl"),
+  E("DEAT", "AFT 1701", "ashc"))
+P("susanna_l", "Susanna /Lyle/", "F",
+  E("BIRT", "ABT 1659", "ashc"),
+  E("DEAT", "1723", "salt"))
+F("f_richard_l", "richard_l", "margery_p", ["susanna_l", "edmund"],
+  E("MARR", "@#DJULIAN@ 3 JUN 1658", "holl"))
+P("john_l", "John /Lyle/", "M",
+  E("BIRT", "ABT 1604", "ashc"),
+  E("OCCU", value="Carpenter"),
+  E("DEAT", "@#DJULIAN@ 2 SEP 1667", "ashc"))
+P("agnes_w", "Agnes /Warde/", "F",
+  E("BIRT", "ABT 1608"),
+  E("DEAT", "BEF 1660", "ashc"))
+F("f_john_l", "john_l", "agnes_w", ["richard_l"],
+  E("MARR", "ABT 1630", "ashc"))
+P("william_pe", "William /Pell/", "M",
+  E("BIRT", "ABT 1610", "holl"),
+  E("OCCU", value="Husbandman"),
+  E("DEAT", "1671", "holl"))
+P("alice_f", "Alice /Foster/", "F",
+  E("BIRT", "ABT 1613", "holl"),
+  E("DEAT", "AFT 1675", "holl"))
+F("f_pell", "william_pe", "alice_f", ["margery_p"],
+  E("MARR", "@#DJULIAN@ 21 OCT 1634", "holl"))
+P("robert_l", "Robert /Lyle/", "M",
+  E("BIRT", "ABT 1575"),
+  E("DEAT", "@#DJULIAN@ 9 MAR 1631", "ashc"))
+P("joan_c", "Joan /Crane/", "F",
+  E("BIRT", "ABT 1580"),
+  E("DEAT", "AFT 1631", "ashc"))
+F("f_robert_l", "robert_l", "joan_c", ["john_l"],
+  E("MARR", "ABT 1602", "ashc"))
+P("samuel_c", "Samuel /Cobb/", "M",
+  E("BIRT", "ABT 1694", "holl"),
+  E("OCCU", value="Thatcher"),
+  E("DEAT", "@#DJULIAN@ 6 APR 1750", "holl"))
+P("mary_w", "Mary /Wren/", "F",
+  E("BIRT", "ABT 1699", "salt"),
+  E("DEAT", "1768", "holl"))
+F("f_cobb", "samuel_c", "mary_w", ["hannah"],
+  E("MARR", "@#DJULIAN@ 30 MAY 1721", "holl"))
+
+FOREBEARS = {"richard_l", "margery_p", "susanna_l", "f_richard_l", "john_l", "agnes_w", "f_john_l", "william_pe",
+             "alice_f", "f_pell", "robert_l", "joan_c", "f_robert_l", "samuel_c", "mary_w", "f_cobb"}
+forebears_rnd = random.Random(1658)
+
+# ---------------------------------------------------------------------------
 # Writing GEDCOM lines.
 
 LINES = []
@@ -936,17 +995,24 @@ def ptr(key):
     return "@%s@" % XREF[key]
 
 
-def chan(level=1):
-    year = rnd.randrange(2003, 2024)
-    month = rnd.choice("JAN FEB MAR APR MAY JUN JUL AUG SEP OCT NOV DEC".split())
-    day = rnd.randrange(1, 29)
+def chan(level=1, gen=None):
+    gen = gen or rnd
+    year = gen.randrange(2003, 2024)
+    month = gen.choice("JAN FEB MAR APR MAY JUN JUL AUG SEP OCT NOV DEC".split())
+    day = gen.randrange(1, 29)
     line(level, "CHAN")
     line(level + 1, "DATE", "%d %s %d" % (day, month, year))
-    line(level + 2, "TIME", "%02d:%02d:%02d" % (rnd.randrange(8, 23), rnd.randrange(60), rnd.randrange(60)))
+    line(level + 2, "TIME", "%02d:%02d:%02d" % (gen.randrange(8, 23), gen.randrange(60), gen.randrange(60)))
 
 
-def uid():
-    return "".join(rnd.choice("0123456789ABCDEF") for _ in range(32))
+def uid(gen=None):
+    gen = gen or rnd
+    return "".join(gen.choice("0123456789ABCDEF") for _ in range(32))
+
+
+def random_of(key):
+    """The random stream of a record's change date and unique id."""
+    return forebears_rnd if key in FOREBEARS else rnd
 
 
 def place(level, key, name=None):
@@ -1113,7 +1179,7 @@ def write_person(rin, p):
         line(1, "REFN", kw["refn"][0])
         line(2, "TYPE", kw["refn"][1])
     line(1, "RIN", str(rin))
-    line(1, "_UID", uid())
+    line(1, "_UID", uid(random_of(p.key)))
     for n in kw.get("notes", []):
         line(1, "NOTE", ptr(n))
     if kw.get("note"):
@@ -1126,7 +1192,7 @@ def write_person(rin, p):
         line(2, "QUAY", "1")
     objes(1, [o for o in kw.get("objes", [])])
     objes(1, kw.get("inline_objes", []))
-    chan()
+    chan(gen=random_of(p.key))
 
 
 def write_family(rin, f):
@@ -1154,14 +1220,14 @@ def write_family(rin, f):
         line(1, "REFN", kw["refn"][0])
         line(2, "TYPE", kw["refn"][1])
     line(1, "RIN", str(rin))
-    line(1, "_UID", uid())
+    line(1, "_UID", uid(random_of(f.key)))
     for n in kw.get("notes", []):
         line(1, "NOTE", ptr(n))
     if kw.get("note"):
         text_lines(1, "NOTE", kw["note"])
     objes(1, kw.get("objes", []))
     objes(1, kw.get("inline_objes", []))
-    chan()
+    chan(gen=random_of(f.key))
 
 
 HEAD_NOTE = ("This is the built-in sample file of Rootmere. The Kestrel family of Thornmere, their places, "

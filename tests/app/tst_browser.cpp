@@ -210,6 +210,7 @@ private slots:
         QVERIFY(LoadAndWait(view, recordPage(QStringLiteral("I1"))));
         QVERIFY(LoadAndWait(view, recordPage(QStringLiteral("I3"))));
         QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I3"), 0));
 
         QSignalSpy finished(view, &QWebView::loadFinished);
         view->back();
@@ -217,11 +218,14 @@ private slots:
         QCOMPARE(view->url(), recordPage(QStringLiteral("I1")));
         QCOMPARE(log.pages.count(recordPage(QStringLiteral("I1")).path(QUrl::FullyEncoded)), 2);
         QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I1"), 0));
+        // The window reads the record on display from the address shown.
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I1"), 0));
 
         view->forward();
         QVERIFY(finished.wait(30000));
         QCOMPARE(log.pages.count(recordPage(QStringLiteral("I3")).path(QUrl::FullyEncoded)), 2);
         QCOMPARE(document->currentRecord, document->FindRecord(QStringLiteral("I3"), 0));
+        QCOMPARE(window.DisplayedPage().record, document->FindRecord(QStringLiteral("I3"), 0));
     }
 
     // Back and Forward through three pages of the sample: each is asked
@@ -270,6 +274,7 @@ private slots:
             QCOMPARE(view->url(), addresses.at(step.shown));
             QCOMPARE(requests(addresses.at(step.shown)), step.requested);
             QCOMPARE(document->currentRecord, records.at(step.shown));
+            QCOMPARE(window.DisplayedPage().record, records.at(step.shown));
             QCOMPARE(view->title(), QStringLiteral("Sample - ") + records.at(step.shown)->Title(0));
         }
     }

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QWebHistory>
 #include <QWebSettings>
+#include <QWindow>
 
 #include <memory>
 
@@ -327,14 +328,18 @@ private slots:
             QCOMPARE(window.windowTitle(), title);
             QCOMPARE(window.windowFilePath(), filePath);
             QCOMPARE(storedRecentFiles(), QStringList{good});
-            QCOMPARE(window.ReportsFileName(), good);
-            QCOMPARE(window.TagsFileName(), good);
+            QCOMPARE(window.Reports().ReportsFileName(), good);
+            QCOMPARE(window.Tags().TagsFileName(), good);
         }
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Rootmere"));
         QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("Missing GEDCOM header"));
-        QVERIFY(boxes.boxes.at(1).text.startsWith(QStringLiteral("Unable to open file")));
+        // Each names the file and says what went wrong.
+        QCOMPARE(boxes.boxes.at(0).text,
+                 QStringLiteral("<p>%1</p><p>Missing GEDCOM header</p>").arg(QDir::toNativeSeparators(broken)));
+        const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.ged")));
+        QVERIFY2(boxes.boxes.at(1).text.startsWith(QStringLiteral("<p>%1</p><p>Unable to open file, ").arg(missing)),
+                 qPrintable(boxes.boxes.at(1).text));
         // No page was requested: the view still shows the file's home page.
         QCOMPARE(PageHtml(window.WebView()), page);
         QVERIFY(!QApplication::overrideCursor());
@@ -350,8 +355,8 @@ private slots:
         QVERIFY(!window.Document()->Settings().isBuiltInSample);
         QCOMPARE(storedRecentFiles(), QStringList{path});
         QCOMPARE(window.windowFilePath(), path);
-        QCOMPARE(window.ReportsFileName(), path);
-        QCOMPARE(window.TagsFileName(), path);
+        QCOMPARE(window.Reports().ReportsFileName(), path);
+        QCOMPARE(window.Tags().TagsFileName(), path);
         QVERIFY(!window.Document()->HasTaggedRecords());
         QVERIFY(window.PrintAction()->isEnabled());
         QVERIFY(window.PrintPreviewAction()->isEnabled());
@@ -371,13 +376,48 @@ private slots:
         QCOMPARE(document->Title(), QStringLiteral("Sample"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Rootmere - Sample"));
         QCOMPARE(storedRecentFiles(), QStringList{earlier});
-        QVERIFY(window.ReportsFileName().isEmpty());
-        QVERIFY(window.TagsFileName().isEmpty());
+        QVERIFY(window.Reports().ReportsFileName().isEmpty());
+        QVERIFY(window.Tags().TagsFileName().isEmpty());
 
         const QStringList tags = sortedTags(*document);
         QVERIFY(!tags.isEmpty());
         QVERIFY(!tags.contains(QStringLiteral("I1")));
         QCOMPARE(tags, expectedSampleTags(*document));
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    // The title bar names the file however it was opened again: the same
+    // file once more, from the recent files, or after the sample.
+    void titleNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("opened again") << "again";
+        QTest::newRow("from the recent files") << "recent";
+        QTest::newRow("after the sample") << "sample";
+    }
+    void titleNamesTheFile()
+    {
+        QFETCH(QString, how);
+        CMainWindow window;
+        window.winId(); // a native window, so the platform has a title to show
+        QVERIFY(window.windowHandle());
+        MessageBoxRecorder boxes;
+        const QString path = dataPath(QStringLiteral("app/family.ged"));
+        QVERIFY(window.OpenFile(path, 0));
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("family.ged"));
+        if (how == QLatin1String("again")) {
+            QVERIFY(window.OpenFile(path, 0));
+        } else if (how == QLatin1String("recent")) {
+            QVERIFY(window.RecentFileAction(0)->isVisible());
+            window.RecentFileAction(0)->trigger();
+        } else {
+            window.OpenSampleAction()->trigger();
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("Rootmere - Sample"));
+            window.RecentFileAction(0)->trigger();
+        }
+        QCOMPARE(window.Document()->Settings().isBuiltInSample, false);
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("family.ged"));
+        QCOMPARE(window.windowFilePath(), path);
         QVERIFY(boxes.boxes.isEmpty());
     }
 

@@ -233,6 +233,14 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("url(qrc:/rtm/niftybackground.png)")));
         QVERIFY(html.contains(QStringLiteral("Morvan Software Ltd.  &middot; www.morvansoftware.co.uk")));
     }
+
+    // The list of what the program does reads as English.
+    void welcomePageWording()
+    {
+        const QString html = HtmlWelcomePage();
+        QVERIFY(html.contains(QStringLiteral("<li>View the raw GEDCOM data in a hyperlinked form</li>")));
+        QVERIFY(!html.contains(QStringLiteral("data a hyperlinked")));
+    }
 };
 
 RM_TEST(TestPageScheme);

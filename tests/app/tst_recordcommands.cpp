@@ -3,7 +3,9 @@
 #include "tests/app/mainwindowsupport.h"
 
 #include "app/ancestorselection.h"
+#include "app/mynetwork.h"
 #include "app/recordtabspanel.h"
+#include "app/tagcommands.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
@@ -12,6 +14,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -257,6 +260,88 @@ private slots:
         QVERIFY(!window.UntagAllAction()->isEnabled());
         if (page == QLatin1String("I1"))
             QVERIFY(window.TagAction()->text().contains(QStringLiteral("SMITH && JONES")));
+    }
+
+    // A title far wider than a menu is cut at its end: each entry begins
+    // with its own words and the title's first part, "&" doubled, and ends
+    // with the ellipsis (then "..." where the entry opens a dialog).
+    void longTitlesCutAtTheirEnd_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("individual") << "I1";
+        QTest::newRow("family") << "F1";
+    }
+    void longTitlesCutAtTheirEnd()
+    {
+        QFETCH(QString, id);
+        Session session(QStringLiteral("app/longtitle.ged"), QStringLiteral("longtitle.ged"));
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(id));
+        CMainWindow &window = *session.window;
+        const QString title = session.Document()->FindRecord(id, 0)->Title(2);
+        QVERIFY(title.contains(QLatin1Char('&')));
+
+        const QList<QPair<QAction *, QString>> entries{
+            {window.TagAction(), "&Tag "},
+            {window.UntagAction(), "&Untag "},
+            {window.TagAncestorsAction(), "Tag &Ancestors of "},
+            {window.UntagAncestorsAction(), "Untag A&ncestors of "},
+            {window.TagDescendantsAction(), "Tag &Descendants of "},
+            {window.UntagDescendantsAction(), "Untag D&escendants of "},
+            {window.RecordTabsAction(), "Set Displayed Tabs for "},
+            {window.AncestorsRecordTabsAction(), "Set Ancestor &Displayed Tabs for "},
+            {window.DescendantsRecordTabsAction(), "Set Descendant Dis&played Tabs for "}};
+        const QChar ellipsis(0x2026);
+        int checked = 0;
+        for (const auto &entry : entries) {
+            QString text = entry.first->text();
+            if (id.startsWith(QLatin1Char('F')) && (entry.first == window.TagAction() || entry.first == window.UntagAction()))
+                continue; // families cannot be tagged: no title
+            ++checked;
+            QVERIFY2(text.startsWith(entry.second), qPrintable(text));
+            text.remove(0, entry.second.size());
+            if (text.endsWith(QLatin1String("...")))
+                text.chop(3);
+            else
+                QVERIFY2(entry.first == window.TagAction() || entry.first == window.UntagAction(), qPrintable(text));
+            QVERIFY2(text.endsWith(ellipsis), qPrintable(text));
+            text.chop(1);
+            // Every "&" of the title is doubled; none stands alone.
+            QVERIFY(!text.replace(QStringLiteral("&&"), QString()).contains(QLatin1Char('&')));
+            QString shown = entry.first->text().mid(entry.second.size());
+            shown = shown.left(shown.indexOf(ellipsis)).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QVERIFY2(shown.size() >= 20 && shown.size() < title.size(), qPrintable(shown));
+            QVERIFY2(title.startsWith(shown), qPrintable(shown));
+            QVERIFY(shown.contains(QLatin1Char('&')));
+        }
+        QCOMPARE(checked, id == QLatin1String("I1") ? 9 : 7);
+    }
+
+    // The Record menu and its commands follow the page the view shows, not
+    // the last page the program built: a page built for someone else (here
+    // through the same network manager, never shown) changes nothing.
+    void commandsFollowTheAddressShown()
+    {
+        Session session;
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I2")));
+        CMainWindow &window = *session.window;
+        const QString shown = window.TagAction()->text();
+        QVERIFY(shown.contains(QStringLiteral("Frank")));
+
+        std::unique_ptr<QNetworkReply> other(
+            window.NetworkManager()->get(QNetworkRequest(QUrl(ScreenPageUrl(recordPage(QStringLiteral("I4")))))));
+        QSignalSpy finished(other.get(), &QNetworkReply::finished);
+        QVERIFY(other->isFinished() || finished.wait(10000));
+        QVERIFY(other->readAll().contains("George"));
+
+        QCOMPARE(window.TagAction()->text(), shown);
+        QCOMPARE(window.DisplayedPage().record, session.Document()->FindRecord(QStringLiteral("I2"), 0));
+        window.TagAction()->trigger();
+        QVERIFY(WaitForLoad(window.WebView()));
+        QCOMPARE(sortedTags(session.Document()), QStringList{"I2"});
     }
 
     // Tagging the person on display marks them on the page shown again and
@@ -558,6 +643,56 @@ private slots:
         QCOMPARE(session.window->WebView()->url(), QUrl(ScreenPageUrl(recordPage(subject))));
     }
 
+    // A record's own choice of tabs decides which summary lists hold it:
+    // the lists follow each of the three commands at once, without waiting
+    // for a reset.
+    void summaryListsFollowTheCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("own tabs") << 0;
+        QTest::newRow("ancestors' tabs") << 1;
+        QTest::newRow("descendants' tabs") << 2;
+    }
+    void summaryListsFollowTheCommands()
+    {
+        QFETCH(int, command);
+        Session session;
+        MessageBoxRecorder boxes;
+        QVERIFY(session.Open());
+        QVERIFY(session.Show(QStringLiteral("I1")));
+        CGedDocument *document = session.Document();
+        auto *tom = static_cast<CGedIndiRec *>(document->FindRecord(QStringLiteral("I1"), 0));
+        // Built before the change, as the menu of every page builds it.
+        const int withFamilyCharts = 7;
+        QVERIFY(document->SummaryList(withFamilyCharts).contains(tom));
+        // The family chart tabs (the second box) switched off, for Tom and
+        // for one generation of his ancestors or descendants.
+        CmnSetDialogAnswerer([](QDialog &shown) {
+            CRecordTabsPanel *tabs = nullptr;
+            if (auto *own = qobject_cast<CRecordTabsDialog *>(&shown)) {
+                tabs = static_cast<CRecordTabsPanel *>(own->Panel());
+            } else if (auto *ancestors = qobject_cast<CAncestorsRecordTabsDialog *>(&shown)) {
+                tabs = ancestors->RecordTabsPanel();
+                ancestors->SelectionPanel()->GenerationsSpinBox()->setValue(1);
+                ancestors->SelectionPanel()->IncludeSelfCheckBox()->setChecked(true);
+            } else if (auto *descendants = qobject_cast<CDescendantsRecordTabsDialog *>(&shown)) {
+                tabs = descendants->RecordTabsPanel();
+                descendants->SelectionPanel()->GenerationsSpinBox()->setValue(1);
+                descendants->SelectionPanel()->IncludeSelfCheckBox()->setChecked(true);
+            } else {
+                return int(QDialog::Rejected);
+            }
+            tabs->CheckBoxes().at(1)->setCheckState(Qt::Unchecked);
+            return int(QDialog::Accepted);
+        });
+        QAction *actions[] = {session.window->RecordTabsAction(), session.window->AncestorsRecordTabsAction(),
+                              session.window->DescendantsRecordTabsAction()};
+        actions[command]->trigger();
+        QVERIFY(!tom->HasTab(QStringLiteral("famspouse")));
+        QVERIFY(!document->SummaryList(withFamilyCharts).contains(tom));
+        QVERIFY(WaitForLoad(session.window->WebView()));
+    }
+
     // ---- Where the tags are kept ------------------------------------------
 
     void sidecarNames_data()
@@ -665,7 +800,7 @@ private slots:
 
         session.Document()->UntagAll();
         session.Document()->FindRecord(QStringLiteral("I7"), 0)->SetTagged(true);
-        QCOMPARE(session.window->LoadTags(), true);
+        QCOMPARE(session.window->Tags().LoadTags(), true);
         QCOMPARE(sortedTags(session.Document()), idList(tags + QStringLiteral(",I7")));
     }
 
@@ -677,7 +812,7 @@ private slots:
         QVERIFY(session.Open());
         for (const char *id : {"M2", "M10", "M1", "W1"})
             session.Document()->FindRecord(QLatin1String(id), 0)->SetTagged(true);
-        session.window->StoreTags();
+        session.window->Tags().StoreTags();
         QCOMPARE(session.SidecarTags(), QStringLiteral("M1@M10@M2@W1"));
     }
 
@@ -688,7 +823,7 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(first.Open());
         first.Document()->FindRecord(QStringLiteral("I6"), 0)->SetTagged(true);
-        first.window->StoreTags();
+        first.window->Tags().StoreTags();
 
         Session moved(QStringLiteral("app/tagging.ged"), QStringLiteral("renamed.ged"));
         QVERIFY(QFile::copy(first.SidecarPath(), moved.folder.filePath(QStringLiteral("renamed.rootmere"))));

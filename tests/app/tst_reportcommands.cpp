@@ -4,6 +4,7 @@
 
 #include "app/reportpanel.h"
 #include "foundation/cmnsettingsaccessor.h"
+#include "foundation/cmnwhatsthis.h"
 #include "model/geddocument.h"
 #include "model/gedmodelhelpers.h"
 #include "pages/gedpageaddress.h"
@@ -11,6 +12,11 @@
 #include "tests/support/settingsedit.h"
 #include "ui/cmnstackpanel.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -177,7 +183,7 @@ public:
     void SetReports(const QList<CReport> &reports)
     {
         Document()->SetReports(reports);
-        window->StoreReports();
+        window->Reports().StoreReports();
         window->UpdateReportActions();
     }
 
@@ -322,7 +328,7 @@ private slots:
         session.SetReports(reports);
         QVERIFY(session.Open());
         QCOMPARE(session.Document()->Settings().reports.size(), listed);
-        QCOMPARE(session.window->HiddenReports().size(), hidden);
+        QCOMPARE(session.window->Reports().HiddenReports().size(), hidden);
 
         MessageBoxRecorder boxes;
         int shown = 0;
@@ -359,7 +365,7 @@ private slots:
         QVERIFY(session.Open());
         session.SetReports({titled("A"), titled("B", "I1", CReport::Ancestors), titled("C")});
         QVERIFY(session.Show(reportUrl(1)));
-        QCOMPARE(session.window->DisplayedReportIndex(), 1);
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), 1);
         QCOMPARE(checkedEntries(*session.window), QList<int>({1}));
 
         QVERIFY(session.TriggerAndWait(session.window->DeleteReportAction()));
@@ -387,11 +393,11 @@ private slots:
         QVERIFY(session.Open());
         QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "Everyone"}));
         verifyNormalForm(session.Document()->Settings().reports);
-        QCOMPARE(titlesOf(session.window->HiddenReports()), QStringList({"Ben"}));
+        QCOMPARE(titlesOf(session.window->Reports().HiddenReports()), QStringList({"Ben"}));
         QCOMPARE(visibleEntries(*session.window), QStringList({"&1 Ann", "&2 Everyone"}));
         // Its old place is not a way to show it.
         QVERIFY(session.Show(reportUrl(2)));
-        QCOMPARE(session.window->DisplayedReportIndex(), -1);
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), -1);
 
         // A command stores the list: the hidden one follows the listed ones.
         QVERIFY(session.Show(reportUrl(1)));
@@ -404,13 +410,13 @@ private slots:
 
         // A second restart without the subject keeps it too.
         QVERIFY(session.Open());
-        session.window->StoreReports();
+        session.window->Reports().StoreReports();
         QCOMPARE(storedTitles(session.path), QStringList({"Ann", "All", "Ben"}));
 
         session.Replace(QStringLiteral("app/reports.ged"));
         QVERIFY(session.Open());
         QCOMPARE(titlesOf(session.Document()->Settings().reports), QStringList({"Ann", "All", "Ben"}));
-        QVERIFY(session.window->HiddenReports().isEmpty());
+        QVERIFY(session.window->Reports().HiddenReports().isEmpty());
     }
 
     // Organizing reorders by drag and drop and shows the selected row's
@@ -527,11 +533,12 @@ private slots:
         Session session;
         QVERIFY(session.Open());
         session.Document()->SetReports({titled("A"), titled("B"), titled("C")});
-        session.Document()->pageId = pageId;
-        session.Document()->pageParams.clear();
+        // The page the view shows; what the document built last is no matter.
+        CmnHtmlAttributes params;
         if (!param.isNull())
-            SetPageParam(session.Document()->pageParams, QStringLiteral("report"), param);
-        QCOMPARE(session.window->DisplayedReportIndex(), displayed);
+            SetPageParam(params, QStringLiteral("report"), param);
+        QVERIFY(session.Show(pageUrl(pageId + EncodePageParams(params))));
+        QCOMPARE(session.window->Reports().DisplayedReportIndex(), displayed);
         session.window->UpdateReportActions();
         QCOMPARE(session.window->DeleteReportAction()->isEnabled(), displayed >= 0);
         QCOMPARE(checkedEntries(*session.window), displayed >= 0 ? QList<int>{displayed} : QList<int>{});
@@ -551,7 +558,7 @@ private slots:
         window.Action_App_OrganizeReports_Triggered();
         window.Action_App_DeleteReport_Triggered();
         window.Action_App_ReportProperties_Triggered();
-        window.StoreReports();
+        window.Reports().StoreReports();
         QCOMPARE(shown, 0);
         QVERIFY(!QSettings().childGroups().contains(QStringLiteral("filesettings")));
     }
@@ -594,9 +601,11 @@ private slots:
                            << QString();
         QTest::newRow("8") << "I14" << false << 4 << 2 << 0 << 1 << 0 << false << false << false << false
                            << QStringList{"includepedigreechart"} << QString();
-        QTest::newRow("9") << "" << true << 0 << 2 << 2 << 4 << 2 << true << true << true << true << none
+        // Their own titles, not the automatic ones: "Auto title" is off so
+        // that the report dialog keeps them.
+        QTest::newRow("9") << "" << false << 0 << 2 << 2 << 4 << 2 << true << true << true << true << none
                            << "All Individuals Report - Narrative";
-        QTest::newRow("10") << "" << true << 1 << 2 << 2 << 4 << 2 << true << true << true << true << none
+        QTest::newRow("10") << "" << false << 1 << 2 << 2 << 4 << 2 << true << true << true << true << none
                             << "Tagged Individuals Report - Narrative";
         QTest::newRow("11") << "I1" << false << 2 << 0 << 0 << 1 << 3 << true << true << true << true << all
                             << QString();
@@ -699,6 +708,103 @@ private slots:
         }
         QVERIFY(session.Open(true));
         QVERIFY(session.Document()->Settings().reports.isEmpty());
+    }
+
+    // OK without touching anything stores every key of every report as it
+    // was, from "Organize Reports..." and from "Report Properties..." on
+    // each of the sample's reports.
+    void okChangesNothing_data()
+    {
+        QTest::addColumn<int>("report"); // -1: organize
+        QTest::newRow("organize") << -1;
+        for (int i = 0; i < 11; ++i)
+            QTest::addRow("properties of %d", i + 1) << i;
+    }
+    void okChangesNothing()
+    {
+        QFETCH(int, report);
+        Session session;
+        QVERIFY(session.Open(true));
+        const auto storedKeys = [] {
+            QSettings settings;
+            settings.beginGroup(reportsGroup(QString()));
+            QMap<QString, QString> keys;
+            for (const QString &key : settings.allKeys())
+                keys.insert(key, settings.value(key).toString());
+            return keys;
+        };
+        session.window->Reports().StoreReports();
+        const QMap<QString, QString> before = storedKeys();
+        QCOMPARE(before.value(QStringLiteral("011/title")), ReportsOf(session.Document()->Settings().reports).at(10).title);
+
+        int shown = 0;
+        CmnSetDialogAnswerer([&shown](QDialog &) {
+            ++shown;
+            return int(QDialog::Accepted);
+        });
+        if (report < 0) {
+            QVERIFY(session.Show(reportUrl(0)));
+            QVERIFY(session.TriggerAndWait(session.window->OrganizeReportsAction()));
+        } else {
+            QVERIFY(session.Show(reportUrl(report)));
+            QVERIFY(session.TriggerAndWait(session.window->ReportPropertiesAction()));
+        }
+        QCOMPARE(shown, 1);
+        const QMap<QString, QString> after = storedKeys();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("%1: \"%2\" became \"%3\"").arg(it.key(), it.value(), after.value(it.key()))));
+        QCOMPARE(after.keys(), before.keys());
+    }
+
+    // With the program's own What's This texts, every control of the report
+    // dialogs has its help: the Organize Reports list and each report panel
+    // beside it, and the panel of Report Properties.
+    void everyControlHasHelp_data()
+    {
+        QTest::addColumn<bool>("organize");
+        QTest::newRow("Organize Reports") << true;
+        QTest::newRow("Report Properties") << false;
+    }
+    void everyControlHasHelp()
+    {
+        QFETCH(bool, organize);
+        QHash<QString, QString> &table = CmnWhatsThisTable();
+        const QHash<QString, QString> saved = table;
+        table.clear();
+        CmnLoadWhatsThisTable(QStringLiteral(":/WhatsThisDefs.txt"));
+        QVERIFY(!table.isEmpty());
+
+        Session session;
+        QVERIFY(session.Open(true));
+        QStringList without;
+        int controls = 0;
+        CmnSetDialogAnswerer([&](QDialog &dialog) {
+            for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)
+                                     || qobject_cast<QAbstractSpinBox *>(widget)
+                                     || qobject_cast<QListWidget *>(widget)
+                                     || (qobject_cast<QLineEdit *>(widget)
+                                         && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
+                                         && !qobject_cast<QComboBox *>(widget->parentWidget()));
+                // The dialog's own buttons (OK, Cancel, Help) explain themselves.
+                if (!control || qobject_cast<QDialogButtonBox *>(widget->parentWidget()))
+                    continue;
+                ++controls;
+                if (widget->whatsThis().trimmed().isEmpty())
+                    without << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                                   + widget->property("text").toString();
+            }
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(session.Show(reportUrl(0)));
+        if (organize)
+            session.window->OrganizeReportsAction()->trigger();
+        else
+            session.window->ReportPropertiesAction()->trigger();
+        table = saved;
+        QVERIFY(controls > 20);
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
     }
 
     // The sample's reports and another file's never meet.

@@ -152,8 +152,10 @@ private slots:
     // elements' text while the table has none of its own for it.
     void whatsThisKeys()
     {
+        // Whatever an earlier test left in the table: only these texts.
         QHash<QString, QString> &table = CmnWhatsThisTable();
         const QHash<QString, QString> saved = table;
+        table.clear();
         const QStringList keys{"Type", "Numbering", "Ordering", "Gens", "IncludeOnMenu", "Title", "NarrativeKind",
                                "NarrativeIncludesSpouseInfo", "NarrativeIncludesParentInfo",
                                "NarrativeSinglePara", "NarrativeIncludesEvents", "NarrativeIncludesChildSummary",

@@ -6,10 +6,13 @@
 #include "app/rtmdescriptor.h"
 #include "app/rtmmain.h"
 #include "foundation/cmnappdescriptor.h"
+#include "foundation/cmnhtml.h"
 #include "model/geddocument.h"
 #include "ui/cmnchoicedialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -27,7 +30,11 @@ public:
     {
         CreateFileOpenAction(QStringLiteral("&Open GEDCOM..."), QString(), QStringLiteral("Open GEDCOM"), QString());
         sample = new QAction(QStringLiteral("Open Sample GEDCOM"), this);
-        QObject::connect(sample, &QAction::triggered, this, [this] { events.append(QStringLiteral("sample")); });
+        // As the program's window does once the sample is open.
+        QObject::connect(sample, &QAction::triggered, this, [this] {
+            events.append(QStringLiteral("sample"));
+            SetMostRecentChoice(sample);
+        });
         m_extraOpenActions.append(CmnExtraOpenAction{sample, QStringLiteral("Open a sample (inbuilt) GEDCOM file")});
         // An entry without a choice text stays out of the start window.
         m_extraOpenActions.append(CmnExtraOpenAction{new QAction(this), QString()});
@@ -271,17 +278,22 @@ private slots:
         QCOMPARE(remembered(CmnStartWindowPromptId), 0);
     }
 
-    // The file used last fails: the start window comes back, built afresh.
+    // The file used last fails: the start window comes back, built afresh,
+    // without the file that failed, the sample preselected.
     void lastFileFails()
     {
         setRecentFiles({QStringLiteral("/d/gone.ged")});
-        StartWindowScript script({{0, true}, {2, false}});
+        StartWindowScript script({{0, true}, {1, false}});
         FakeWindow window;
         window.failing = QStringList{QStringLiteral("/d/gone.ged")};
         MessageBoxRecorder boxes;
         exitLoopWith(0);
         CmnRunApplication(*qApp, &window, program());
         QCOMPARE(script.shown.size(), 2);
+        QCOMPARE(script.shown.at(0).choices.first(), QStringLiteral("Open the file you used last [gone.ged]"));
+        QCOMPARE(script.shown.at(1).choices,
+                 (QStringList{QStringLiteral("Open a GEDCOM file"), QStringLiteral("Open a sample (inbuilt) GEDCOM file")}));
+        QCOMPARE(script.shown.at(1).preselected, 1);
         QCOMPARE(window.events, (QStringList{QStringLiteral("open /d/gone.ged 0"), QStringLiteral("sample"),
                                              QStringLiteral("store")}));
         // The tick went with the choice that went back.
@@ -318,16 +330,83 @@ private slots:
             QVERIFY(boxes.boxes.isEmpty());
         }
         {
-            StartWindowScript script({{2, false}});
+            StartWindowScript script({{1, false}});
             FakeWindow window;
             window.failing = QStringList{QStringLiteral("/d/smith.ged")};
             exitLoopWith(0);
             CmnRunApplication(*qApp, &window, program());
             QCOMPARE(script.shown.size(), 1);
+            // The file that just failed is not offered again.
+            QCOMPARE(script.shown.first().choices,
+                     (QStringList{QStringLiteral("Open a GEDCOM file"),
+                                  QStringLiteral("Open a sample (inbuilt) GEDCOM file")}));
+            QCOMPARE(script.shown.first().preselected, 1);
             QCOMPARE(window.events, (QStringList{QStringLiteral("open /d/smith.ged 0"), QStringLiteral("sample"),
                                                  QStringLiteral("store")}));
             QCOMPARE(remembered(CmnStartWindowPromptId), 0);
         }
+    }
+
+    // The sample chosen with the box ticked: later starts open the sample,
+    // not an Open dialog, until a file is opened; then that file.
+    void dontShowAgainWithTheSample_data()
+    {
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<int>("sampleChoice");
+        QTest::newRow("first run") << QStringList() << 1;
+        QTest::newRow("after a file") << QStringList{QStringLiteral("/d/smith.ged")} << 2;
+    }
+    void dontShowAgainWithTheSample()
+    {
+        QFETCH(QStringList, recent);
+        QFETCH(int, sampleChoice);
+        setRecentFiles(recent);
+        {
+            StartWindowScript script({{sampleChoice, true}});
+            FakeWindow window;
+            MessageBoxRecorder boxes;
+            exitLoopWith(0);
+            CmnRunApplication(*qApp, &window, program());
+            QCOMPARE(window.events, (QStringList{QStringLiteral("sample"), QStringLiteral("store")}));
+            QCOMPARE(remembered(CmnStartWindowPromptId), int(QMessageBox::Ok));
+        }
+        for (int run = 0; run < 2; ++run) {
+            StartWindowScript script({});
+            FakeWindow window;
+            exitLoopWith(0);
+            CmnRunApplication(*qApp, &window, program());
+            QCOMPARE(script.shown.size(), 0);
+            QCOMPARE(window.events, (QStringList{QStringLiteral("sample"), QStringLiteral("store")}));
+        }
+        {
+            // A file opened later is what the next start opens.
+            FakeWindow window;
+            window.AddToRecentFiles(QStringLiteral("/d/jones.ged"));
+        }
+        StartWindowScript script({});
+        FakeWindow window;
+        exitLoopWith(0);
+        CmnRunApplication(*qApp, &window, program());
+        QCOMPARE(script.shown.size(), 0);
+        QCOMPARE(window.events, (QStringList{QStringLiteral("open /d/jones.ged 0"), QStringLiteral("store")}));
+    }
+
+    // The start window preselects what was opened last: the sample when it
+    // came after every file.
+    void sampleUsedLastIsPreselected()
+    {
+        setRecentFiles({QStringLiteral("/d/smith.ged")});
+        {
+            FakeWindow window;
+            window.sample->trigger();
+        }
+        StartWindowScript script({});
+        FakeWindow window;
+        exitLoopWith(0);
+        CmnRunApplication(*qApp, &window, program());
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown.first().choices.size(), 3);
+        QCOMPARE(script.shown.first().preselected, 2);
     }
 
     // With the start window off the program reopens the last file, or else
@@ -478,6 +557,56 @@ private slots:
         // No window is left behind.
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<CMainWindow *>(widget));
+    }
+
+    // With the program's own window: the file used last has vanished; its
+    // error names it, the start window comes back with the sample
+    // preselected, and the sample chosen with the box ticked is what the
+    // next start opens, titled as the sample.
+    void vanishedFileThenTheSample()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("vanished.ged"));
+        setRecentFiles({gone});
+        RtmCreateStartupStores();
+        CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
+        RtmSerializeStartupGroups(true);
+
+        const auto mainWindowTitle = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *window = qobject_cast<CMainWindow *>(widget))
+                    return window->windowTitle();
+            }
+            return QString();
+        };
+        {
+            StartWindowScript script({{0, false}, {1, true}});
+            MessageBoxRecorder boxes;
+            QString title;
+            exitLoopWith(0, [&] { title = mainWindowTitle(); });
+            QCOMPARE(RtmRunMainWindow(*qApp, program()), 0);
+            QCOMPARE(script.shown.size(), 2);
+            QCOMPARE(script.shown.at(0).choices.first(), QStringLiteral("Open the file you used last [vanished.ged]"));
+            QCOMPARE(script.shown.at(0).preselected, 0);
+            QCOMPARE(script.shown.at(1).choices,
+                     (QStringList{QStringLiteral("Open a GEDCOM file"),
+                                  QStringLiteral("Open a sample (inbuilt) GEDCOM file")}));
+            QCOMPARE(script.shown.at(1).preselected, 1);
+            QVERIFY(!boxes.boxes.isEmpty());
+            QVERIFY2(boxes.boxes.first().text.contains(CmnHtmlEscape(QDir::toNativeSeparators(gone))),
+                     qPrintable(boxes.boxes.first().text));
+            QCOMPARE(title, QStringLiteral("Rootmere - Sample"));
+        }
+        {
+            StartWindowScript script({});
+            MessageBoxRecorder boxes;
+            QString title;
+            exitLoopWith(0, [&] { title = mainWindowTitle(); });
+            QCOMPARE(RtmRunMainWindow(*qApp, program()), 0);
+            QCOMPARE(script.shown.size(), 0);
+            QCOMPARE(title, QStringLiteral("Rootmere - Sample"));
+            QVERIFY(boxes.boxes.isEmpty());
+        }
     }
 
     void startupStoresInOrder()

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTemporaryDir>
 
@@ -315,6 +316,30 @@ private slots:
         const QString lost =
             difference(documentLines(original, true, declared), documentLines(reread, true, declared));
         QVERIFY2(lost.isEmpty(), qPrintable(lost));
+    }
+
+    // A file with indented lines and fields lined up in columns is written
+    // back with one blank between level, id, tag and value, every line it
+    // could read kept.
+    void indentedFileWrittenWithOneBlank()
+    {
+        CGedDocument original;
+        QCOMPARE(original.Load(RmTest::dataPath(QStringLiteral("export/indented.ged")), 0, nullptr), QString());
+        const QString output = m_dir.filePath(QStringLiteral("indented.ged"));
+        const QString outcome = exportCopy(original, output, QStringLiteral("UTF-8"), QStringLiteral("LF"));
+        QVERIFY2(!outcome.startsWith(QLatin1String("failed")), qPrintable(outcome));
+        const QStringList lines = QString::fromUtf8(readAll(output)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        static const QRegularExpression oneBlank(QStringLiteral("^\\d{1,2}( @[^@]+@)? [A-Z_0-9]+( \\S.*)?$"));
+        for (const QString &line : lines)
+            QVERIFY2(oneBlank.match(line).hasMatch(), qPrintable(line));
+        for (const char *expected : {"0 @I1@ INDI", "1 NAME John /Smith/", "1 SEX M", "2 DATE 1 JAN 1900",
+                                     "2 PLAC Leeds", "1 SOUR PAF", "2 VERS 2.2", "1 NAME Mary /Jones/", "1 SEX F"})
+            QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+        CGedDocument reread;
+        QString warnings;
+        QCOMPARE(reread.Load(output, 0, &warnings), QString());
+        QCOMPARE(warnings, QString());
+        QCOMPARE(documentLines(reread, false), documentLines(original, false));
     }
 
 private:

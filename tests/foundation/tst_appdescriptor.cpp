@@ -13,10 +13,18 @@ using Pairs = QList<QStringList>; // each: extension(s) ... , description last
 class TestAppDescriptor : public QObject
 {
     Q_OBJECT
+
+    // The descriptor the process started with, installed again after every
+    // test: the tests after these ones in the same process (the file-drop
+    // and settings tests) read its file types and identity.
+    CCmnAppDescriptor m_started;
+
 private slots:
+    void initTestCase() { m_started = CmnGetAppDescriptor(); }
     void cleanup()
     {
         CmnSetSystemLocaleOverride();
+        CmnInitApplication(m_started);
     }
 
     void addFileType_data()

@@ -90,8 +90,13 @@ private slots:
         QTest::newRow("month") << ymd(1, 0, 3, 1900) << 1 << "Mar 1900";
         QTest::newRow("year") << ymd(1, 0, 0, 1900) << 1 << "1900";
         QTest::newRow("year 44") << ymd(1, 0, 0, 44) << 1 << "0044";
-        QTest::newRow("run shows last day's month")
-            << run(CmnGregorianToDayNumber(1900, 1, 20), CmnGregorianToDayNumber(1900, 3, 10)) << 1 << "Mar 1900";
+        // A run that spans months (a month of another calendar) is shown
+        // by its first day, the month such a date is written in.
+        QTest::newRow("run shows first day's month")
+            << run(CmnGregorianToDayNumber(1900, 1, 20), CmnGregorianToDayNumber(1900, 3, 10)) << 1 << "Jan 1900";
+        QTest::newRow("julian month in gregorian") << ymd(5, 0, 5, 1692) << 1 << "May 1692";
+        QTest::newRow("julian year in gregorian") << ymd(5, 0, 0, 1692) << 1 << "1692";
+        QTest::newRow("hebrew month in gregorian") << ymd(3, 0, 1, 5760) << 1 << "Sep 1999";
         QTest::newRow("dual year") << ymd(2, 0, 0, 1751) << 2 << "1750/51";
         QTest::newRow("dual date asked as gregorian") << ymd(2, 15, 2, 1751) << 1 << "15 Feb 1751";
         QTest::newRow("gregorian date asked as dual") << ymd(1, 15, 2, 1751) << 2 << "15 Feb 1750/51";
@@ -164,6 +169,7 @@ private slots:
         QTest::newRow("unknown code drops its separator") << day << "[[qq/]mm/]yyyy" << 1 << "03/1900";
         QTest::newRow("unclosed group dropped") << day << "yyyy[/mm" << 1 << "1900";
         QTest::newRow("dual year") << ymd(2, 0, 0, 1751) << "[[d ]mmm ]yyyy" << 2 << "1750/51";
+        QTest::newRow("julian month by its first day") << ymd(5, 0, 5, 1692) << "[[dd/]mm/]yyyy" << 1 << "05/1692";
         QTest::newRow("hebrew month") << ymd(3, 0, 6, 5780) << "[[d ]mmmm ]yyyy" << 3 << "Adar 5780";
         QTest::newRow("french day") << ymd(4, 2, 2, 3) << "[[dd-]MMM-]yyyy" << 4 << "02-BRUM-0003";
         QTest::newRow("empty pattern") << day << "" << 1 << "";
@@ -187,6 +193,11 @@ private slots:
         QTest::newRow("month") << ymd(1, 0, 3, 1900) << "in Mar 1900";
         QTest::newRow("year") << ymd(1, 0, 0, 1900) << "in 1900";
         QTest::newRow("empty") << CCmnDate() << "in ";
+        // Running text reads a year as a year, whatever a table pads.
+        QTest::newRow("year below 1000") << ymd(1, 0, 0, 952) << "in 952";
+        QTest::newRow("day below 1000") << ymd(1, 3, 5, 952) << "on 3 May 952";
+        QTest::newRow("B.C. year") << ymd(1, 0, 0, -44) << "in 44 BC";
+        QTest::newRow("julian month") << ymd(5, 0, 5, 1692) << "in May 1692";
     }
 
     void toPhrase()

@@ -38,14 +38,20 @@ private slots:
         QTest::newRow("month day year") << "JAN 15 1900" << 0 << ymd(1, 15, 1, 1900) << 3;
         QTest::newRow("long month name") << "JANUARY 1900" << 0 << ymd(1, 0, 1, 1900) << 2;
         QTest::newRow("day month: the year 15") << "15 JAN" << 0 << ymd(1, 0, 0, 15) << 1;
-        QTest::newRow("month day: day read as year") << "JAN 15" << 0 << ymd(1, 0, 1, 15) << 2;
+        // A day after the month is a day: without a year the date is not
+        // complete, and no date of the year 15.
+        QTest::newRow("month day without year") << "JAN 15" << 0 << none << 0;
+        QTest::newRow("month, B.C. year apart") << "MAY 5 BC" << 0 << ymd(1, 0, 5, -5) << 3;
         QTest::newRow("month alone") << "JAN" << 0 << none << 0;
         QTest::newRow("day 0") << "0 JAN 1900" << 0 << none << 0;
         QTest::newRow("dual year") << "1750/51" << 0 << ymd(2, 0, 0, 1751) << 1;
         QTest::newRow("dual day") << "15 FEB 1750/51" << 0 << ymd(2, 15, 2, 1751) << 3;
         QTest::newRow("dual year one digit") << "1750/5" << 0 << none << 0;
         QTest::newRow("B.C. year") << "44B.C." << 0 << ymd(1, 0, 0, -44) << 1;
-        QTest::newRow("B.C. apart is not read") << "44 B.C." << 0 << ymd(1, 0, 0, 44) << 1;
+        // GEDCOM writes the era apart from its year.
+        QTest::newRow("B.C. apart") << "44 B.C." << 0 << ymd(1, 0, 0, -44) << 2;
+        QTest::newRow("BC apart, day") << "15 MAR 44 BC" << 0 << ymd(1, 15, 3, -44) << 4;
+        QTest::newRow("B.C. apart, dual year") << "1750/51 B.C." << 0 << ymd(2, 0, 0, 1751) << 1;
         QTest::newRow("B.C. day") << "15 MAR 44BC" << 0 << ymd(1, 15, 3, -44) << 3;
         QTest::newRow("hebrew") << "@#DHEBREW@ 1 TSH 5760" << 0 << ymd(3, 1, 1, 5760) << 4;
         QTest::newRow("hebrew month") << "@#DHEBREW@ ADR 5780" << 0 << ymd(3, 0, 6, 5780) << 3;
@@ -56,7 +62,13 @@ private slots:
         QTest::newRow("gregorian escape") << "@#DGREGORIAN@ 1900" << 0 << ymd(1, 0, 0, 1900) << 2;
         QTest::newRow("roman escape") << "@#DROMAN@ 1900" << 0 << none << 0;
         QTest::newRow("unknown escape") << "@#DUNKNOWN@ 15 JAN 1900" << 0 << none << 0;
-        QTest::newRow("31 Feb spills into March") << "31 FEB 1900" << 0 << ymd(1, 3, 3, 1900) << 3;
+        // A day the month has not is no date (the setter alone would carry
+        // it into the next month).
+        QTest::newRow("31 Feb") << "31 FEB 1900" << 0 << none << 0;
+        QTest::newRow("29 Feb of a common year") << "29 FEB 1900" << 0 << none << 0;
+        QTest::newRow("29 Feb of a leap year") << "29 FEB 2000" << 0 << ymd(1, 29, 2, 2000) << 3;
+        QTest::newRow("31 Apr, month first") << "APR 31 1900" << 0 << none << 0;
+        QTest::newRow("hebrew 30 Cheshvan of a short year") << "@#DHEBREW@ 30 CSH 5761" << 0 << none << 0;
         QTest::newRow("extra blanks and words") << "  15  JAN   1900 ABT" << 0 << ymd(1, 15, 1, 1900) << 3;
         QTest::newRow("empty") << "" << 0 << none << 0;
         QTest::newRow("from index") << "BET 1900 AND 1910" << 3 << ymd(1, 0, 0, 1910) << 1;

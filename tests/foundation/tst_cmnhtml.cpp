@@ -115,6 +115,17 @@ private slots:
         QTest::newRow("carriage return kept") << "a\r\n<b" << "a\r\n&lt;b" << "a\r<br/>&lt;b";
         QTest::newRow("already escaped text escaped again") << "&amp;" << "&amp;amp;" << "&amp;amp;";
         QTest::newRow("empty") << "" << "" << "";
+        // A control character a file holds is no character HTML may carry:
+        // it shows as the replacement character. Tab, line feed and carriage
+        // return are text.
+        const QString replaced = QStringLiteral("\uFFFD");
+        QTest::newRow("C0 controls") << "a\x01" "b\x1b" "c\x1f" << "a" + replaced + "b" + replaced + "c" + replaced
+                                     << "a" + replaced + "b" + replaced + "c" + replaced;
+        QTest::newRow("DEL and C1") << QStringLiteral("x\u007Fy\u0085z\u009F")
+                                    << "x" + replaced + "y" + replaced + "z" + replaced
+                                    << "x" + replaced + "y" + replaced + "z" + replaced;
+        QTest::newRow("control beside markup") << "<\x02>" << "&lt;" + replaced + "&gt;" << "&lt;" + replaced + "&gt;";
+        QTest::newRow("tab kept") << "a\tb" << "a\tb" << "a\tb";
     }
     void escape()
     {
@@ -139,6 +150,9 @@ private slots:
         QTest::newRow("apostrophe") << '\'' << "'";
         QTest::newRow("line feed") << '\n' << "\n";
         QTest::newRow("latin-1 e acute") << '\xE9' << QStringLiteral("\u00E9");
+        QTest::newRow("control") << '\x07' << QStringLiteral("\uFFFD");
+        QTest::newRow("C1 control") << '\x9B' << QStringLiteral("\uFFFD");
+        QTest::newRow("tab") << '\t' << "\t";
     }
     void escapeCharacters()
     {
@@ -153,6 +167,14 @@ private slots:
         QCOMPARE(CmnHtmlEscapeCString("\xE9"), QStringLiteral("\u00E9"));
         QCOMPARE(CmnHtmlEscapeCString("\xE9<"), QStringLiteral("\u00E9&lt;"));
         QCOMPARE(CmnHtmlEscapeCString(nullptr), QString());
+    }
+
+    // An attribute value holding a control character keeps none either.
+    void attributeControlsReplaced()
+    {
+        QCOMPARE(CmnHtmlEscapeAttribute(QStringLiteral("a\u0001'b")), QStringLiteral("a\uFFFD&#39;b"));
+        QCOMPARE(CmnHtmlSpanEx(attrs({{"title", QStringLiteral("x\u001Fy")}}), "T"),
+                 QStringLiteral("<span title='x\uFFFDy'>T</span>"));
     }
 
     void escapeReturnsSharedTextWhenNothingToDo()

@@ -56,6 +56,7 @@ class TestSettingsAccessor : public QObject
     QTemporaryDir m_dir;
     QString m_file;
     int m_count = 0;
+    CCmnAppDescriptor m_started;
 
     std::shared_ptr<QSettings> open() const
     {
@@ -81,8 +82,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_started = CmnGetAppDescriptor();
         CmnInitApplication(CCmnAppDescriptor()); // meta types for the variant hashes
     }
+    // The tests after these ones in the same process read the program's
+    // file types and identity.
+    void cleanupTestCase() { CmnInitApplication(m_started); }
     void init()
     {
         // A fresh file per test, so no test sees another's keys.
@@ -147,9 +152,10 @@ private slots:
         const int feb10 = CmnGregorianToDayNumber(1900, 2, 10);
         QTest::newRow("exact day") << gregorian(15, 1, 1900) << "15 Jan 1900" << gregorian(15, 1, 1900);
         QTest::newRow("whole month") << gregorian(0, 3, 1900) << "Mar 1900" << gregorian(0, 3, 1900);
-        QTest::newRow("short run") << run(jan20, feb10) << "Feb 1900" << gregorian(0, 2, 1900);
+        // A run is stored as it is shown: by its first day.
+        QTest::newRow("short run") << run(jan20, feb10) << "Jan 1900" << gregorian(0, 1, 1900);
         QTest::newRow("long run") << run(CmnGregorianToDayNumber(1890, 1, 1), CmnGregorianToDayNumber(1900, 6, 15))
-                                  << "1900" << gregorian(0, 0, 1900);
+                                  << "1890" << gregorian(0, 0, 1890);
         // 1 Jan 1700 in the Julian calendar is 11 Jan 1700 in the Gregorian one.
         QTest::newRow("other calendar") << CCmnDate().SetFromYMD(CCmnDate::Julian, 1, 1, 1700) << "11 Jan 1700"
                                         << gregorian(11, 1, 1700);

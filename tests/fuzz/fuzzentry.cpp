@@ -1,15 +1,21 @@
 #include "tests/fuzz/fuzzentry.h"
 
 #include "export/gedexportfile.h"
+#include "foundation/cmnhtml.h"
 #include "gedcom/gedansel.h"
 #include "gedcom/geddatevalue.h"
 #include "gedcom/gednode.h"
 #include "model/geddocument.h"
+#include "model/gedrec.h"
+#include "pages/gedpageaddress.h"
 #include "settings/exportgedcomsettings.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -232,10 +238,127 @@ void loadDocument(const uint8_t *data, size_t size)
     }
 }
 
+// ---- Pages ------------------------------------------------------------------
+
+// Every tab a record page can show; a tab without content shows the
+// record's first tab instead, which is rendered all the same.
+const char *const kRecordTabs[] = {"overview",       "chronology",     "famchild",    "famspouse",
+                                   "pedigree",       "famchart",       "descchart",   "events",
+                                   "attributes",     "ldsspousesealings", "ldsindividualordinances",
+                                   "gallery",        "multimedialinks", "sourcecitations",
+                                   "notestructures", "gedcomtext",     "gedcomfields", "gedcomxrefs"};
+
+// Bounds per input, so a large one still ends within the time limit: the
+// records whose every tab is rendered, and the pages in all. Each page costs
+// tens of milliseconds under the sanitizers and coverage; a few seconds an
+// input leave the fuzzer time to mutate.
+const int kMaxRecords = 12;
+const int kMaxPages = 320;
+
+QString pagePath(const QString &pageId, const CmnHtmlAttributes &params)
+{
+    return QLatin1Char('/') + pageId + EncodePageParams(params);
+}
+
+// The paths of the in-program pages a page links to, as the page reply
+// receives them: still encoded, without the fragment. The builders quote
+// every attribute with single quotes and escape any quote inside it.
+QStringList linkedPaths(const QString &page)
+{
+    static const QRegularExpression href(QStringLiteral("\\shref='([^']*)'"));
+    QStringList paths;
+    auto matches = href.globalMatch(page);
+    while (matches.hasNext()) {
+        QString address = matches.next().captured(1);
+        address.replace(QLatin1String("&#39;"), QLatin1String("'"));
+        address.replace(QLatin1String("&quot;"), QLatin1String("\""));
+        address.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        address.replace(QLatin1String("&gt;"), QLatin1String(">"));
+        address.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        const QUrl url(address);
+        if (url.scheme() == QLatin1String("myp") && url.host() == QLatin1String("myp"))
+            paths.append(url.path(QUrl::FullyEncoded));
+    }
+    return paths;
+}
+
+// What no page may hold, whatever the file: a control character HTML
+// cannot carry.
+void checkPage(const QString &page, const QString &path)
+{
+    for (const QChar c : page) {
+        if (CmnHtmlIsControl(c.unicode())) {
+            std::fprintf(stderr, "page %s holds the control character U+%04X\n", qPrintable(path), c.unicode());
+            RM_FUZZ_CHECK(!CmnHtmlIsControl(c.unicode()));
+        }
+    }
+}
+
+// The bytes loaded as a file, then its pages as a user reaches them, on
+// screen and as the web export writes them: the home page and every page
+// it leads to, each record's page with every tab first.
+void renderPages(const uint8_t *data, size_t size)
+{
+    CGedDocument document;
+    const QString error = document.LoadData(QByteArray(reinterpret_cast<const char *>(data), int(size)),
+                                            QStringLiteral("/fuzz/input.ged"), nullptr);
+    if (!error.isEmpty())
+        return;
+    // Every tab on offer, LDS data shown: the most a user can choose to see.
+    CGedDocumentSettings settings = document.Settings();
+    settings.recordTabs.flags = 8191;
+    settings.miscSettings.enableLdsSpecifics = true;
+    document.SetSettings(std::move(settings));
+
+    // The home page and the index and summary pages it leads to first, then
+    // each record's tabs, then the pages those lead to.
+    QStringList queue{QStringLiteral("/index")};
+    QStringList recordPaths;
+    int records = 0;
+    for (const CGedRec *record : document.Records()) {
+        if (++records > kMaxRecords)
+            break;
+        for (const char *tab : kRecordTabs) {
+            CmnHtmlAttributes params;
+            AppendAttribute(params, QStringLiteral("id"), document.RecordKey(record));
+            AppendAttribute(params, QStringLiteral("tab"), QLatin1String(tab));
+            recordPaths.append(pagePath(QStringLiteral("REC"), params));
+        }
+    }
+    QSet<QString> seen(queue.begin(), queue.end());
+    for (int next = 0; next < queue.size() && next < kMaxPages; ++next) {
+        const QString path = queue.at(next);
+        if (document.ParsePagePath(path)) {
+            document.webExport = false;
+            const QString page = document.RenderPage();
+            checkPage(page, path);
+            for (const QString &linked : linkedPaths(page)) {
+                if (!seen.contains(linked)) {
+                    seen.insert(linked);
+                    queue.append(linked);
+                }
+            }
+            document.ParsePagePath(path);
+            document.webExport = true;
+            checkPage(document.RenderPage(), path);
+            document.webExport = false;
+        }
+        if (next == 0) {
+            for (const QString &recordPath : recordPaths) {
+                if (!seen.contains(recordPath)) {
+                    seen.insert(recordPath);
+                    queue.append(recordPath);
+                }
+            }
+        }
+    }
+}
+
 const Target kTargets[] = {
     {"ansel", &Ansel},
     {"datevalues", &DateValues},
     {"loader", &Loader},
+    {"pages", &Pages},
     {nullptr, nullptr},
 };
 
@@ -279,6 +402,14 @@ void Loader(const uint8_t *data, size_t size)
     if (size > size_t(100000000))
         return;
     loadDocument(data, size);
+}
+
+void Pages(const uint8_t *data, size_t size)
+{
+    Prepare();
+    if (size > size_t(1) << 22)
+        return;
+    renderPages(data, size);
 }
 
 const Target *Targets()

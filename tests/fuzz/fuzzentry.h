@@ -31,6 +31,10 @@ void DateValues(const uint8_t *data, size_t size);
 // A whole GEDCOM file: the bytes loaded as a file's contents, then exported
 // and loaded again.
 void Loader(const uint8_t *data, size_t size);
+// A whole GEDCOM file's pages: the bytes loaded as a file's contents, then
+// the home page, every page it leads to and each record's page with every
+// tab, on screen and in the web export's form (bounded per input).
+void Pages(const uint8_t *data, size_t size);
 
 // Every target, in a fixed order; null-terminated.
 const Target *Targets();

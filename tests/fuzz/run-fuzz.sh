@@ -3,7 +3,7 @@
 #
 #   tests/fuzz/run-fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 #
-# TARGET is ansel, datevalues or loader; SECONDS defaults to 1200. The fuzz
+# TARGET is ansel, datevalues, loader or pages; SECONDS defaults to 1200. The fuzz
 # build (clang, libFuzzer, ASan, UBSan) is configured and brought up to date
 # in build/fuzz. The growing corpus stays in build/fuzz/corpus/TARGET, so a
 # second run goes on where the first stopped; a crashing input is written to
@@ -30,7 +30,9 @@ case $target in
 ansel) max_len=4096 ;;
 datevalues) max_len=4096 ;;
 loader) max_len=1048576 timeout=30 ;;
-*) echo "unknown target: $target (ansel, datevalues, loader)" >&2; exit 2 ;;
+# Every page of an input is rendered twice: smaller inputs, more time.
+pages) max_len=65536 timeout=60 ;;
+*) echo "unknown target: $target (ansel, datevalues, loader, pages)" >&2; exit 2 ;;
 esac
 
 if [ ! -f "$build/build.ninja" ]; then
@@ -45,6 +47,8 @@ seeds="$root/tests/fuzz/seeds/$target"
 if [ -d "$shared" ]; then
     case $target in
     loader | ansel) seeds="$seeds $shared" ;;
+    # Whole files, as the loader is seeded.
+    pages) seeds="$seeds $root/tests/fuzz/seeds/loader $shared" ;;
     datevalues)
         # The DATE, AGE and TIME values of the shared files, one per seed file.
         values=$build/seeds/datevalues

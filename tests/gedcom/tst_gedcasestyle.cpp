@@ -27,9 +27,11 @@ private slots:
         QTest::newRow("smart codes") << 4 << "new york, ny, usa" << "New York, NY, USA";
         QTest::newRow("smart no blank after comma") << 4 << "paris,france" << "Paris, France";
         QTest::newRow("smart stray blanks") << 4 << "springfield ,  il " << "Springfield, IL";
-        QTest::newRow("smart code loses its stop") << 4 << "co. cork, ireland" << "CO Cork, Ireland";
+        // A code is upper-cased where it stands; no character is lost.
+        QTest::newRow("smart code keeps its stop") << 4 << "co. cork, ireland" << "CO. Cork, Ireland";
+        QTest::newRow("smart code keeps its digits") << 4 << "642AU in Ireland" << "642AU IN Ireland";
         QTest::newRow("smart ordinary word as code") << 4 << "st mary in the fields" << "St Mary IN The Fields";
-        QTest::newRow("smart dotted code") << 4 << "albany, N.Y." << "Albany, NY";
+        QTest::newRow("smart dotted code") << 4 << "albany, n.y." << "Albany, N.Y.";
         QTest::newRow("smart empty middle part") << 4 << "A,,B" << "A, , B";
         QTest::newRow("smart empty first part") << 4 << ",B" << "B";
         QTest::newRow("smart trailing comma") << 4 << "Boston," << "Boston, ";

@@ -26,14 +26,31 @@ private slots:
         const int E = CGedDateValue::Empty;
         QTest::newRow("empty") << "" << E << "" << "" << "";
         QTest::newRow("blanks") << "   " << E << "" << "" << "";
-        QTest::newRow("keyword alone") << "ABT" << E << "" << "" << "";
-        QTest::newRow("from without date") << "FROM XYZ" << E << "" << "" << "";
-        QTest::newRow("to without date") << "FROM 1900 TO XYZ" << E << "" << "" << "";
-        QTest::newRow("between without and") << "BET 1900" << E << "" << "" << "";
-        QTest::newRow("between with or") << "BET 1900 OR 1910" << E << "" << "" << "";
-        QTest::newRow("between without second") << "BET 1900 AND" << E << "" << "" << "";
-        QTest::newRow("free text") << "sometime in 1900" << E << "" << "" << "";
-        QTest::newRow("int without date") << "INT (about then)" << E << "" << "" << "";
+        // Text not read whole as a date is kept as written, a phrase alone:
+        // no date of some other year, nothing lost.
+        const int P = CGedDateValue::PhraseOnly;
+        const auto notRead = [P](const char *name, const char *text) {
+            QTest::newRow(name) << text << P << "" << "" << QString::fromUtf8(text).trimmed();
+        };
+        notRead("keyword alone", "ABT");
+        notRead("from without date", "FROM XYZ");
+        notRead("to without date", "FROM 1900 TO XYZ");
+        notRead("between without and", "BET 1900");
+        notRead("between with or", "BET 1900 OR 1910");
+        notRead("between without second", "BET 1900 AND");
+        notRead("free text", "sometime in 1900");
+        notRead("int without date", "INT (about then)");
+        notRead("words after a range", "FROM 1900 XYZ");
+        notRead("two years", " 434 or 6 ");
+        notRead("no year", "10 JAN");
+        notRead("no year, month first", "JAN 10");
+        notRead("a day February has not", "31 FEB 2001");
+        notRead("a day February has not, month first", "FEB 31 2001");
+        notRead("29 February of a common year", "29 FEB 1900");
+        notRead("a day April has not", "ABT 31 APR 1850");
+        notRead("a day after a range", "BET 1900 AND 31 JUN 1910");
+        notRead("Hebrew day Cheshvan has not in a short year", "@#DHEBREW@ 30 CSH 5761");
+        notRead("sixth complementary day of a common year", "@#DFRENCH R@ 6 COMP 2");
 
         QTest::newRow("exact day") << "1 JAN 1900" << int(CGedDateValue::Single) << "1 Jan 1900" << "" << "";
         QTest::newRow("abt month lower") << "abt. jan 1900" << int(CGedDateValue::About) << "Jan 1900" << "" << "";
@@ -52,7 +69,17 @@ private slots:
         QTest::newRow("from to swapped") << "FROM 1910 TO 1900" << int(CGedDateValue::FromTo) << "1900" << "1910"
                                          << "";
         QTest::newRow("to alone") << "TO 1910" << int(CGedDateValue::To) << "1910" << "" << "";
-        QTest::newRow("from rest ignored") << "FROM 1900 XYZ" << int(CGedDateValue::From) << "1900" << "" << "";
+        // The era written apart from its year, as GEDCOM writes it.
+        QTest::newRow("B.C. year apart") << "1091 B.C." << int(CGedDateValue::Single) << "1091B.C." << "" << "";
+        QTest::newRow("BC apart, about") << "ABT 1091 BC" << int(CGedDateValue::About) << "1091B.C." << "" << "";
+        QTest::newRow("B.C. small year") << "5 B.C." << int(CGedDateValue::Single) << "0005B.C." << "" << "";
+        QTest::newRow("B.C. day apart") << "15 MAR 44 B.C" << int(CGedDateValue::Single) << "15 Mar 0044B.C." << ""
+                                        << "";
+        QTest::newRow("B.C. month apart") << "MAR 44 BC" << int(CGedDateValue::Single) << "Mar 0044B.C." << ""
+                                          << "";
+        QTest::newRow("julian leap day") << "@#DJULIAN@ 29 FEB 1700" << int(CGedDateValue::Single)
+                                         << "11 Mar 1700" << "" << "";
+        QTest::newRow("leap day") << "29 FEB 2000" << int(CGedDateValue::Single) << "29 Feb 2000" << "" << "";
 
         QTest::newRow("interpreted") << "INT 1900 (about then)" << int(CGedDateValue::Interpreted) << "1900" << ""
                                      << "about then";
@@ -60,7 +87,8 @@ private slots:
                                      << "Family Bible";
         QTest::newRow("phrase before date") << "(circa) 1900" << int(CGedDateValue::Single) << "1900" << ""
                                             << "circa";
-        QTest::newRow("phrase after date") << "1900 (circa)" << int(CGedDateValue::Single) << "1900" << "" << "";
+        QTest::newRow("phrase after date") << "1900 (circa)" << int(CGedDateValue::Single) << "1900" << ""
+                                           << "circa";
         QTest::newRow("range with phrase") << "FROM 1900 TO 1910 (approx)" << int(CGedDateValue::FromTo) << "1900"
                                            << "1910" << "approx";
         QTest::newRow("phrase parentheses apart") << "( a b )" << int(CGedDateValue::PhraseOnly) << "" << ""
@@ -69,6 +97,11 @@ private slots:
                                          << "never closed";
         QTest::newRow("julian shown gregorian") << "@#DJULIAN@ 1 JAN 1700" << int(CGedDateValue::Single)
                                                 << "11 Jan 1700" << "" << "";
+        // A month of another calendar is shown by its first day: Julian May
+        // 1692 runs from 11 May to 10 June in the Gregorian calendar.
+        QTest::newRow("julian month") << "@#DJULIAN@ MAY 1692" << int(CGedDateValue::Single) << "May 1692" << ""
+                                      << "";
+        QTest::newRow("julian year") << "@#DJULIAN@ 1692" << int(CGedDateValue::Single) << "1692" << "" << "";
     }
 
     void parse()
@@ -122,6 +155,16 @@ private slots:
                                      << "Interpreted as 2 Jan 1850 (New Year)"
                                      << "on 2 Jan 1850 (interpreted) (New Year)";
         QTest::newRow("phrase only") << "(Family Bible)" << "Family Bible" << "Family Bible" << "Family Bible";
+        QTest::newRow("not read") << "434 or 6" << "434 or 6" << "434 or 6" << "434 or 6";
+        QTest::newRow("phrase after date") << "1900 (circa)" << "1900 (circa)" << "1900 (circa)"
+                                           << "in 1900 (circa)";
+        // A year below 1000 is a year in running text, whatever a table pads.
+        QTest::newRow("year below 1000") << "952" << "0952" << "0952" << "in 952";
+        QTest::newRow("day below 1000") << "3 MAR 952" << "3 Mar 0952" << "3 Mar 0952" << "on 3 Mar 952";
+        QTest::newRow("B.C. year") << "ABT 1091 BC" << "About 1091B.C." << "About 1091B.C." << "about 1091 BC";
+        QTest::newRow("B.C. small year") << "BEF 5 B.C." << "Before 0005B.C." << "Before 0005B.C."
+                                         << "before 5 BC";
+        QTest::newRow("julian month") << "@#DJULIAN@ MAY 1692" << "May 1692" << "May 1692" << "in May 1692";
     }
 
     void text()
@@ -147,8 +190,10 @@ private slots:
     void order()
     {
         // Written in the order they must sort to; the undated ones last.
-        const QStringList sorted = {QStringLiteral("1 JAN 1899"), QStringLiteral("1 JAN 1900"),
-                                    QStringLiteral("ABT 1900"), QStringLiteral("AFT 1901")};
+        const QStringList sorted = {QStringLiteral("ABT 1091 BC"), QStringLiteral("5 B.C."),
+                                    QStringLiteral("952"),         QStringLiteral("1 JAN 1899"),
+                                    QStringLiteral("1 JAN 1900"),  QStringLiteral("ABT 1900"),
+                                    QStringLiteral("AFT 1901")};
         for (int i = 0; i < sorted.size(); ++i) {
             for (int j = 0; j < sorted.size(); ++j) {
                 const CGedDateValue a(sorted.at(i)), b(sorted.at(j));
@@ -184,7 +229,12 @@ private slots:
         QTest::newRow("about") << "ABT 1900" << 1 << 1900;
         QTest::newRow("empty") << "" << 1 << 0;
         QTest::newRow("phrase") << "(lost)" << 1 << 0;
-        QTest::newRow("julian year in gregorian") << "@#DJULIAN@ 1700" << 1 << 1701;
+        // The year a date is shown with: a Julian year is not filed under
+        // the next, into which its last days run.
+        QTest::newRow("julian year in gregorian") << "@#DJULIAN@ 1700" << 1 << 1700;
+        QTest::newRow("julian range in gregorian") << "BET 1690 AND @#DJULIAN@ 1692" << 1 << 1692;
+        QTest::newRow("B.C.") << "ABT 1091 BC" << 1 << -1091;
+        QTest::newRow("not read") << "10 JAN" << 1 << 0;
         QTest::newRow("julian year in julian") << "@#DJULIAN@ 1700" << 5 << 1700;
     }
 

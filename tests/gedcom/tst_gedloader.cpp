@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "gedcom/gednode.h"
+#include "gedcom/gedreadsplit.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
 #include "model/gedfamrec.h"
@@ -69,6 +70,10 @@ private slots:
     void usedAndNonStandardMarks();
     void headerAnywhereAndFacts();
     void pathsAndFolder();
+    void indentedFile();
+    void skippedLinesReported_data();
+    void skippedLinesReported();
+    void skippedLinesAcrossParts();
 };
 
 void TestGedLoader::sharedCorpus_data()
@@ -80,50 +85,53 @@ void TestGedLoader::sharedCorpus_data()
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("charset");
     QTest::addColumn<QString>("lineEnding");
+    // The warning on the lines that could not be read, "" when none was.
+    QTest::addColumn<QString>("skipped");
 
     const QString none;
-    QTest::newRow("555SAMPLE") << "555SAMPLE.GED" << none << "2 3 0 0 1 1 1 0" << 0 << "UTF-8" << "UTF-8" << "LF";
+    QTest::newRow("555SAMPLE") << "555SAMPLE.GED" << none << "2 3 0 0 1 1 1 0" << 0 << "UTF-8" << "UTF-8" << "LF"
+                               << none;
     QTest::newRow("555SAMPLE16BE") << "555SAMPLE16BE.GED" << none << "2 3 0 0 1 1 1 0" << 0 << "UTF-16BE"
-                                   << "UTF-16BE" << "CRLF";
+                                   << "UTF-16BE" << "CRLF" << none;
     QTest::newRow("555SAMPLE16LE") << "555SAMPLE16LE.GED" << none << "2 3 0 0 1 1 1 0" << 0 << "UTF-16LE"
-                                   << "UTF-16LE" << "CRLF";
-    QTest::newRow("TGC551") << "TGC551.ged" << none << "7 15 1 33 1 2 3 1" << 0 << "" << "ANSEL" << "CR";
-    QTest::newRow("TGC551LF") << "TGC551LF.ged" << none << "7 15 1 33 1 2 3 1" << 0 << "" << "ANSEL" << "CRLF";
-    QTest::newRow("TGC55C") << "TGC55C.ged" << none << "7 15 1 35 1 2 3 1" << 0 << "" << "ANSEL" << "CR";
-    QTest::newRow("TGC55CLF") << "TGC55CLF.ged" << none << "7 15 1 35 1 2 3 1" << 0 << "" << "ANSEL" << "CRLF";
-    QTest::newRow("allged") << "allged.ged" << none << "4 8 0 0 0 1 1 1" << 0 << "" << "ASCII" << "LF";
-    QTest::newRow("cont-conc") << "cont-conc.ged" << none << "0 2 0 10 0 0 0 0" << 0 << "" << "UTF-8" << "LF";
+                                   << "UTF-16LE" << "CRLF" << none;
+    QTest::newRow("TGC551") << "TGC551.ged" << none << "7 15 1 33 1 2 3 1" << 0 << "" << "ANSEL" << "CR" << none;
+    QTest::newRow("TGC551LF") << "TGC551LF.ged" << none << "7 15 1 33 1 2 3 1" << 0 << "" << "ANSEL" << "CRLF" << none;
+    QTest::newRow("TGC55C") << "TGC55C.ged" << none << "7 15 1 35 1 2 3 1" << 0 << "" << "ANSEL" << "CR" << none;
+    QTest::newRow("TGC55CLF") << "TGC55CLF.ged" << none << "7 15 1 35 1 2 3 1" << 0 << "" << "ANSEL" << "CRLF" << none;
+    QTest::newRow("allged") << "allged.ged" << none << "4 8 0 0 0 1 1 1" << 0 << "" << "ASCII" << "LF" << none;
+    QTest::newRow("cont-conc") << "cont-conc.ged" << none << "0 2 0 10 0 0 0 0" << 0 << "" << "UTF-8" << "LF" << none;
     QTest::newRow("gramps-ansel") << "gramps-ansel-lf.ged" << none << "1 35 0 0 0 0 1 0" << 0 << "" << "ANSEL"
-                                  << "LF";
+                                  << "LF" << none;
     QTest::newRow("gramps-sample") << "gramps-sample.ged" << none << "15 42 0 7 2 4 1 0" << 0 << "" << "UTF-8"
-                                   << "LF";
+                                   << "LF" << none;
     QTest::newRow("gramps-utf8") << "gramps-utf8-nobom-lf.ged" << none << "1 35 0 0 0 0 1 0" << 0 << ""
-                                 << "UTF-8" << "LF";
+                                 << "UTF-8" << "LF" << none;
     QTest::newRow("pres2020") << "pres2020.ged" << none << "1115 2322 171 141 1 91 1 0" << 0 << "UTF-8"
-                              << "UTF-8" << "LF";
-    QTest::newRow("royal92") << "royal92.ged" << none << "1422 3010 0 0 0 0 1 0" << 0 << "" << "ANSEL" << "LF";
+                              << "UTF-8" << "LF" << none;
+    QTest::newRow("royal92") << "royal92.ged" << none << "1422 3010 0 0 0 0 1 0" << 0 << "" << "ANSEL" << "LF" << none;
     QTest::newRow("blank-lines") << "malformed/blank-lines.ged" << none << "0 2 0 0 0 0 0 0" << 0 << ""
-                                 << "UTF-8" << "LF";
+                                 << "UTF-8" << "LF" << none;
     QTest::newRow("circular") << "malformed/circular-reference.ged" << none << "3 3 0 0 0 0 0 0" << 0 << ""
-                              << "UTF-8" << "LF";
+                              << "UTF-8" << "LF" << none;
     QTest::newRow("duplicate-xref") << "malformed/duplicate-xref.ged" << none << "1 1 0 0 0 0 0 0" << 3 << ""
-                                    << "UTF-8" << "LF";
+                                    << "UTF-8" << "LF" << none;
     QTest::newRow("invalid-level") << "malformed/invalid-level.ged" << none << "0 1 0 0 0 0 0 0" << 0 << ""
-                                   << "ASCII" << "LF";
+                                   << "ASCII" << "LF" << "1 line could not be read: line 6.";
     QTest::newRow("invalid-xref") << "malformed/invalid-xref.ged" << none << "0 1 0 0 0 0 0 0" << 0 << ""
-                                  << "ASCII" << "LF";
+                                  << "ASCII" << "LF" << none;
     QTest::newRow("level-jump-skip") << "malformed/level-jump-skip.ged" << none << "0 1 0 0 0 0 0 0" << 0 << ""
-                                     << "UTF-8" << "LF";
+                                     << "UTF-8" << "LF" << "1 line could not be read: line 8.";
     QTest::newRow("level-jump-sub") << "malformed/level-jump-subordinate.ged" << none << "0 1 0 0 0 0 0 0" << 0
-                                    << "" << "UTF-8" << "LF";
+                                    << "" << "UTF-8" << "LF" << "1 line could not be read: line 10.";
     QTest::newRow("level-over-99") << "malformed/level-over-99.ged" << none << "0 1 0 0 0 0 0 0" << 0 << ""
-                                   << "UTF-8" << "LF";
+                                   << "UTF-8" << "LF" << "2 lines could not be read; the first at line 17.";
     QTest::newRow("missing-header") << "malformed/missing-header.ged" << "Missing GEDCOM header"
-                                    << "0 0 0 0 0 0 0 0" << 0 << "" << "" << "LF";
+                                    << "0 0 0 0 0 0 0 0" << 0 << "" << "" << "LF" << none;
     QTest::newRow("missing-xref") << "malformed/missing-xref.ged" << none << "0 1 0 0 0 0 0 0" << 0 << ""
-                                  << "ASCII" << "LF";
+                                  << "ASCII" << "LF" << none;
     QTest::newRow("unterminated-xref") << "malformed/unterminated-xref.ged" << none << "0 0 0 0 0 0 0 0" << 0
-                                       << "" << "ASCII" << "LF";
+                                       << "" << "ASCII" << "LF" << "2 lines could not be read; the first at line 4.";
 }
 
 void TestGedLoader::sharedCorpus()
@@ -147,7 +155,13 @@ void TestGedLoader::sharedCorpus()
         QCOMPARE(warnings, QStringLiteral("untouched"));
         return;
     }
-    QCOMPARE(warnings, duplicates ? QStringLiteral("File contains %1 duplicate records").arg(duplicates) : QString());
+    QStringList expected;
+    QFETCH(QString, skipped);
+    if (!skipped.isEmpty())
+        expected << skipped;
+    if (duplicates)
+        expected << QStringLiteral("File contains %1 duplicate records").arg(duplicates);
+    QCOMPARE(warnings, expected.join(QLatin1Char(' ')));
     QVERIFY(document.Header());
 }
 
@@ -483,6 +497,96 @@ void TestGedLoader::pathsAndFolder()
     QCOMPARE(QFileInfo(document.Folder()).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
     QVERIFY(document.Folder().endsWith(QLatin1Char('/')));
     QCOMPARE(document.LineEnding(), QStringLiteral("CRLF"));
+}
+
+// A file written with its lines indented and its fields lined up in
+// columns: every line is read as it would be with single blanks, and what
+// is still not read is reported with where it stands, never dropped unseen.
+void TestGedLoader::indentedFile()
+{
+    CGedDocument document;
+    QString warnings;
+    QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("export/indented.ged")), 0, &warnings), QString());
+    QCOMPARE(warnings, QStringLiteral("2 lines could not be read; the first at line 16."));
+    QCOMPARE(document.VersionText(), QStringLiteral("GEDCOM version 5.5."));
+    const auto *john = static_cast<const CGedIndiRec *>(document.FindRecord(QStringLiteral("I1"), GedRecType::Indi));
+    QVERIFY(john);
+    QCOMPARE(john->FullName(0, 0), QStringLiteral("John Smith"));
+    QVERIFY(john->IsMale());
+    QCOMPARE(john->LifeStartDate(true).ToText(1), QStringLiteral("1 Jan 1900"));
+    QCOMPARE(john->LifeStartPlace(0, true), QStringLiteral("Leeds"));
+    const auto *mary = static_cast<const CGedIndiRec *>(document.FindRecord(QStringLiteral("I2"), GedRecType::Indi));
+    QVERIFY(mary);
+    QVERIFY(mary->IsFemale());
+    QCOMPARE(mary->FullName(0, 0), QStringLiteral("Mary Jones"));
+}
+
+void TestGedLoader::skippedLinesReported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("warnings");
+    const QByteArray head = "0 HEAD\n1 CHAR ASCII\n";
+    QTest::newRow("nothing skipped") << head + "0 TRLR\n" << QString();
+    QTest::newRow("blank lines and the DOS end mark") << head + "\n   \n\t\n0 TRLR\n\x1A" << QString();
+    QTest::newRow("stray text") << head + "0 NOTE a\nwrapped text\n1 CONT b\n0 TRLR\n"
+                                << QStringLiteral("1 line could not be read: line 4.");
+    // The lines below a skipped line go with it, and count.
+    QTest::newRow("malformed line and its own") << head + "0 @I1 INDI\n1 NAME x\n2 GIVN x\n0 TRLR\n"
+                                                << QStringLiteral("3 lines could not be read; the first at line 3.");
+    QTest::newRow("level jump") << head + "0 INDI\n1 BIRT\n3 DATE 1900\n0 TRLR\n"
+                                << QStringLiteral("1 line could not be read: line 5.");
+    QTest::newRow("continuation before any node") << "1 CONT x\n" + head + "0 TRLR\n"
+                                                  << QStringLiteral("1 line could not be read: line 1.");
+    // Lines are counted as the file has them, empty ones too, whatever
+    // ends them.
+    QTest::newRow("CR LF, with empty lines") << QByteArray("0 HEAD\r\n\r\n1 CHAR ASCII\r\n\r\n1x BAD\r\n0 TRLR\r\n")
+                                              << QStringLiteral("1 line could not be read: line 5.");
+    QTest::newRow("CR") << QByteArray("0 HEAD\r1 CHAR ASCII\r\r1x BAD\r0 TRLR\r")
+                        << QStringLiteral("1 line could not be read: line 4.");
+    const QString text = QStringLiteral("0 HEAD\r\n1 CHAR UNICODE\r\n\r\nstray\r\n0 TRLR\r\n");
+    QByteArray wide("\xFF\xFE", 2);
+    for (const QChar c : text)
+        wide += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16") << wide << QStringLiteral("1 line could not be read: line 4.");
+}
+
+void TestGedLoader::skippedLinesReported()
+{
+    QFETCH(QByteArray, bytes);
+    CGedDocument document;
+    QString warnings;
+    QCOMPARE(document.LoadData(bytes, QStringLiteral("x.ged"), &warnings), QString());
+    QTEST(warnings, "warnings");
+}
+
+// A large file read in parts on several threads reports the same lines as
+// one read in one piece.
+void TestGedLoader::skippedLinesAcrossParts()
+{
+    QByteArray bytes = "0 HEAD\n1 CHAR ASCII\n";
+    int line = 2;
+    QList<int> skipped;
+    for (int record = 0; record < 3000; ++record) {
+        bytes += "0 @I" + QByteArray::number(record) + "@ INDI\n1 NAME A /B/\n";
+        line += 2;
+        if (record % 1000 == 500) {
+            bytes += "1X BAD\n";
+            skipped << ++line;
+        }
+    }
+    bytes += "0 TRLR\n";
+    const QString expected = QStringLiteral("3 lines could not be read; the first at line %1.").arg(skipped.first());
+    for (const int threads : {1, 4}) {
+        GedSetReadSplit(threads, 1024);
+        CGedDocument document;
+        QString warnings;
+        const QString error = document.LoadData(bytes, QStringLiteral("x.ged"), &warnings);
+        const int parts = GedLastReadParts();
+        GedSetReadSplit(0, 1 << 20);
+        QCOMPARE(error, QString());
+        QCOMPARE(warnings, expected);
+        QCOMPARE(parts > 1, threads > 1);
+    }
 }
 
 RM_TEST(TestGedLoader);

@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "foundation/cmncodecs.h"
+#include "gedcom/gedlineparser.h"
 #include "gedcom/gednode.h"
 #include "gedcom/gedtags.h"
 #include "model/geddocument.h"
@@ -96,9 +97,13 @@ private slots:
         rows("two-digit level", {"0 INDI", "01 NAME x"}, "0 INDI \"\"\n1 NAME \"x\"");
         rows("digits of another script", {"0 INDI", "\u0661 NAME x"}, "0 INDI \"\"\n1 NAME \"x\"");
         rows("malformed lines skipped",
-             {"0 INDI", "1  NAME two blanks", "100 NAME three digits", "1X NAME", "1", "1 ", "1 /x", "x 1 NAME",
-              "", "   ", "1 SEX M"},
+             {"0 INDI", "100 NAME three digits", "1X NAME", "1", "1 ", "1 /x", "x 1 NAME", "", "   ", "1 SEX M"},
              "0 INDI \"\"\n1 SEX \"M\"");
+        // Programs that indent their lines or line their fields up in
+        // columns: a run of blanks or tabs is one delimiter; the value
+        // still starts after one.
+        rows("runs of blanks and tabs", {"0 INDI", "1  NAME two blanks", "  1 \t SEX  M", "0   @F1@ \t FAM"},
+             "0 INDI \"\"\n1 NAME \"two blanks\"\n1 SEX \" M\"\n0 FAM @F1@ \"\"");
         rows("malformed xrefs skipped", {"0 INDI", "0 @I1@INDI", "0 @I1 INDI", "0 @I1@", "0 @I1@ ", "0 FAM"},
              "0 INDI \"\"\n0 FAM \"\"");
         // The lines below a skipped record are its own, not the header's.
@@ -147,12 +152,12 @@ private slots:
         rows("continuation before any node", {"1 CONT x", "1 CONC y", "0 HEAD"}, "0 HEAD \"\"");
         rows("continuations of a skipped line", {"0 HEAD a", "2 NOTE x", "3 CONT y", "3 CONC z", "1 CHAR ANSEL"},
              "0 HEAD \"a\"\n1 CHAR \"ANSEL\"");
-        rows("continuations of a malformed line", {"0 NOTE a", "0  NOTE b", "1 CONT c"}, "0 NOTE \"a\"");
+        rows("continuations of a malformed line", {"0 NOTE a", "0X NOTE b", "1 CONT c"}, "0 NOTE \"a\"");
         // Only a skipped line's own continuations (one level deeper) go with
         // it; one at its level or above continues the node created last.
         rows("continuation above a skipped jump", {"0 @N1@ NOTE first line", "2 _BAD jump", "1 CONT second line"},
              "0 NOTE @N1@ \"first line\" \"second line\"");
-        rows("continuation at a malformed line's level", {"0 NOTE a", "1  BAD", "1 CONC b"}, "0 NOTE \"ab\"{1}");
+        rows("continuation at a malformed line's level", {"0 NOTE a", "1 /BAD", "1 CONC b"}, "0 NOTE \"ab\"{1}");
         rows("continuation below a skipped jump", {"0 NOTE a", "1 DATE x", "3 _BAD", "4 CONT c", "2 CONT b"},
              "0 NOTE \"a\"\n1 DATE \"x\" \"b\"");
         rows("stray text continues nothing", {"0 NOTE a", "wrapped text", "1 CONT b"}, "0 NOTE \"a\" \"b\"");
@@ -205,6 +210,35 @@ private slots:
         // UTF-16 files hold no 8-bit line at all; every other file has a header.
         if (!path.contains(QLatin1String("16")) && !path.contains(QLatin1String("missing-header")))
             QVERIFY(head);
+    }
+
+    // Every line the grammar cannot place is counted, with the number of
+    // the first, so the load can say so; blank lines are not lines lost.
+    void skippedLinesCounted_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::newRow("none") << QStringList{"0 HEAD", "  1   CHAR ASCII", "0 TRLR"} << 0 << 0;
+        QTest::newRow("blank lines and the DOS end mark") << QStringList{"0 HEAD", "   ", "\t", "\x1A"} << 0 << 0;
+        QTest::newRow("stray text") << QStringList{"0 NOTE a", "wrapped text", "1 CONT b"} << 1 << 2;
+        QTest::newRow("malformed line and those below it")
+            << QStringList{"0 HEAD", "1X BAD", "2 VERS 1", "3 CONT x", "1 CHAR ASCII"} << 3 << 2;
+        QTest::newRow("level jump") << QStringList{"0 HEAD", "1 GEDC", "3 VERS 1", "2 VERS 5.5"} << 1 << 3;
+        QTest::newRow("continuation before any node") << QStringList{"1 CONT x", "1 CONC y", "0 HEAD"} << 2 << 1;
+        QTest::newRow("three-digit level") << QStringList{"0 NOTE a", "1 CONT b", "100 CONT c"} << 1 << 3;
+    }
+    void skippedLinesCounted()
+    {
+        QFETCH(QStringList, lines);
+        CGedNode root;
+        CGedLineParser parser;
+        parser.Start(&root);
+        for (const QString &line : lines)
+            parser.ParseLine(QStringView(line));
+        parser.Finish();
+        QTEST(parser.SkippedLines(), "count");
+        QTEST(parser.FirstSkippedLine(), "first");
     }
 
     void resetStartsAFreshTree()

@@ -5,6 +5,7 @@
 #include "model/geddocument.h"
 #include "model/gedrec.h"
 #include "tests/support/pagesupport.h"
+#include "tests/support/pagetext.h"
 #include "tests/support/settingsedit.h"
 
 #include <QRegularExpression>
@@ -125,6 +126,49 @@ private slots:
                                 "<td>2</td><td><a href='myp://myp/REC_bid_I2_tab_gedcomtext_'><span "
                                 "class='c-raw-l'>@I2@</span></a></td><td><a href='myp://myp/REC_bid_I2_'>Mary "
                                 "JONES</a></td></tr></table>"));
+    }
+
+    // The layout rule on a real file's page: every section lays its
+    // records out as (ID, Description) pairs in two column groups, each
+    // numbered, row by row in the table's order.
+    void realFileTwoColumnGroups()
+    {
+        RM_SHARED_FILE(path, QStringLiteral("gedcom/TGC551.ged"));
+        CGedDocument real;
+        QCOMPARE(real.Load(path, 0, nullptr), QString());
+        const QString html = indexPage(real);
+        const RmTest::PageText page(html.mid(html.indexOf(QLatin1String("<html"))));
+        QCOMPARE(page.error, QString());
+        const QList<int> sections = page.ByClass(QStringLiteral("c-raw-t"));
+        QStringList tags;
+        for (const char *tag : {"FAM", "INDI", "OBJE", "NOTE", "REPO", "SOUR", "SUBM", "SUBN"}) {
+            QStringList ids;
+            for (const CGedRec *record : real.Records())
+                if (record->node->Tag() == QLatin1String(tag))
+                    ids << QStringLiteral("@%1@").arg(record->Xref());
+            if (ids.isEmpty())
+                continue;
+            const int section = sections.value(tags.size(), -1);
+            tags << QLatin1String(tag);
+            QVERIFY2(section >= 0, tag);
+            const int groups = qMin(2, int(ids.size()));
+            const QList<int> rows = page.Descendants(section, QStringLiteral("tr"));
+            QCOMPARE(rows.size(), 1 + (ids.size() + groups - 1) / groups);
+            QCOMPARE(page.Descendants(rows.first(), QStringLiteral("th")).size(), 3 * groups);
+            for (int row = 1; row < rows.size(); ++row) {
+                const QList<int> cells = page.Descendants(rows.at(row), QStringLiteral("td"));
+                QCOMPARE(cells.size(), 3 * groups);
+                for (int group = 0; group < groups; ++group) {
+                    const int position = (row - 1) * groups + group;
+                    const QString number = page[cells.at(3 * group)].text;
+                    const QString id = page[cells.at(3 * group + 1)].text;
+                    QCOMPARE(number, position < ids.size() ? QString::number(position + 1) : QString());
+                    QCOMPARE(id, ids.value(position));
+                }
+            }
+        }
+        QCOMPARE(tags.size(), sections.size());
+        QVERIFY(tags.contains(QStringLiteral("NOTE")) && tags.contains(QStringLiteral("SUBN")));
     }
 
     // A record whose text tab is off keeps its row, its id as plain text.

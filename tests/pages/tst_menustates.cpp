@@ -7,6 +7,7 @@
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
 #include "model/gedindex.h"
+#include "model/gedrec.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "settings/mainmenuitem.h"
@@ -106,6 +107,33 @@ private slots:
             document.menuEntryStates.clear();
             QCOMPARE(document.ScreenMenuEntryState(item->id), built);
         }
+    }
+
+    // A record's own choice of tabs decides which summary lists hold it,
+    // and so whether the menu greys them: both follow a change at once.
+    void statesFollowRecordTabs()
+    {
+        CGedDocument document;
+        QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("pages/menustates.ged")), 0, nullptr), QString());
+        const QString familyCharts = QStringLiteral("INDISUMMARY-WITHFAMILYCHARTS");
+        const QString multimedia = QStringLiteral("INDISUMMARY-WITHMULTIMEDIALINKS");
+        QCOMPARE(document.ScreenMenuEntryState(familyCharts), 2);
+        QCOMPARE(document.ScreenMenuEntryState(multimedia), 1);
+        QCOMPARE(document.SummaryList(7).size(), 2);
+        const auto choice = [](quint32 bit, bool on) {
+            CRecordTabsSettings tabs;
+            tabs.indeterminateMask = ~bit;
+            tabs.flags = on ? bit : 0;
+            return tabs;
+        };
+        // John and Mary leave the family charts; John's multimedia tab is on.
+        for (const QString &id : {QStringLiteral("I1"), QStringLiteral("I2")})
+            QVERIFY(document.FindRecord(id, 0)->SetRecordTabs(choice(2, false)));
+        QCOMPARE(document.SummaryList(7).size(), 0);
+        QCOMPARE(document.ScreenMenuEntryState(familyCharts), 1);
+        QVERIFY(document.FindRecord(QStringLiteral("I1"), 0)->SetRecordTabs(choice(128, true)));
+        QCOMPARE(document.ScreenMenuEntryState(multimedia), 2);
+        QCOMPARE(document.SummaryList(2).size(), 1);
     }
 
     // A file with a little of everything and gaps: a picture-less

@@ -265,8 +265,9 @@ private slots:
         QTest::newRow("no parents, pedigree") << "I1" << "pedigree" << false;
         QTest::newRow("parents") << "I3" << "famchild" << true;
         QTest::newRow("parents, pedigree") << "I3" << "pedigree" << true;
-        QTest::newRow("adopted only: no natural parents") << "I8" << "famchild" << false;
-        QTest::newRow("adopted only, pedigree") << "I8" << "pedigree" << false;
+        // Without natural parents the charts draw the adoptive ones.
+        QTest::newRow("adopted only: the adoptive parents") << "I8" << "famchild" << true;
+        QTest::newRow("adopted only, pedigree") << "I8" << "pedigree" << true;
         QTest::newRow("parents without partners") << "I9" << "famchild" << true;
         QTest::newRow("spouse families") << "I1" << "famspouse" << true;
         QTest::newRow("no spouse family") << "I5" << "famspouse" << false;

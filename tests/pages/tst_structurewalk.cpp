@@ -369,9 +369,10 @@ private slots:
         QTest::newRow("note record") << "N1" << 0x111u << "" << "P>Citation" << "";
         QTest::newRow("multimedia record") << "M1" << 0x111u << "P>Note" << "" << "";
         QTest::newRow("source record") << "S1" << 0x111u << "P>Note" << "" << "P>Multimedia";
-        QTest::newRow("family record: nothing") << "F1" << 0xFFFu << "" << "" << "";
+        QTest::newRow("family record without attachments") << "F1" << 0xFFFu << "" << "" << "";
         QTest::newRow("header: nothing") << "HEAD" << 0xFFFu << "" << "" << "";
-        QTest::newRow("submitter: nothing") << "U1" << 0xFFFu << "" << "" << "";
+        // A submitter's own notes are marked as a person's are.
+        QTest::newRow("submitter") << "U1" << 0xFFFu << "P>Note" << "" << "";
     }
 
     void collection()

@@ -91,8 +91,12 @@ private slots:
         QCOMPARE(sheet.count(QLatin1String("body { font-weight: bold; font-size: 120%; }\n")), bold ? 2 : 0);
     }
 
-    // The Part's edge cases, one rule each: the setting, the pass, the rule
-    // as written.
+    // Rules that a setting or the pass changes, one rule each: alternating
+    // table rows off and on, the print pass (white fills, one link colour,
+    // screen blocks hidden, the print heading shown) against the screen pass,
+    // the centred page width, empty, zero or set, and the colour schemes
+    // (high contrast, an unknown id, the tab pictures). Each row gives the
+    // setting, the pass and the rule as the sheet must write it.
     void edgeCases_data()
     {
         QTest::addColumn<QString>("scheme");

@@ -46,8 +46,9 @@ private slots:
         QTest::newRow("0: every record") << 0 << "F1,F2,F3,F4,I1,I2,I3,I4,I5,I6,I7,I8,I9,O1,N1,R1,S1,U1,B1";
         // Partners and children: the family of I9 has neither partner.
         QTest::newRow("5: descendants charts") << 5 << "F1,F2,F3,I1,I2,I3,I4,I6";
-        QTest::newRow("6: pedigree charts") << 6 << "F1,F2,F3,I3,I5,I7,I9";
-        QTest::newRow("7: family charts") << 7 << "F1,F2,F3,I1,I2,I3,I4,I5,I6,I7,I9";
+        // I8, adopted only, has the adoptive parents' charts.
+        QTest::newRow("6: pedigree charts") << 6 << "F1,F2,F3,I3,I5,I7,I8,I9";
+        QTest::newRow("7: family charts") << 7 << "F1,F2,F3,I1,I2,I3,I4,I5,I6,I7,I8,I9";
         QTest::newRow("8: issue") << 8 << "F1,F2,F3,F4,I1,I2,I3,I4,I6";
         QTest::newRow("negative") << -1 << "";
         QTest::newRow("9") << 9 << "";

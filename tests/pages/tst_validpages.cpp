@@ -170,6 +170,10 @@ private slots:
         QTest::newRow("hostile, every tab") << "hostile.ged" << false << true << true;
         // A file of another program with every tag of the standard.
         QTest::newRow("TGC551, screen") << "shared:gedcom/TGC551.ged" << false << false << true;
+        // Control characters in names, notes, citations and places.
+        QTest::newRow("controls, screen") << "controls.ged" << false << false << true;
+        QTest::newRow("controls, web export") << "controls.ged" << true << false << true;
+        QTest::newRow("controls, every tab") << "controls.ged" << false << true << true;
     }
     void everyPage()
     {

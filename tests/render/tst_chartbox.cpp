@@ -3,6 +3,7 @@
 #include "model/gedheadrec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedreferencelist.h"
+#include "pages/gedpageaddress.h"
 #include "render/charts/gedchartbox.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
@@ -57,6 +58,7 @@ private slots:
     void footnotesCollectedOnlyWhenEnabled_data();
     void footnotesCollectedOnlyWhenEnabled();
     void navigationBox();
+    void birthPlaceMarksOnRealPages();
 };
 
 void TestChartBox::borderCss_data()
@@ -405,6 +407,46 @@ void TestChartBox::navigationBox()
     QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("id")), QStringLiteral("I1"));
     QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("tab")), QStringLiteral("pedigree"));
     QCOMPARE(PageParamValue(document->pageParams, QStringLiteral("chartnav")), QStringLiteral("2"));
+}
+
+// The box rule on a real file's pages: a birth place whose event carries
+// notes or citations is followed by their footnote marks, in the box of the
+// person whose pedigree the page shows.
+void TestChartBox::birthPlaceMarksOnRealPages()
+{
+    RM_SHARED_FILE(path, QStringLiteral("gedcom/pres2020.ged"));
+    auto document = LoadDocument(path);
+    QVERIFY(document);
+    QVERIFY(document->Settings().pedChartSettings.details.includeBirthPlace);
+    int checked = 0;
+    for (CGedRec *record : document->Records()) {
+        if (record->Type() != GedRecType::Indi)
+            continue;
+        const auto *person = static_cast<const CGedIndiRec *>(record);
+        const CGedEventDetail *event = nullptr;
+        const QString place =
+            person->LifeStartPlace(document->Settings().miscStyles.placeNameCaseConversion, false, &event);
+        if (place.isEmpty() || !event || (event->notes.isEmpty() && event->citations.isEmpty())
+            || !person->HasTab(QStringLiteral("pedigree")))
+            continue;
+        CmnHtmlAttributes params;
+        AppendAttribute(params, QStringLiteral("id"), document->RecordKey(record));
+        AppendAttribute(params, QStringLiteral("tab"), QStringLiteral("pedigree"));
+        const QString page = RmTest::RenderPath(*document, QStringLiteral("/REC") + EncodePageParams(params));
+        const Chart chart(page.mid(page.indexOf(QLatin1String("<html"))));
+        QCOMPARE(chart.page.error, QString());
+        // The subject's box is the one after the fourteen ancestors'.
+        const QList<Box> boxes = chart.PersonBoxes();
+        QVERIFY(boxes.size() >= 15);
+        const RmTest::PageElement &box = chart.page[boxes.at(14).element];
+        const QString where = document->RecordKey(record) + QStringLiteral(": ") + box.text;
+        QVERIFY2(box.text.contains(place), qPrintable(where));
+        QVERIFY2(!chart.page.Descendants(boxes.at(14).element, QStringLiteral("sup")).isEmpty(), qPrintable(where));
+        QVERIFY2(page.contains(CmnHtmlEscape(place) + QStringLiteral("<sup>")), qPrintable(where));
+        if (++checked == 10)
+            break;
+    }
+    QCOMPARE(checked, 10);
 }
 
 RM_TEST(TestChartBox);

@@ -106,8 +106,10 @@ private slots:
         QTest::newRow("22 past the last year") << 22 << "y13" << "Births" << "i-ix-jhtab nav 13" << none;
         QTest::newRow("23 year") << 23 << "y4" << "Births · 1853" << kNone << QStringList{"2 May 1853", "3 May 1853"};
         QTest::newRow("24 top") << 24 << "" << "Births" << "i-ix-jp nav 13" << none;
-        QTest::newRow("24 year before 1") << 24 << "y0" << "Births · -5" << kNone << QStringList{"0005B.C."};
-        QTest::newRow("25 letter alone: the first year") << 25 << "y" << "Births · -5" << kNone << QStringList{"0005B.C."};
+        // A year before year 1 is labelled with its era.
+        QTest::newRow("24 year before 1") << 24 << "y0" << "Births · 5 BC" << kNone << QStringList{"0005B.C."};
+        QTest::newRow("25 letter alone: the first year") << 25 << "y" << "Births · 5 BC" << kNone
+                                                         << QStringList{"0005B.C."};
 
         // A page per decade.
         QTest::newRow("26 top") << 26 << "" << "Births" << "i-ix-jp nav 10" << none;
@@ -119,7 +121,7 @@ private slots:
                                    << QStringList{"1850", "3 May 1850", "2 May 1853", "3 May 1853"};
         QTest::newRow("29 top, a year token") << 29 << "y2" << "Births" << "i-ix-jp nav 10" << none;
         QTest::newRow("30 top") << 30 << "" << "Births" << "i-ix-jhtab nav 10" << none;
-        QTest::newRow("31 decade") << 31 << "a0" << "Births · -10s" << kNone << QStringList{"0001B.C.", "0005B.C."};
+        QTest::newRow("31 decade") << 31 << "a0" << "Births · 10-1 BC" << kNone << QStringList{"0001B.C.", "0005B.C."};
         QTest::newRow("32 decade") << 32 << "a9" << "Births · 2000s" << "i-ix-jp frag 2"
                                    << QStringList{"1 Jan 2000", "31 Dec 2001"};
         QTest::newRow("33 past the last decade") << 33 << "a10" << "Births" << "i-ix-jhtab nav 10" << none;
@@ -137,7 +139,7 @@ private slots:
                                     << QStringList{"1905", "1932", "1956", "1970", "1985", "1999"};
         QTest::newRow("38 century") << 38 << "c2" << "Births · 1900-99" << "i-ix-jhtab frag 12"
                                     << QStringList{"1905", "1932", "1956", "1970", "1985", "1999"};
-        QTest::newRow("39 century") << 39 << "c0" << "Births · -100-99" << "i-ix-jp frag 2"
+        QTest::newRow("39 century") << 39 << "c0" << "Births · 100-1 BC" << "i-ix-jp frag 2"
                                     << QStringList{"0001B.C.", "0005B.C."};
         QTest::newRow("40 century") << 40 << "c3" << "Births · 2000-99" << "i-ix-jp frag 1"
                                     << QStringList{"31 Dec 2001", "1 Jan 2000"};
@@ -203,7 +205,20 @@ private slots:
             // The group's label names the line's year, decade or century.
             const QString label = link->Text().trimmed();
             const int year = lineYear(line->Text());
-            if (label.endsWith(QLatin1String("-99")))
+            // Before year 1 a group names the years it holds, each with its
+            // era; the anchor's token tells a century (c), decade (a) or
+            // year (y).
+            const QChar kind = address.fragment.isEmpty() ? QChar() : address.fragment.at(0);
+            const auto before = [](int first, int span) {
+                return QStringLiteral("%1-%2 BC").arg(-first).arg(-(first + span - 1));
+            };
+            if (year < 0 && kind == QLatin1Char('c'))
+                QCOMPARE(label, before(floorTo(year, 100), 100));
+            else if (year < 0 && kind == QLatin1Char('a'))
+                QCOMPARE(label, before(floorTo(year, 10), 10));
+            else if (year < 0)
+                QCOMPARE(label, QStringLiteral("%1 BC").arg(-year));
+            else if (label.endsWith(QLatin1String("-99")))
                 QCOMPARE(label, QStringLiteral("%1-99").arg(floorTo(year, 100)));
             else if (label.endsWith(QLatin1Char('s')))
                 QCOMPARE(label, QStringLiteral("%1s").arg(floorTo(year, 10)));

@@ -74,10 +74,11 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::newRow("1800") << 1800 << "1800-99" << "1800s" << "1800";
         QTest::newRow("1890") << 1890 << "1890-99" << "1890s" << "1890";
-        QTest::newRow("-5") << -5 << "-5-99" << "-5s" << "-5";
-        QTest::newRow("-10") << -10 << "-10-99" << "-10s" << "-10";
-        QTest::newRow("-100") << -100 << "-100-99" << "-100s" << "-100";
-        QTest::newRow("-200") << -200 << "-200-99" << "-200s" << "-200";
+        // A year before year 1 keeps its era; so do the groups of such
+        // years, named by the years they hold.
+        QTest::newRow("-100") << -100 << "100-1 BC" << "100-91 BC" << "100 BC";
+        QTest::newRow("-200") << -200 << "200-101 BC" << "200-191 BC" << "200 BC";
+        QTest::newRow("-1100") << -1100 << "1100-1001 BC" << "1100-1091 BC" << "1100 BC";
     }
     void labels()
     {
@@ -96,18 +97,18 @@ private slots:
         QTest::addColumn<bool>("descending");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("centuries") << "c" << false
-                                   << QStringList{"*-100-99 (2)", "*1800-99 (5)", "*1900-99 (6)", "*2000-99 (2)"};
+                                   << QStringList{"*100-1 BC (2)", "*1800-99 (5)", "*1900-99 (6)", "*2000-99 (2)"};
         QTest::newRow("centuries, latest first")
-            << "c" << true << QStringList{"*2000-99 (2)", "*1900-99 (6)", "*1800-99 (5)", "*-100-99 (2)"};
+            << "c" << true << QStringList{"*2000-99 (2)", "*1900-99 (6)", "*1800-99 (5)", "*100-1 BC (2)"};
         QTest::newRow("decades") << "a" << false
-                                 << QStringList{"*-10s (2)", "*1840s (1)", "*1850s (4)", "*1900s (1)", "*1930s (1)",
+                                 << QStringList{"*10-1 BC (2)", "*1840s (1)", "*1850s (4)", "*1900s (1)", "*1930s (1)",
                                                 "*1950s (1)", "*1970s (1)", "*1980s (1)", "*1990s (1)", "*2000s (2)"};
         QTest::newRow("decades, latest first")
             << "a" << true
             << QStringList{"*2000s (2)", "*1990s (1)", "*1980s (1)", "*1970s (1)", "*1950s (1)",
-                           "*1930s (1)", "*1900s (1)", "*1850s (4)", "*1840s (1)", "*-10s (2)"};
+                           "*1930s (1)", "*1900s (1)", "*1850s (4)", "*1840s (1)", "*10-1 BC (2)"};
         QTest::newRow("years") << "y" << false
-                               << QStringList{"*-5 (1)", "*-1 (1)", "*1843 (1)", "*1850 (2)", "*1853 (2)",
+                               << QStringList{"*5 BC (1)", "*1 BC (1)", "*1843 (1)", "*1850 (2)", "*1853 (2)",
                                               "*1905 (1)", "*1932 (1)", "*1956 (1)", "*1970 (1)", "*1985 (1)",
                                               "*1999 (1)", "*2000 (1)", "*2001 (1)"};
     }
@@ -305,7 +306,7 @@ private slots:
 
     void centuryYearTableOfTheFixture()
     {
-        // -100-99 holds -5 to -1 (there is no year 0); the other centuries
+        // 100-1 BC holds -5 and -1 (there is no year 0); the other centuries
         // take every year, the last ending at the index's last year 2001.
         auto document = RmTest::LoadDataFile(QStringLiteral("dates.ged"));
         QVERIFY(document);
@@ -315,10 +316,10 @@ private slots:
         QVERIFY(root);
         QStringList rows = tableRows(*root);
         QCOMPARE(rows.size(), 26);
-        QCOMPARE(rows.at(0), QStringLiteral("-100-99 (2) | 1800-99 (5) | 1900-99 (6) | 2000-99 (2)"));
-        QCOMPARE(rows.at(1), QStringLiteral("*-5 (1) |  | [1800] | [1825] | *1850 (2) | [1875] |  | [1900] | [1925] | "
+        QCOMPARE(rows.at(0), QStringLiteral("100-1 BC (2) | 1800-99 (5) | 1900-99 (6) | 2000-99 (2)"));
+        QCOMPARE(rows.at(1), QStringLiteral("*5 BC (1) |  | [1800] | [1825] | *1850 (2) | [1875] |  | [1900] | [1925] | "
                                             "[1950] | [1975] |  | *2000 (1)"));
-        QCOMPARE(rows.at(5), QStringLiteral("*-1 (1) |  | [1804] | [1829] | [1854] | [1879] |  | [1904] | [1929] | "
+        QCOMPARE(rows.at(5), QStringLiteral("*1 BC (1) |  | [1804] | [1829] | [1854] | [1879] |  | [1904] | [1929] | "
                                             "[1954] | [1979] |  | "));
         QCOMPARE(rows.at(6), QStringLiteral(" |  | [1805] | [1830] | [1855] | [1880] |  | [1905] | [1930] | [1955] | "
                                             "[1980] |  | ").replace(QStringLiteral("[1905]"), QStringLiteral("*1905 (1)")));

@@ -2,6 +2,8 @@
 // styles, the arrows up, down and between a person's marriages, and the
 // "chartnav" index.
 #include "model/gedmodelhelpers.h"
+#include "pages/gedpageaddress.h"
+#include "settings/chartsettings.h"
 #include "tests/render/charttestsupport.h"
 #include "tests/support/pagesupport.h"
 
@@ -52,6 +54,7 @@ private slots:
     void arrowsLeadWhereTheyPromise();
     void asChild();
     void oneChartPerMarriage();
+    void rowsOnRealPages();
 };
 
 void TestFamilyChart::twoChildren()
@@ -287,9 +290,15 @@ void TestFamilyChart::asChild()
 {
     auto document = LoadChartFixture();
     QVERIFY(document);
-    // Without natural parents (adopted only, or none) there is no chart.
-    QCOMPARE(Indi(*document, QStringLiteral("I63"))->RenderFamilyChartAsChild(0, Context(*document)), QString());
+    // Without any parents there is no chart; adopted only, the chart is
+    // the adoptive family's, the adopted child highlighted.
     QCOMPARE(Indi(*document, QStringLiteral("I16"))->RenderFamilyChartAsChild(0, Context(*document)), QString());
+    const Chart adoptive(Indi(*document, QStringLiteral("I63"))->RenderFamilyChartAsChild(0, Context(*document)));
+    const QList<Box> boxes = people(adoptive);
+    QCOMPARE(boxes.size(), 4);
+    QVERIFY(boxes.at(0).text.isEmpty());
+    QVERIFY(boxes.at(3).text.startsWith(QLatin1String("Ada ADOPTED")));
+    QCOMPARE(boxes.at(3).background, document->Settings().familyChartSettings.highlightColours.background);
     QCOMPARE(famSpouse(*document, QStringLiteral("I63"), QString()), QString());
     QCOMPARE(document->BuildFamilyChart(0, Context(*document), nullptr, nullptr, QList<const CGedFamRec *>(),
                                         document->Settings().familyChartSettings),
@@ -311,6 +320,60 @@ void TestFamilyChart::oneChartPerMarriage()
     const Chart chart(html);
     for (const Box &arrow : chart.Arrows())
         QVERIFY(!arrow.href.contains(QLatin1String("chartnav")));
+}
+
+// The layout rule on a real file's family pages: the children stand in one
+// row up to the setting's count, and beyond it in two staggered rows, the
+// first, third, fifth child in the lower row, each child half a step to the
+// right of the one before.
+void TestFamilyChart::rowsOnRealPages()
+{
+    RM_SHARED_FILE(path, QStringLiteral("gedcom/royal92.ged"));
+    auto document = LoadDocument(path);
+    QVERIFY(document);
+    const CFamilyChartSettings &settings = document->Settings().familyChartSettings;
+    const int single = settings.maxSingleRowChildren;
+    const CChartBoxGeometry &geometry = settings.childBoxGeometry;
+    const double width = geometry.interior.width() + 2 * (geometry.padding + geometry.borderThickness);
+    const double step = settings.childrenGap.width() + width;
+    // Positions are written with 6 significant digits.
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-3; };
+    QMap<int, int> checked;
+    for (CGedRec *record : document->Records()) {
+        if (record->Type() != GedRecType::Fam)
+            continue;
+        const int count = static_cast<CGedFamRec *>(record)->Children().size();
+        if (count < single - 1 || count > single + 2 || checked.value(count) >= 3)
+            continue;
+        ++checked[count];
+        CmnHtmlAttributes params;
+        AppendAttribute(params, QStringLiteral("id"), document->RecordKey(record));
+        AppendAttribute(params, QStringLiteral("tab"), QStringLiteral("famchart"));
+        const QString page = RmTest::RenderPath(*document, QStringLiteral("/REC") + EncodePageParams(params));
+        const Chart chart(page.mid(page.indexOf(QLatin1String("<html"))));
+        QCOMPARE(chart.page.error, QString());
+        const QList<Box> boxes = people(chart);
+        QCOMPARE(boxes.size(), 2 + count);
+        const Box &first = boxes.at(2);
+        for (int i = 0; i < count; ++i) {
+            const Box &child = boxes.at(2 + i);
+            const QString where = document->RecordKey(record) + QStringLiteral(" child %1: ").arg(i + 1)
+                                  + Describe(child.rect);
+            QVERIFY2(near(child.rect.width(), width), qPrintable(where));
+            if (count <= single) {
+                QVERIFY2(near(child.rect.top(), first.rect.top()), qPrintable(where));
+                QVERIFY2(near(child.rect.left() - first.rect.left(), i * step), qPrintable(where));
+            } else {
+                const double lower = first.rect.top();
+                const double upper = lower - settings.childrenGap.height() - child.rect.height();
+                QVERIFY2(near(child.rect.top(), i % 2 == 0 ? lower : upper), qPrintable(where));
+                QVERIFY2(near(child.rect.left() - first.rect.left(), i * step / 2), qPrintable(where));
+            }
+        }
+    }
+    // Both sides of the limit were seen.
+    QVERIFY(checked.value(single) > 0);
+    QVERIFY(checked.value(single + 1) > 0);
 }
 
 RM_TEST(TestFamilyChart);

@@ -182,6 +182,9 @@ void TestNarrative::individual_data()
         << john << 0x101108u << QStringList{"John SMITH was the eldest son of William SMITH and Mary JONES [Family]."};
     QTest::newRow("reference form") << john << 0x101010u << QStringList{"John SMITH [Details]."};
     QTest::newRow("names as links") << john << 0x001000u << QStringList{"John SMITH."};
+    // A name written as a reference in that form ends in the kind link
+    // already: it is written once.
+    QTest::newRow("reference form, names as links") << john << 0x001010u << QStringList{"John SMITH [Details]."};
     QTest::newRow("death, cause and burial")
         << withJohnLines("1 DEAT;2 DATE 10 JAN 1920;2 PLAC Leeds;2 CAUS Fever;1 BURI;2 DATE 14 JAN 1920;2 PLAC York")
         << 0x1410C0u
@@ -190,6 +193,20 @@ void TestNarrative::individual_data()
     QTest::newRow("a burial without death")
         << withJohnLines("1 CREM;2 DATE 1920") << 0x141080u
         << QStringList{"John. {John|He} was cremated in 1920 (his death is not known)."};
+    // A death the file records without a date is told where it happened,
+    // as the spouse's narrative tells it, and a burial never makes a
+    // recorded death unknown.
+    QTest::newRow("a death without date")
+        << withJohnLines("1 DEAT;2 PLAC Gunpowder, Maryland") << 0x141080u
+        << QStringList{"John. {John|He} died in Gunpowder, Maryland."};
+    QTest::newRow("a death known, and a burial")
+        << withJohnLines("1 DEAT Y;1 BURI;2 PLAC York") << 0x141080u
+        << QStringList{"John. {@1:John|He} died. {@0:John|He} was buried in York."};
+    // Sentences tidy places and addresses: no empty parts, no final period
+    // doubled by the sentence's own.
+    QTest::newRow("places and addresses tidied")
+        << withJohnLines("1 DEAT;2 DATE 1920;2 ADDR 12 High St.;2 PLAC  Leeds ,, Yorkshire. ") << 0x141080u
+        << QStringList{"John. {John|He} died in 1920 at 12 High St, in Leeds, Yorkshire aged about 70."};
     // A family with no parent to name gives no sentence.
     QTest::newRow("other parent families")
         << QString(john).replace(QLatin1String("1 FAMS @F2@;"),
@@ -211,6 +228,10 @@ void TestNarrative::individual_data()
         << john << 0x310000u
         << QStringList{"One son and one daughter listed. His son Harry was born in 1875. "
                        "His daughter Lucy was christened in 1877."};
+    // A child told without a birth is still a sentence of its own.
+    QTest::newRow("a child without a birth")
+        << QString(john).replace(QLatin1String("1 BIRT;2 DATE 1875;"), QString()) << 0x310000u
+        << QStringList{"One son and one daughter listed. His daughter Lucy was christened in 1877. His son Harry."};
     QTest::newRow("no children listed") << QStringLiteral("0 @I1@ INDI;1 NAME Pat /Doe/") << 0x10000u
                                         << QStringList{"No children listed."};
     QTest::newRow("the Overview tab's word")
@@ -222,6 +243,13 @@ void TestNarrative::individual_data()
         << QStringList{"John SMITH. {John|He} was also known as Jack SMITH."};
     QTest::newRow("a person without NAME")
         << QStringLiteral("0 @I1@ INDI;1 SEX F;1 BIRT;2 DATE 1900") << 0x1040u << QStringList{"? was born in 1900."};
+    // An empty NAME names no one: the person is unnamed, never a bare ".".
+    QTest::newRow("an empty NAME")
+        << QStringLiteral("0 @I1@ INDI;1 NAME;1 SEX F;1 BIRT;2 DATE 1900") << 0x1040u
+        << QStringList{"Unnamed Person was born in 1900."};
+    QTest::newRow("an empty NAME, plain")
+        << QStringLiteral("0 @I1@ INDI;1 NAME;1 NAME Ann /Lee/") << 0x101004u
+        << QStringList{"Unnamed Person.", "He was also known as Ann LEE."};
     QTest::newRow("compact: birth, death and families")
         << withJohnLines("1 DEAT;2 DATE 10 JAN 1920;2 PLAC Leeds;1 FAMS @F3@")
                + ";0 @I8@ INDI;1 NAME Kate /Hill/;1 SEX F;1 FAMS @F3@;0 @F3@ FAM;1 HUSB @I1@;1 WIFE @I8@;"

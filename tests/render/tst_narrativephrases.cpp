@@ -229,8 +229,11 @@ void TestNarrativePhrases::clauses_data()
     QTest::newRow("address only") << "1 BIRT;2 ADDR 12 High Street" << 0u << "was born at 12 High Street"
                                   << "He was born at 12 High Street";
     QTest::newRow("nothing but the lead") << "1 BIRT Y" << 0u << "was born" << "He was born";
-    QTest::newRow("a date of kind 0 adds nothing") << "1 BIRT;2 DATE not a date;2 PLAC York" << 0u
+    QTest::newRow("a date of kind 0 adds nothing") << "1 BIRT;2 DATE;2 PLAC York" << 0u
                                                    << "was born in York" << "He was born in York";
+    // A date the file did not complete is told as written.
+    QTest::newRow("a date not read") << "1 BIRT;2 DATE 10 JAN;2 PLAC York" << 0u << "was born 10 JAN in York"
+                                     << "10 JAN he was born in York";
     QTest::newRow("place name in the place style") << "1 BIRT;2 PLAC leeds" << 0u << "was born in Leeds"
                                                    << "He was born in Leeds";
     QTest::newRow("escaped words") << "1 BIRT;2 PLAC A<B;2 ADDR 1 & 2 Lane" << 0u
@@ -400,8 +403,9 @@ void TestNarrativePhrases::childrenSentences_data()
         << "His" << "S,D" << "His son John Henry was born in 1850 in Leeds. His daughter Mary was christened in 1852.";
     QTest::newRow("one child: no lead") << "Their" << "S" << "John Henry was born in 1850 in Leeds.";
     QTest::newRow("no lead given") << "" << "S,D" << "John Henry was born in 1850 in Leeds. Mary was christened in 1852.";
+    // Without a life-start event no verb, but still a sentence.
     QTest::newRow("a child without a life-start event gets no verb")
-        << "Their" << "U,D" << "Their eldest child Tom Their 2nd child Mary was christened in 1852.";
+        << "Their" << "U,D" << "Their eldest child Tom. Their 2nd child Mary was christened in 1852.";
 }
 
 void TestNarrativePhrases::childrenSentences()

@@ -104,9 +104,11 @@ private slots:
         QTest::newRow("header, value-only") << "HEAD" << uint(kValues) << uint(0) << none << QStringList{"ROOTMERE_TESTS", "2.1", "Rootmere Tests", "Test Corp", "1 Main Street", "Leeds", "ANY", "02/03/2001", "09:05", "Sam Submitter [Submitter]", "family.ged [Submission]", "recordcontent.ged", "5.5.1", "LINEAGE-LINKED", "UTF-8", "English", "Whole records as field rows, the fact tables and the key details.Second line."};
         QTest::newRow("note, words") << "N1" << uint(kWords) << uint(embedAll) << none << QStringList{"A note record\nwith two lines", "Automated Record ID | N-1", "User Reference, Ref | NR-1", "Citation | Parish register", "Change Date, Date | 01/01/2000"};
         QTest::newRow("note, tags") << "N1" << uint(kTags) << uint(0) << none << QStringList{"A note record\nwith two lines", "RIN | N-1", "REFN | NR-1", "SOUR | S1", "CHAN.DATE | 01/01/2000"};
+        // Unlabelled, as sentences and footnotes tell it, a note is its
+        // text: its number, reference and change date would stand bare.
         QTest::newRow("note as sentences")
             << "N1" << uint(kValues | GedRenderFlags::NoteSentences) << uint(0) << QStringList{"c00000001"}
-            << QStringList{"A note record. with two lines.1", "N-1", "NR-1", "01/01/2000"};
+            << QStringList{"A note record. with two lines.1"};
         QTest::newRow("object, words") << "O1" << uint(kWords) << uint(embedAll) << none << QStringList{"Title | First file", "File | first.jpg", "Format | jpg", "Media Type | photo", "File | second.png", "Format | png", "User Reference, Ref | OR-1", "Automated Record ID | O-1", "Note | Object note", "Citation | Parish register"};
         QTest::newRow("object, tags") << "O1" << uint(kTags) << uint(0) << QStringList{"c00000001"}
                                       << QStringList{"FILE | first.jpg [1]", "FILE.FORM | jpg", "FILE.FORM.TYPE | photo", "FILE.TITL | First file", "FILE | second.png", "FILE.FORM | png", "REFN | OR-1", "RIN | O-1", "NOTE | Object note", "SOUR | S1"};

@@ -175,6 +175,8 @@ private slots:
     void footnotes_data();
     void footnotes();
     void samePageEveryBuild();
+    void sampleReportsShowTheirPeople_data();
+    void sampleReportsShowTheirPeople();
     void everyReportTypeOverRealFiles_data();
     void everyReportTypeOverRealFiles();
 };
@@ -862,6 +864,56 @@ void TestReportPage::samePageEveryBuild()
         QVERIFY(first.contains(QLatin1String("id='i-tabpane'")));
         QCOMPARE(RmTest::RenderPath(document, path), first);
     }
+}
+
+// The built-in sample gives the subjects of its reports the relatives those
+// reports are about: Edmund Lyle four generations of forebears and of
+// descendants, Anne Kestrel a pedigree on both sides.
+void TestReportPage::sampleReportsShowTheirPeople_data()
+{
+    QTest::addColumn<int>("number");    // from 1, as on the Report menu
+    QTest::addColumn<int>("listed");    // at least this many listings
+    QTest::addColumn<int>("headings");  // generation headings, -1 for any
+    QTest::addColumn<QStringList>("names"); // each on the page
+    const QStringList parents{"Richard", "Margery"};
+    QTest::newRow("1 ancestors, all details")
+        << 1 << 9 << 4 << QStringList{"Richard", "Margery", "John", "Agnes", "William", "Alice", "Robert", "Joan"};
+    QTest::newRow("2 ancestors, compact") << 2 << 9 << 4 << QStringList{"Robert", "Joan"};
+    QTest::newRow("3 descendant chart") << 3 << 1 << -1 << QStringList{"Judith"};
+    QTest::newRow("5 family as a child") << 5 << 1 << -1 << (parents + QStringList{"Susanna"});
+    QTest::newRow("6 immediate family") << 6 << 2 << -1 << QStringList{"Judith"};
+    QTest::newRow("7 descendants") << 7 << 12 << 4 << QStringList{"Judith", "Thomas", "Mercy", "William"};
+    QTest::newRow("8 pedigree of Anne Kestrel") << 8 << 1 << -1
+                                                << QStringList{"Thomas", "Hannah", "Ambrose", "Judith", "Samuel", "Mary"};
+    QTest::newRow("11 all details and charts") << 11 << 1 << -1 << parents;
+}
+
+void TestReportPage::sampleReportsShowTheirPeople()
+{
+    QFETCH(int, number);
+    QFETCH(int, listed);
+    QFETCH(int, headings);
+    QFETCH(QStringList, names);
+    CGedDocument document;
+    QCOMPARE(document.Load(QStringLiteral(":/rtm/inbuiltsample/kestrel.ged"), 0, nullptr), QString());
+    document.SetReports(SampleReports());
+    const CReport report = ReportsOf(document.Settings().reports).at(number - 1);
+    auto *subject = static_cast<CGedIndiRec *>(document.FindRecord(report.id, GedRecType::Indi));
+    QVERIFY(subject);
+
+    const CGedReportPersonList list = BuildReportPersonList(&document, report, subject);
+    QVERIFY2(list.entries.size() >= listed, qPrintable(QString::number(list.entries.size())));
+    if (headings >= 0) {
+        QStringList seen;
+        for (const CGedReportEntry &entry : list.entries) {
+            if (!entry.heading.isEmpty())
+                seen << entry.heading;
+        }
+        QCOMPARE(seen.size(), headings);
+    }
+    const QString page = RmTest::RenderPath(document, QStringLiteral("/REPORT_breport_%1_").arg(number - 1));
+    for (const QString &name : names)
+        QVERIFY2(page.contains(name), qPrintable(name));
 }
 
 void TestReportPage::everyReportTypeOverRealFiles_data()

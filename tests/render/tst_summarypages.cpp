@@ -167,20 +167,19 @@ private slots:
         QCOMPARE(ids(1), QString());
         QVERIFY(document->SummaryList(9).isEmpty());
         QVERIFY(document->SummaryList(-1).isEmpty());
-        // The lists stay until the reset: Cora's own choice of the pedigree
-        // tab counts only after it.
+        // Cora's own choice of the pedigree tab counts at once: a record's
+        // tabs decide which lists hold it.
         CGedRec *cora = document->FindRecord(QStringLiteral("I3"), 0);
         CRecordTabsSettings own = cora->recordTabs;
         own.indeterminateMask &= ~4u;
         own.flags |= 4u;
         QVERIFY(cora->SetRecordTabs(own));
-        QCOMPARE(ids(6), QString());
+        QCOMPARE(ids(6), QStringLiteral("I3"));
         document->ResetDerivedData();
         QCOMPARE(ids(6), QStringLiteral("I3"));
         // A new settings snapshot drops them by itself.
         own.indeterminateMask |= 4u;
         QVERIFY(cora->SetRecordTabs(own));
-        document->ResetDerivedData();
         QCOMPARE(ids(6), QString());
         RmTest::EditSettings(*document)->recordTabs.flags |= 4u;
         QCOMPARE(ids(6), QStringLiteral("I3"));

@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(raw.value("footnoteskind"), QStringLiteral("2"));
     }
 
+    // A stored "ngens" the report dialog could not show reads as the nearer
+    // bound: an ancestors report over 200000 generations of a deep line
+    // would not fit in memory.
+    void storedGenerationsReadWithinTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("far above") << QByteArray("200000") << int(CReport::MaxGenerations);
+        QTest::newRow("one above") << QByteArray("100") << 99;
+        QTest::newRow("highest") << QByteArray("99") << 99;
+        QTest::newRow("inside") << QByteArray("37") << 37;
+        QTest::newRow("lowest") << QByteArray("1") << 1;
+        QTest::newRow("zero") << QByteArray("0") << 1;
+        QTest::newRow("negative") << QByteArray("-4") << int(CReport::MinGenerations);
+    }
+    void storedGenerationsReadWithinTheBounds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, loaded);
+        const QString file = m_stores.WithText("[r]\nngens=" + stored + "\ntitle=Deep\n");
+        const CReport report = RmTest::IniStores::Load(file, "r", CReport());
+        QCOMPARE(report.generations, loaded);
+        QCOMPARE(report.title, QStringLiteral("Deep"));
+    }
+
     // A key the group lacks takes the defaults record's value.
     void missingKeyTakesTheDefaultsRecord_data() { keys_data(); }
     void missingKeyTakesTheDefaultsRecord()

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <QtWebKit/qtwebkitversion.h>
 
 namespace {
@@ -280,6 +281,32 @@ private slots:
         QTEST(window.windowFilePath(), "windowFilePath");
         QCOMPARE(window.CurrentFilePath(), path);
         QTEST(window.CurrentFileExtension(), "extension");
+    }
+
+    // What the platform shows in the title bar: the file's name, whatever
+    // came before and however often the same file is set.
+    void shownTitle_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("beforeTitle");
+        QTest::newRow("same file again") << "/data/smith.ged" << "";
+        QTest::newRow("another file") << "/data/jones.ged" << "";
+        QTest::newRow("after a titled document") << "" << "Sample";
+        QTest::newRow("after nothing open") << "" << "";
+    }
+    void shownTitle()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, beforeTitle);
+        TestWindow window;
+        window.document = true;
+        window.winId(); // a native window, so the platform has a title to show
+        QVERIFY(window.windowHandle());
+        window.SetCurrentFile(before, beforeTitle);
+        for (int i = 0; i < 2; ++i) {
+            window.SetCurrentFile(QStringLiteral("/data/smith.ged"), QString());
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("smith.ged"));
+        }
     }
 
     // ---- Closing -----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -274,6 +275,56 @@ private slots:
         QTEST(lastSeen().text, "message");
     }
 
+    // Texts the number parser takes for infinities and "not a number" are no
+    // amount: they go the way of any other text that is not a number, with
+    // limits or without, typed or loaded and left alone.
+    void storeRealNotANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("limits");
+        for (const char *typed : {"nan", "inf", "-inf", "NaN", " +inf "}) {
+            for (const bool required : {false, true}) {
+                for (const bool limits : {false, true}) {
+                    QTest::addRow("%s, %s, %s", typed, required ? "required" : "not required",
+                                  limits ? "limits" : "no limits")
+                        << QString::fromLatin1(typed) << required << limits;
+                }
+            }
+        }
+    }
+    void storeRealNotANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, required);
+        QFETCH(bool, limits);
+        const int flags = required ? int(Ctx::Required) : 0;
+        const double minimum = limits ? 0.5 : 0.0;
+        const double maximum = limits ? 10.0 : 0.0;
+        const QString expectedMessage =
+            required ? QStringLiteral("<p>A value is required in the 'Width' box</p>") : QString();
+
+        CCmnLineEdit edit;
+        edit.setText(typed);
+        double value = 7.0;
+        QCOMPARE(Ctx(Ctx::Store).TransferReal(value, &edit, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2),
+                 !required);
+        QCOMPARE(value, required ? 7.0 : 1.0);
+        QCOMPARE(lastSeen().text, expectedMessage);
+
+        // The same value come from the store, shown and left untouched.
+        m_seen.clear();
+        CCmnLineEdit loaded;
+        double stored = typed.trimmed().toDouble();
+        QVERIFY(!std::isfinite(stored));
+        QVERIFY(Ctx(Ctx::Load).TransferReal(stored, &loaded, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2));
+        QCOMPARE(Ctx(Ctx::Store).TransferReal(stored, &loaded, flags, 1.0, minimum, maximum, QStringLiteral("Width"), 2),
+                 !required);
+        if (!required)
+            QCOMPARE(stored, 1.0);
+        QCOMPARE(lastSeen().text, expectedMessage);
+    }
+
     void storeDate_data()
     {
         QTest::addColumn<int>("flags");
@@ -475,10 +526,83 @@ private slots:
         int many = 150;
         QVERIFY(Ctx(Ctx::Load).TransferSpinBox(many, &count));
         QVERIFY(Ctx(Ctx::Store).TransferSpinBox(many, &count));
-        QCOMPARE(many, 150);
+        QCOMPARE(many, 100);
         count.setValue(20);
         QVERIFY(Ctx(Ctx::Store).TransferSpinBox(many, &count));
         QCOMPARE(many, 20);
+    }
+
+    // A stored number the box cannot reach is shown at the nearest end of
+    // the range and given back so; one inside the range keeps its digits.
+    void outOfRangeNumbersComeBackClamped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("below") << "0.05" << "0.1" << "0.1";
+        QTest::newRow("above") << "150" << "100.0" << "100";
+        QTest::newRow("more decimals, in range") << "0.15" << "0.1" << "0.15";
+        QTest::newRow("at the top") << "100" << "100.0" << "100";
+    }
+    void outOfRangeNumbersComeBackClamped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, result);
+        CCmnDoubleSpinBox spin;
+        spin.setRange(0.1, 100);
+        spin.setDecimals(1);
+        double number = stored.toDouble();
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBox(number, &spin));
+        QTEST(spin.text(), "shown");
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBox(number, &spin));
+        QCOMPARE(number, result.toDouble());
+
+        spin.setSuffix(QStringLiteral("em"));
+        QString text = stored + QStringLiteral("em");
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &spin));
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &spin));
+        const bool inRange = stored.toDouble() >= 0.1 && stored.toDouble() <= 100;
+        QCOMPARE(text, inRange ? stored + QStringLiteral("em") : spin.text());
+
+        CCmnSpinBox count;
+        count.setRange(1, 100);
+        int whole = int(stored.toDouble());
+        QVERIFY(Ctx(Ctx::Load).TransferSpinBox(whole, &count));
+        QVERIFY(Ctx(Ctx::Store).TransferSpinBox(whole, &count));
+        QCOMPARE(whole, qBound(1, int(stored.toDouble()), 100));
+    }
+
+    // A text that holds no number keeps its text: there is nothing to clamp.
+    void emTextWithoutANumberStays()
+    {
+        CCmnDoubleSpinBox em;
+        em.setRange(0.1, 100);
+        em.setSuffix(QStringLiteral("em"));
+        for (QString text : {QString(), QStringLiteral("autoem"), QStringLiteral("wide")}) {
+            const QString stored = text;
+            QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &em));
+            QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+            QCOMPARE(text, stored);
+        }
+    }
+
+    // An em width is pasted into the pages' CSS, so it is stored with a
+    // decimal point even where the box shows a decimal comma.
+    void emTextKeepsItsPointInAnyLocale()
+    {
+        CCmnDoubleSpinBox em;
+        em.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        em.setRange(0.1, 100);
+        em.setDecimals(1);
+        em.setSuffix(QStringLiteral("em"));
+        QString text = QStringLiteral("150em");
+        QVERIFY(Ctx(Ctx::Load).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(em.text(), QStringLiteral("100,0em"));
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(text, QStringLiteral("100.0em"));
+        em.setValue(12.5);
+        QVERIFY(Ctx(Ctx::Store).TransferDoubleSpinBoxText(text, &em));
+        QCOMPARE(text, QStringLiteral("12.5em"));
     }
 
     void comboBoxByData_data()
