@@ -1,12 +1,16 @@
 #include "bench/exportsettings.h"
 
+#include "bench/benchsupport.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 
 namespace RmBench {
@@ -92,6 +96,86 @@ QString LoadExportDocument(const QString &file, const QStringList &tags, CGedDoc
     for (const QString &id : tags)
         document->tagSet.insert(id, true);
     return message;
+}
+
+int RunExportCommand(const ExportCommand &command, const QStringList &args)
+{
+    ExportSettings settings;
+    QStringList paths;
+    QStringList tags;
+    QStringList keyValues;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (command.option) {
+            const int used = command.option(args, i, &settings);
+            if (used > 0) {
+                i += used - 1;
+                continue;
+            }
+        }
+        if (arg == QLatin1String("--tag") && i + 1 < args.size()) {
+            tags += args.at(++i).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "unknown option '%s'\n%s", qPrintable(arg), command.usage);
+            return 2;
+        } else if (arg.contains(QLatin1Char('=')) && paths.size() == 2) {
+            keyValues.append(arg);
+        } else {
+            paths.append(arg);
+        }
+    }
+    if (paths.size() != 2) {
+        std::fputs(command.usage, stderr);
+        return 2;
+    }
+    const QString unknown = LoadExportSettings(keyValues, command.groups, &settings);
+    if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "unknown setting '%s'\n%s", qPrintable(unknown), command.usage);
+        return 2;
+    }
+    if (command.adjust)
+        command.adjust(&settings);
+
+    QJsonObject result;
+    result.insert(QStringLiteral("command"), QLatin1String(command.name));
+    result.insert(QStringLiteral("file"), paths.at(0));
+    result.insert(QStringLiteral("output"), paths.at(1));
+    const double loadStart = nowSeconds();
+    CGedDocument document;
+    QString message = LoadExportDocument(paths.at(0), tags, &document);
+    result.insert(QStringLiteral("load_seconds"), nowSeconds() - loadStart);
+    bool ok = false;
+    double prepareSeconds = 0;
+    double seconds = 0;
+    int count = 0;
+    if (message.isEmpty()) {
+        // As the program does: the export works on a prepared copy, deleted after.
+        const double start = nowSeconds();
+        std::unique_ptr<CGedDocument> copy(document.Clone());
+        message = command.prepare(copy.get(), settings);
+        prepareSeconds = nowSeconds() - start;
+        if (message.isEmpty()) {
+            const double writeStart = nowSeconds();
+            QString outcome;
+            message = command.write(*copy, paths.at(1), settings, &outcome, &count);
+            ok = message.isEmpty();
+            if (ok)
+                message = outcome;
+            else
+                count = 0;
+            copy.reset();
+            seconds = nowSeconds() - writeStart;
+        }
+    }
+    result.insert(QStringLiteral("ok"), ok);
+    result.insert(QStringLiteral("message"), message);
+    result.insert(QLatin1String(command.countKey), count);
+    result.insert(QStringLiteral("bytes"), ok ? double(QFileInfo(paths.at(1)).size()) : 0.0);
+    result.insert(QStringLiteral("prepare_seconds"), prepareSeconds);
+    result.insert(QStringLiteral("seconds"), seconds);
+    result.insert(QStringLiteral("peak_rss_kb"), double(peakRssKb()));
+    printJson(result);
+    return ok ? 0 : 1;
 }
 
 } // namespace RmBench

@@ -18,6 +18,7 @@ struct ExportSettings
 {
     CExportIndividuals individuals;
     CExportGEDCOMFields gedcomFields;
+    CExportGEDCOMFormat gedcomFormat; // not a settings group here: the options set it
     CExportWebFields webFields;
     CExportWebOptions webOptions;
     CExportCSVFields csvFields;
@@ -34,5 +35,34 @@ QString LoadExportSettings(const QStringList &keyValues, const QStringList &grou
 // Loads FILE, or the built-in sample for ":sample", and tags the ids.
 // Returns the loader's error text, "" on success.
 QString LoadExportDocument(const QString &file, const QStringList &tags, CGedDocument *document);
+
+} // namespace RmBench
+
+#include <functional>
+
+namespace RmBench {
+
+// One run of an export subcommand: FILE|:sample OUT [--tag ID,...]
+// [key=value ...] and the options option() takes (it returns how many
+// arguments it used, 0 for none of its own); the settings of the groups are
+// loaded, FILE is loaded, copied and prepared, the copy written to OUT, and
+// one JSON line printed with ok, message, the count under countKey, bytes,
+// load_seconds, prepare_seconds, seconds and peak_rss_kb.
+struct ExportCommand
+{
+    const char *name;
+    const char *usage;
+    QStringList groups;
+    const char *countKey;
+    std::function<int(const QStringList &args, int i, ExportSettings *settings)> option;
+    // Called once the settings are loaded, before the file is read.
+    std::function<void(ExportSettings *settings)> adjust;
+    std::function<QString(CGedDocument *copy, const ExportSettings &settings)> prepare;
+    // Writes the copy; gives the outcome text and the count.
+    std::function<QString(const CGedDocument &copy, const QString &path, const ExportSettings &settings,
+                          QString *outcome, int *count)>
+        write;
+};
+int RunExportCommand(const ExportCommand &command, const QStringList &args);
 
 } // namespace RmBench
