@@ -10,8 +10,10 @@
 #include "settings/exportsettings.h"
 #include "settings/exportweboptions.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QRegularExpression>
+
+#include <cstring>
 
 namespace {
 
@@ -24,19 +26,31 @@ struct CBirthDateTest
     bool notIfDeathKnown;
 };
 
-// "Born on or after" the cut-off day: a birth date (a range by its end)
-// that does not sort before it. Without a comparable birth date, smart
-// detection fails closed: only an estimate before the cut-off keeps a
-// person out.
+// The latest day a birth date allows: a range by its end ("BET 1970 AND
+// 1985", "FROM 1970 TO 1985"), "BEF 1985" by 1985. "AFT 1970" and "FROM
+// 1970" have no end: whoever was born then may have been born yesterday, so
+// they count as open. False without a comparable birth date.
+bool latestBirth(const CGedIndiRec *individual, CCmnDate *latest, bool *open)
+{
+    const CGedDateValue birth = individual->LifeStartDate(false);
+    if (!birth.IsComparable())
+        return false;
+    *open = birth.kind == CGedDateValue::After || birth.kind == CGedDateValue::From;
+    *latest = birth.second.IsSet() ? birth.second : birth.first;
+    return true;
+}
+
+// "Born on or after" the cut-off day: someone whose birth date allows a day
+// on or after it. Without a comparable birth date, smart detection fails
+// closed: only an estimate before the cut-off keeps a person out.
 bool bornOnOrAfter(const CGedIndiRec *individual, const CBirthDateTest &test)
 {
     if (test.notIfDeathKnown && individual->LifeEndDate(false).IsComparable())
         return false;
-    const CGedDateValue birth = individual->LifeStartDate(false);
-    if (birth.IsComparable()) {
-        const CCmnDate &date = birth.second.IsSet() ? birth.second : birth.first;
-        return !(date < test.cutOff);
-    }
+    CCmnDate latest;
+    bool open = false;
+    if (latestBirth(individual, &latest, &open))
+        return open || !(latest < test.cutOff);
     if (test.smart) {
         const CCmnDate estimate = individual->EstimatedBirthDate();
         return !estimate.IsSet() || !(estimate < test.cutOff);
@@ -60,6 +74,17 @@ void eachFamily(CGedDocument *copy, Visit visit)
         if (record->Type() == GedRecType::Fam)
             visit(static_cast<CGedFamRec *>(record));
     }
+}
+
+// The dates and links a test reads are cached per record; dropped once the
+// test is done, a large file's caches never all live at once beside the
+// copy (they are dropped at the end of the filter anyway). Birth estimates
+// stay: one person's estimate is made from the cached ones of relatives, so
+// dropping them could change what a later person's estimate says.
+void releaseDerived(CGedIndiRec *individual, const CExportIndividuals &settings)
+{
+    if (!settings.usesmartbirthdatedetectionwhenexcluding && !settings.usesmartbirthdatedetectionwhenprivatizing)
+        individual->derived.Reset();
 }
 
 bool kept(const CGedIndiRec *individual)
@@ -96,7 +121,7 @@ void unmarkUnreadTargets(CGedDocument *copy)
         if (record->exportMark)
             return;
         eachUnreadPointer(record->unparsed, [copy](const QString &id) {
-            if (CGedRec *target = copy->FindRecord(id, 0))
+            if (CGedRec *target = GedResolveXref(CGedXref(id, 0), copy))
                 target->exportMark = false;
         });
     };
@@ -115,7 +140,7 @@ void dropUnreadDanglingLines(CGedDocument *copy)
         for (int i = 0; i < record->unparsed.size();) {
             bool dangling = false;
             eachUnreadPointer(CGedNodeList{record->unparsed.at(i)},
-                              [&](const QString &id) { dangling = dangling || !copy->FindRecord(id, 0); });
+                              [&](const QString &id) { dangling = dangling || !GedResolveXref(CGedXref(id, 0), copy); });
             if (dangling)
                 record->unparsed.removeAt(i);
             else
@@ -161,9 +186,10 @@ void ApplyIndividualsFilter(CGedDocument *copy, const CExportIndividuals &settin
         const CBirthDateTest test{settings.excludebornonorafterdate, settings.excludewhenbirthdateunknown,
                                   settings.usesmartbirthdatedetectionwhenexcluding,
                                   settings.donotexcludeifdeathknown};
-        eachIndividual(copy, [&test](CGedIndiRec *individual) {
+        eachIndividual(copy, [&test, &settings](CGedIndiRec *individual) {
             if (!individual->exportMark && bornOnOrAfter(individual, test))
                 individual->exportMark = true;
+            releaseDerived(individual, settings);
         });
     }
 
@@ -174,8 +200,10 @@ void ApplyIndividualsFilter(CGedDocument *copy, const CExportIndividuals &settin
         // Excluded individuals too: their spouses and descendants follow
         // them as if they stayed.
         eachIndividual(copy, [&](CGedIndiRec *individual) {
-            if (!bornOnOrAfter(individual, test))
+            if (!bornOnOrAfter(individual, test)) {
+                releaseDerived(individual, settings);
                 return;
+            }
             individual->privatize = true;
             if (settings.excludespouses || settings.privatizespouses) {
                 for (const CGedSpouseFamilyEntry &entry : individual->SpouseFamilyLinks()) {
@@ -194,6 +222,7 @@ void ApplyIndividualsFilter(CGedDocument *copy, const CExportIndividuals &settin
                 individual->MarkDescendantsExcluded();
             else if (settings.privatizedescendants)
                 individual->MarkDescendants();
+            releaseDerived(individual, settings);
         });
     }
 
@@ -333,30 +362,36 @@ QString PrepareCSVExport(CGedDocument *copy, const CExportIndividuals &individua
     return QString();
 }
 
-QString PrepareGEDCOMExport(CGedDocument *copy, const CExportIndividuals &individuals,
-                            const CExportGEDCOMFields &fields, CExportPreparation *outcome)
+namespace {
+
+// The GEDCOM and web exports: the filter, the data choice, the pruning.
+QString prepareWithDataFields(CGedDocument *copy, const CExportIndividuals &individuals,
+                              const CExportDataFields &fields, CExportPreparation *outcome)
 {
     const QString error = CheckIndividualsFilter(individuals);
     if (!error.isEmpty())
         return error;
     ApplyIndividualsFilter(copy, individuals, outcome);
-    ApplyExportFieldOptions(copy, ExportDataFields(fields));
+    ApplyExportFieldOptions(copy, fields);
     PruneForExport(copy, outcome);
     return QString();
+}
+
+} // namespace
+
+QString PrepareGEDCOMExport(CGedDocument *copy, const CExportIndividuals &individuals,
+                            const CExportGEDCOMFields &fields, CExportPreparation *outcome)
+{
+    return prepareWithDataFields(copy, individuals, ExportDataFields(fields), outcome);
 }
 
 QString PrepareWebExport(CGedDocument *copy, const CExportIndividuals &individuals, const CExportWebFields &fields,
                          const CExportWebOptions &options, CExportPreparation *outcome)
 {
-    const QString error = CheckIndividualsFilter(individuals);
-    if (!error.isEmpty())
-        return error;
-    ApplyIndividualsFilter(copy, individuals, outcome);
-    ApplyExportFieldOptions(copy, ExportDataFields(fields));
-    PruneForExport(copy, outcome);
-    if (!options.showtaggedrecords)
+    const QString error = prepareWithDataFields(copy, individuals, ExportDataFields(fields), outcome);
+    if (error.isEmpty() && !options.showtaggedrecords)
         copy->UntagAll();
-    return QString();
+    return error;
 }
 
 int CountPossiblyLivingInFull(const CGedDocument &copy, const QDate &today)
@@ -375,20 +410,75 @@ int CountPossiblyLivingInFull(const CGedDocument &copy, const QDate &today)
             ended = ended || lifeEnds.contains(event.tag);
         if (ended)
             continue;
-        const CGedDateValue birth = individual->LifeStartDate(false);
-        CCmnDate born = individual->EstimatedBirthDate();
-        if (birth.IsComparable())
-            born = birth.second.IsSet() ? birth.second : birth.first;
-        if (!born.IsSet() || qint64(born.LastDay()) > limit)
+        CCmnDate born;
+        bool open = false;
+        if (!latestBirth(individual, &born, &open))
+            born = individual->EstimatedBirthDate();
+        if (open || !born.IsSet() || qint64(born.LastDay()) > limit)
             ++count;
     }
     return count;
 }
 
+namespace {
+
+// Reads the written lines as they come, so counting never holds the whole
+// written file (as large as the GEDCOM file) in memory.
+class CDanglingPointerCounter : public QIODevice
+{
+public:
+    explicit CDanglingPointerCounter(const CGedDocument &document) : m_document(document) {}
+    int Dangling()
+    {
+        if (!m_line.isEmpty())
+            check(m_line);
+        m_line.clear();
+        return m_dangling;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const char *end = data + size;
+        while (data < end) {
+            const char *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(end - data)));
+            if (!newline) {
+                m_line.append(data, int(end - data));
+                break;
+            }
+            m_line.append(data, int(newline - data));
+            check(m_line);
+            m_line.clear();
+            data = newline + 1;
+        }
+        return size;
+    }
+
+private:
+    void check(const QByteArray &line)
+    {
+        // "LEVEL TAG @ID@" below level 0; escapes ("@#D...@") and doubled
+        // at signs are no pointers.
+        static const QRegularExpression pointerLine(QStringLiteral("^[1-9][0-9]* [^ @]+ @([^@#][^@]*)@$"));
+        if (!line.endsWith('@'))
+            return;
+        const QRegularExpressionMatch match = pointerLine.match(QString::fromUtf8(line));
+        if (match.hasMatch() && !GedResolveXref(CGedXref(match.captured(1), 0), &m_document))
+            ++m_dangling;
+    }
+
+    const CGedDocument &m_document;
+    QByteArray m_line;
+    int m_dangling = 0;
+};
+
+} // namespace
+
 int CountDanglingPointers(const CGedDocument &document)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    CDanglingPointerCounter counter(document);
+    counter.open(QIODevice::WriteOnly);
     CExportGEDCOMFormat format;
     format.codec = QStringLiteral("UTF-8");
     format.lineending = QStringLiteral("LF");
@@ -397,16 +487,7 @@ int CountDanglingPointers(const CGedDocument &document)
     format.exportnonstandardtags = true;
     CExportGEDCOMFields fields;
     fields.includealldata = true;
-    if (!document.WriteGedcom(&buffer, fields, format).error.isEmpty())
+    if (!document.WriteGedcom(&counter, fields, format).error.isEmpty())
         return -1;
-    // "LEVEL TAG @ID@" below level 0; escapes ("@#D...@") and doubled at
-    // signs are no pointers.
-    static const QRegularExpression pointerLine(QStringLiteral("^[1-9][0-9]* [^ @]+ @([^@#][^@]*)@$"));
-    int dangling = 0;
-    for (const QByteArray &line : buffer.data().split('\n')) {
-        const QRegularExpressionMatch match = pointerLine.match(QString::fromUtf8(line));
-        if (match.hasMatch() && !document.FindRecord(match.captured(1), 0))
-            ++dangling;
-    }
-    return dangling;
+    return counter.Dangling();
 }

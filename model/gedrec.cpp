@@ -91,7 +91,12 @@ CGedRec *GedResolveXref(const CGedXref &xref, const CGedDocument *document)
 {
     if (xref.id.isEmpty() || !document)
         return nullptr;
-    return document->FindRecord(xref.id, int(xref.mask));
+    CGedRec *record = document->FindRecord(xref.id, int(xref.mask));
+    // A record without an id is filed under a made-up key ("?3"); a pointer
+    // in the file ("@?3@") names ids only, so it must not reach that record.
+    if (record && xref.id.startsWith(QLatin1Char('?')) && (!record->node || record->Xref().isEmpty()))
+        return nullptr;
+    return record;
 }
 
 QStringList CGedRec::PlaceHierarchy(const QString &place) const

@@ -106,6 +106,15 @@ private slots:
         QTest::newRow("the cut-off year") << "1 BIRT;2 DATE 1980" << 5 << true;
         QTest::newRow("a range ending after") << "1 BIRT;2 DATE BET 1970 AND 1985" << 5 << true;
         QTest::newRow("the day before") << "1 BIRT;2 DATE 31 DEC 1979" << 5 << false;
+        // Whoever may have been born on or after the cut-off day is caught.
+        QTest::newRow("after a year before") << "1 BIRT;2 DATE AFT 1970" << 5 << true;
+        QTest::newRow("from a year before") << "1 BIRT;2 DATE FROM 1970" << 5 << true;
+        QTest::newRow("a period ending after") << "1 BIRT;2 DATE FROM 1970 TO 1985" << 5 << true;
+        QTest::newRow("a period ending before") << "1 BIRT;2 DATE FROM 1960 TO 1970" << 5 << false;
+        QTest::newRow("a range ending before") << "1 BIRT;2 DATE BET 1960 AND 1970" << 5 << false;
+        QTest::newRow("before a later year") << "1 BIRT;2 DATE BEF 1985" << 5 << true;
+        QTest::newRow("before an earlier year") << "1 BIRT;2 DATE BEF 1970" << 5 << false;
+        QTest::newRow("until an earlier year") << "1 BIRT;2 DATE TO 1970" << 5 << false;
         QTest::newRow("christened, no birth") << "1 CHR;2 DATE 1990" << 5 << true;
         QTest::newRow("death known") << "1 BIRT;2 DATE 1990;1 DEAT;2 DATE 2001" << 5 << false;
         QTest::newRow("death known, rule off") << "1 BIRT;2 DATE 1990;1 DEAT;2 DATE 2001" << 1 << true;
@@ -323,6 +332,9 @@ private slots:
             << "0 @N1@ NOTE n;1 SOUR @S1@;0 @S1@ SOUR;0 @I1@ INDI;1 NOTE @N1@" << false << "I1";
         QTest::newRow("what unread lines point at stays; unread lines pointing at nothing go")
             << "1 _HME @I9@;0 @I1@ INDI;1 _PHOTO @M9@;1 _MILT;2 SOUR @S1@;0 @S1@ SOUR" << true << "I1,S1";
+        // The loose note is filed under the made-up key "?1".
+        QTest::newRow("a pointer naming the key of a record without an id")
+            << "0 @I1@ INDI;1 NOTE @?1@;1 _X @?1@;0 NOTE loose text" << true << "I1";
         QTest::newRow("the header's submitter and its picture")
             << "1 SUBM @U1@;0 @U1@ SUBM;1 OBJE @M1@;0 @M1@ OBJE;1 FILE a.jpg;0 @M2@ OBJE" << true << "M1,U1";
     }
@@ -401,12 +413,16 @@ private slots:
             "0 @C@ INDI;1 BIRT;2 DATE 1990;1 BURI;"     // buried: not
             "0 @D@ INDI;1 NAME No /Dates/;"             // nothing known: counted
             "0 @E@ INDI;1 BIRT;2 DATE 1995;1 DEAT Y;"   // dead: not
+            "0 @F@ INDI;1 BIRT;2 DATE AFT 1800;"        // perhaps born lately: counted
+            "0 @G@ INDI;1 BIRT;2 DATE BET 1800 AND 1900;" // at most 126: not
             "0 @P@ INDI;1 BIRT;2 DATE 1996");           // privatized: not
         CExportIndividuals settings = privatizeFrom(QStringLiteral("1996"));
         settings.privatizewhenbirthdateunknown = false;
         const auto copy = prepared(*document, settings);
-        QCOMPARE(privatizedIds(*copy), QStringLiteral("P"));
+        QCOMPARE(privatizedIds(*copy), QStringLiteral("F,P"));
+        const auto shown = prepared(*document, CExportIndividuals());
         QCOMPARE(CountPossiblyLivingInFull(*copy, CmnToday()), 2);
+        QCOMPARE(CountPossiblyLivingInFull(*shown, CmnToday()), 4);
     }
 
     // Every file of the corpus prepares, with everything switched on, to a

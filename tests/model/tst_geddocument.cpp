@@ -63,6 +63,8 @@ private slots:
     void header();
     void findRecordMasks_data();
     void findRecordMasks();
+    void pointersNameIdsOnly_data();
+    void pointersNameIdsOnly();
     void cloneIsDeep();
     void titleAndElementIds();
     void imageFiles_data();
@@ -300,6 +302,36 @@ void TestGedDocument::findRecordMasks()
     QFETCH(bool, found);
     const auto document = load("0 @I1@ INDI\n0 NOTE text\n");
     QCOMPARE(document->FindRecord(id, mask) != nullptr, found);
+}
+
+// A record without an id is filed under a made-up key that pages use; a
+// pointer written in the file ("@?1@") must not reach it, while a record
+// whose real id looks like such a key still answers to it.
+void TestGedDocument::pointersNameIdsOnly_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("isKey");
+    QTest::addColumn<bool>("resolves");
+
+    QTest::newRow("made-up key") << "?1" << true << false;
+    QTest::newRow("real id like a made-up key") << "?7" << true << true;
+    QTest::newRow("plain id") << "I1" << true << true;
+    QTest::newRow("unknown") << "?2" << false << false;
+}
+
+void TestGedDocument::pointersNameIdsOnly()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, isKey);
+    QFETCH(bool, resolves);
+    const auto document = load("0 @I1@ INDI\n1 NOTE @?1@\n0 NOTE loose text\n0 @?7@ NOTE with an id\n");
+    QCOMPARE(document->FindRecord(id, 0) != nullptr, isKey);
+    QCOMPARE(GedResolveXref(CGedXref(id, 0), document.get()) != nullptr, resolves);
+    // The individual's note pointer names no record of the file.
+    const auto *person = record<CGedIndiRec>(*document, "I1");
+    QVERIFY(person);
+    QCOMPARE(person->notes.size(), 1);
+    QVERIFY(!GedResolveXref(person->notes.at(0).xref, document.get()));
 }
 
 void TestGedDocument::cloneIsDeep()
