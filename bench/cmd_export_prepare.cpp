@@ -3,28 +3,24 @@
 // a CSV, GEDCOM or web export with the given export settings; prints what
 // the preparation kept, removed and privatized, and how long it took.
 #include "bench/benchsupport.h"
+#include "bench/exportsettings.h"
 
 #include "export/exportprepare.h"
 #include "export/gedexportfile.h"
-#include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnclock.h"
-#include "foundation/cmnsettingsaccessor.h"
 #include "model/geddocument.h"
 #include "model/gedindirec.h"
-#include "settings/exportgedcomsettings.h"
-#include "settings/exportsettings.h"
-#include "settings/exportweboptions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+using namespace RmBench;
 
 const char kUsage[] = "usage: rootmere-bench export-prepare FILE|:sample [--for csv|gedcom|web] [--tag ID,...] "
                       "[--ids] [--dump OUT] [key=value ...]\n";
@@ -52,33 +48,6 @@ QStringList individualIds(const CGedDocument &document, bool privatizedOnly)
             ids.append(document.RecordKey(record));
     }
     return ids;
-}
-
-// The settings groups a key=value may name, in the store the records load
-// from: a key goes to every group whose record knows it.
-const QStringList &settingsGroups()
-{
-    static const QStringList groups{QStringLiteral("exportindividuals"), QStringLiteral("exportgedcomfields"),
-                                    QStringLiteral("exportwebfields"), QStringLiteral("exportweboptions")};
-    return groups;
-}
-
-QStringList knownKeys(const std::shared_ptr<QSettings> &store, const QString &group)
-{
-    const CCmnSettingsAccessor accessor = CCmnSettingsAccessor(true, store).Child(group);
-    if (group == settingsGroups().at(0))
-        CExportIndividuals().Serialize(accessor, CExportIndividuals());
-    else if (group == settingsGroups().at(1))
-        CExportGEDCOMFields().Serialize(accessor, CExportGEDCOMFields());
-    else if (group == settingsGroups().at(2))
-        CExportWebFields().Serialize(accessor, CExportWebFields());
-    else
-        CExportWebOptions().Serialize(accessor, CExportWebOptions());
-    store->beginGroup(group);
-    const QStringList keys = store->childKeys();
-    store->endGroup();
-    store->remove(group);
-    return keys;
 }
 
 int runExportPrepare(const QStringList &args)
@@ -117,50 +86,24 @@ int runExportPrepare(const QStringList &args)
         return 2;
     }
 
-    // The records load from a store holding the given keys, as the program
-    // loads them from its own: defaults for what is missing, the same
-    // adjustments.
-    QTemporaryDir storeDir;
-    auto store = std::make_shared<QSettings>(storeDir.filePath(QStringLiteral("export.ini")), QSettings::IniFormat);
-    QMap<QString, QStringList> keysOf;
-    for (const QString &group : settingsGroups())
-        keysOf.insert(group, knownKeys(store, group));
-    for (const QString &setting : qAsConst(settings)) {
-        const QString key = setting.section(QLatin1Char('='), 0, 0).trimmed();
-        const QString value = setting.section(QLatin1Char('='), 1);
-        bool known = false;
-        for (const QString &group : settingsGroups()) {
-            if (keysOf.value(group).contains(key)) {
-                store->setValue(group + QLatin1Char('/') + key, value);
-                known = true;
-            }
-        }
-        if (!known) {
-            std::fprintf(stderr, "unknown setting '%s'\n%s", qPrintable(key), kUsage);
-            return 2;
-        }
+    ExportSettings records;
+    const QString unknown = LoadExportSettings(settings,
+                                               {QStringLiteral("exportindividuals"), QStringLiteral("exportgedcomfields"),
+                                                QStringLiteral("exportwebfields"), QStringLiteral("exportweboptions")},
+                                               &records);
+    if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "unknown setting '%s'\n%s", qPrintable(unknown), kUsage);
+        return 2;
     }
-    const CCmnSettingsAccessor loader(false, store);
-    CExportIndividuals individuals;
-    individuals.Serialize(loader.Child(settingsGroups().at(0)), CExportIndividuals());
-    CExportGEDCOMFields gedcomFields;
-    gedcomFields.Serialize(loader.Child(settingsGroups().at(1)), CExportGEDCOMFields());
-    CExportWebFields webFields;
-    webFields.Serialize(loader.Child(settingsGroups().at(2)), CExportWebFields());
-    CExportWebOptions webOptions;
-    webOptions.Serialize(loader.Child(settingsGroups().at(3)), CExportWebOptions());
+    const CExportIndividuals &individuals = records.individuals;
 
     QJsonObject result;
     result.insert(QStringLiteral("command"), QStringLiteral("export-prepare"));
     result.insert(QStringLiteral("file"), file);
     result.insert(QStringLiteral("for"), kind);
 
-    CmnInitResources();
     CGedDocument document;
-    const QString path = file == QLatin1String(":sample") ? QStringLiteral(":/rtm/inbuiltsample/kestrel.ged") : file;
-    QString message = document.Load(path, 0, nullptr);
-    for (const QString &id : qAsConst(tags))
-        document.tagSet.insert(id, true);
+    QString message = LoadExportDocument(file, tags, &document);
     bool ok = message.isEmpty();
     double seconds = 0;
     CExportPreparation outcome;
@@ -171,9 +114,9 @@ int runExportPrepare(const QStringList &args)
         if (kind == QLatin1String("csv"))
             message = PrepareCSVExport(copy.get(), individuals, &outcome);
         else if (kind == QLatin1String("gedcom"))
-            message = PrepareGEDCOMExport(copy.get(), individuals, gedcomFields, &outcome);
+            message = PrepareGEDCOMExport(copy.get(), individuals, records.gedcomFields, &outcome);
         else
-            message = PrepareWebExport(copy.get(), individuals, webFields, webOptions, &outcome);
+            message = PrepareWebExport(copy.get(), individuals, records.webFields, records.webOptions, &outcome);
         seconds = RmBench::nowSeconds() - start;
         ok = message.isEmpty();
     }

@@ -1,16 +1,34 @@
-// The output file of the CSV and GEDCOM exports.
+// The output file of the CSV and GEDCOM exports, and the two export commands.
 #include "export/gedexportfile.h"
 
+#include "export/csvwriter.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmntext.h"
 #include "model/geddocument.h"
 #include "settings/exportgedcomsettings.h"
+#include "settings/exportsettings.h"
 #include "ui/cmnmessagebox.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
+
+namespace {
+
+// "%1 records", and how many characters the character set could not hold:
+// they are never dropped without a word.
+QString recordsText(int records, int substitutions, const QString &declaredName)
+{
+    QString text = QStringLiteral("%1 records").arg(records);
+    if (substitutions > 0)
+        text += QStringLiteral("; %1 characters that %2 cannot hold were written as their base letter or \"?\"")
+                    .arg(substitutions)
+                    .arg(declaredName);
+    return text;
+}
+
+} // namespace
 
 QString OpenExportFile(const CGedDocument &document, const QString &path, const QString &codecName, bool writeBom,
                        const QString &lineEndingName, CGedExportEncoding *encoding, bool *writeError,
@@ -69,10 +87,21 @@ QString ExportGedcom(QWidget *parent, const CGedDocument &document, const QStrin
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(path, file.errorString());
     const CGedExportOutcome written = document.WriteGedcom(&file, fields, format);
-    QString extra = QStringLiteral("%1 records").arg(written.records);
-    if (written.substitutions > 0)
-        extra += QStringLiteral("; %1 characters that %2 cannot hold were written as their base letter or \"?\"")
-                     .arg(written.substitutions)
-                     .arg(written.declaredName);
-    return FinishExportFile(parent, path, !written.error.isEmpty(), file, showOutcome, extra, outcome);
+    return FinishExportFile(parent, path, !written.error.isEmpty(), file, showOutcome,
+                            recordsText(written.records, written.substitutions, written.declaredName), outcome);
+}
+
+QString ExportCSV(QWidget *parent, const CGedDocument &document, const QString &path, const CExportCSVFields &fields,
+                  const CExportCSVFormat &format, bool showOutcome, QString *outcome)
+{
+    QSaveFile file;
+    CGedExportEncoding encoding;
+    bool writeError = false;
+    const QString error =
+        OpenExportFile(document, path, format.codec, format.writebom, format.lineending, &encoding, &writeError, file);
+    if (!error.isEmpty())
+        return error;
+    const CCsvExportOutcome written = WriteCsv(&file, document, fields, format, encoding);
+    return FinishExportFile(parent, path, writeError || !written.error.isEmpty(), file, showOutcome,
+                            recordsText(written.rows, written.substitutions, encoding.declaredName), outcome);
 }

@@ -3,6 +3,8 @@
 // files, so whatever was at the path stays until the export commits.
 #include <QString>
 
+class CExportCSVFields;
+class CExportCSVFormat;
 class CExportGEDCOMFields;
 class CExportGEDCOMFormat;
 class CGedDocument;
@@ -31,3 +33,10 @@ class QWidget;
 [[nodiscard]] QString ExportGedcom(QWidget *parent, const CGedDocument &document, const QString &path,
                                    const CExportGEDCOMFields &fields, const CExportGEDCOMFormat &format,
                                    bool showOutcome = true, QString *outcome = nullptr);
+
+// The CSV export command: writes the rows of a prepared copy to path in the
+// format's codec and line ending (committed only when the whole file was
+// written) and reports "%1 written to %2 (%3 records)" as ExportGedcom does.
+[[nodiscard]] QString ExportCSV(QWidget *parent, const CGedDocument &document, const QString &path,
+                                const CExportCSVFields &fields, const CExportCSVFormat &format,
+                                bool showOutcome = true, QString *outcome = nullptr);

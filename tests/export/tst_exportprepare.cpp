@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "export/exportprepare.h"
+#include "export/gedexportfile.h"
 #include "foundation/cmnclock.h"
 #include "model/gedexportops.h"
 #include "model/gedheadrec.h"
@@ -10,6 +11,8 @@
 #include "tests/model/gedtestdocument.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
 
 using namespace RmTest;
 
@@ -520,6 +523,45 @@ private slots:
         for (const QString &token : qAsConst(kept))
             QVERIFY2(all.contains(token.toLower()), qPrintable(token));
         QCOMPARE(CountDanglingPointers(*copy), 0);
+
+        // The files themselves, decoded as written: the GEDCOM file with
+        // every unread line asked for, and the CSV of a copy prepared for it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        auto fileText = [&](const QString &codec) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QTextCodec::ConverterState state;
+            const QByteArray bytes = file.readAll();
+            return copy->CodecForName(codec)->toUnicode(bytes.constData(), bytes.size(), &state).toLower();
+        };
+        auto checkFile = [&](const QString &what, const QString &codec) {
+            const QString text = fileText(codec);
+            for (const QString &token : qAsConst(hidden))
+                QVERIFY2(!text.contains(token.toLower()), qPrintable(what + ": " + token));
+            for (const QString &token : qAsConst(kept))
+                QVERIFY2(text.contains(token.toLower()), qPrintable(what + " lost " + token));
+        };
+        for (const char *codec : {"UTF-8", "ANSEL", "UTF-16LE"}) {
+            CExportGEDCOMFormat format;
+            format.codec = QLatin1String(codec);
+            format.exportunexpectedtags = true;
+            format.exportnonstandardtags = true;
+            QCOMPARE(ExportGedcom(nullptr, *copy, path, fields, format, false), QString());
+            checkFile(QStringLiteral("GEDCOM %1").arg(codec), format.codec);
+        }
+        std::unique_ptr<CGedDocument> csvCopy(document.Clone());
+        QCOMPARE(PrepareCSVExport(csvCopy.get(), settings), QString());
+        for (const char *codec : {"UTF-8", "UTF-16LE"}) {
+            for (const QChar quote : {QChar(), QChar(QLatin1Char('"'))}) {
+                CExportCSVFormat format;
+                format.codec = QLatin1String(codec);
+                format.quote = quote;
+                QCOMPARE(ExportCSV(nullptr, *csvCopy, path, CExportCSVFields(), format, false), QString());
+                // The kept texts are a birth place and a surname, both columns.
+                checkFile(QStringLiteral("CSV %1 %2").arg(codec, quote), format.codec);
+            }
+        }
     }
 };
 

@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("utf-16 names little-endian")
             << "UTF-16" << true << "cr" << "UTF-16LE" << QByteArray("\xFF\xFE") << 0;
         QTest::newRow("utf-16be") << "UTF-16BE" << true << "CRLF" << "UTF-16BE" << QByteArray("\xFE\xFF") << 2;
+        // The local codec is UTF-8 under the tests' locale: it declares
+        // that name, so the mark goes with it.
+        QTest::newRow("locale") << "LOCALE" << true << "Lf" << "UTF-8" << QByteArray("\xEF\xBB\xBF") << 1;
+        QTest::newRow("locale without mark") << "locale" << false << "LOCALE" << "UTF-8" << QByteArray() << 2;
         QTest::newRow("ansel has no mark") << "ansel" << true << "" << "ANSEL" << QByteArray() << 2;
         QTest::newRow("apple roman") << "Apple Roman" << true << "PRESERVE" << "MACINTOSH" << QByteArray() << 2;
     }
