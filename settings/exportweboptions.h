@@ -16,10 +16,16 @@ public:
 
     // Of every page file, dot included.
     QString extn = QStringLiteral(".htm");                 // "extn"
+    // "LF", "CR", "CRLF" or "LOCALE".
+    QString lineending = QStringLiteral("LOCALE");         // "lineending"
+    // Local picture files are copied into the export folder and linked there.
+    bool copylocalfiles = true;                            // "copylocalfiles"
     // One page with no links to others (a single-page export only).
     bool selfContained = false;                            // "selfcontained"
     // The quick links bar on every page but the main menu.
     bool includeScreenMenu = true;                         // "includescreenmenu"
+    // Off: the exported copy's tag set is emptied, so no page shows tag marks.
+    bool showtaggedrecords = true;                         // "showtaggedrecords"
     QString title;                                         // "title"
     // Written into every body start tag as typed: the user's own markup.
     QString bodyAttributes;                                // "bodyattributes"
@@ -29,4 +35,8 @@ public:
     QString bodyEndInsertFile;                             // "bodyendinsertfile"
     QString indexContentInsertFile;                        // "indexcontentinsertfile"
     QString nonIndexContentInsertFile;                     // "nonindexcontentinsertfile"
+    // What names an individual's overview file: "NONE" (numbered), "XREFID"
+    // (the record's id) or "TAG" (the value of the tag webexporteidtag).
+    QString webexporteidtype = QStringLiteral("NONE");     // "webexporteidtype"
+    QString webexporteidtag;                               // "webexporteidtag"
 };
