@@ -59,21 +59,28 @@ QString resolvedPicture(CGedWebExportFiles &files, const QString &path)
     return resolved;
 }
 
+// The name of the picture at path: made once, from the prefix, the counter
+// and the picture's extension; "" when it is no picture the export copies.
+QString copiedName(QMap<QString, QString> &names, int &counter, QChar prefix, const QString &path)
+{
+    const auto known = names.constFind(path);
+    if (known != names.cend())
+        return known.value();
+    const QString extension = copiedPictureExtension(path);
+    if (extension.isEmpty())
+        return QString();
+    const QString name = prefix + QString::number(counter++) + extension;
+    names.insert(path, name);
+    return name;
+}
+
 QString localFileName(const CGedWebExportState &state, const QString &path)
 {
     CGedWebExportFiles &files = filesOf(state);
     const QString resolved = resolvedPicture(files, path);
     if (resolved.isEmpty())
         return QString();
-    const auto known = files.localFileNames.constFind(resolved);
-    if (known != files.localFileNames.cend())
-        return known.value();
-    const QString extension = copiedPictureExtension(resolved);
-    if (extension.isEmpty())
-        return QString();
-    const QString name = QLatin1Char('i') + QString::number(files.localFileCounter++) + extension;
-    files.localFileNames.insert(resolved, name);
-    return name;
+    return copiedName(files.localFileNames, files.localFileCounter, QLatin1Char('i'), resolved);
 }
 
 QString resourceName(const CGedWebExportState &state, const QString &url)
@@ -81,17 +88,7 @@ QString resourceName(const CGedWebExportState &state, const QString &url)
     CGedWebExportFiles &files = filesOf(state);
     // "qrc:/cmn/x.png" holds the resource ":/cmn/x.png", percent-encoded.
     const QString resource = QLatin1Char(':') + QUrl::fromPercentEncoding(url.mid(4).toUtf8());
-    const auto known = files.resourceNames.constFind(resource);
-    if (known != files.resourceNames.cend())
-        return known.value();
-    if (!QFileInfo(resource).isFile())
-        return QString();
-    const QString extension = copiedPictureExtension(resource);
-    if (extension.isEmpty())
-        return QString();
-    const QString name = QLatin1Char('x') + QString::number(files.resourceCounter++) + extension;
-    files.resourceNames.insert(resource, name);
-    return name;
+    return copiedName(files.resourceNames, files.resourceCounter, QLatin1Char('x'), resource);
 }
 
 QString thumbnailName(const CGedWebExportState &state, const QString &url)
@@ -186,6 +183,8 @@ void StartWebExportMap(CGedWebExportState &state, const QString &startPage)
 QString CGedDocument::WebExportPageFileName(const QString &page)
 {
     const CGedWebExportState *state = Request().webExport;
+    if (!state)
+        return page;
     const int hash = page.indexOf(QLatin1Char('#'));
     const QString pageString = hash < 0 ? page : page.left(hash);
     CGedWebExportFiles &files = filesOf(*state);
@@ -203,6 +202,8 @@ QString CGedDocument::WebExportPageFileName(const QString &page)
 QString CGedDocument::WebExportMediaFileName(const QString &url)
 {
     const CGedWebExportState *state = Request().webExport;
+    if (!state)
+        return url;
     CGedWebExportFiles &files = filesOf(*state);
     const auto known = files.sourceNames.constFind(url);
     if (known != files.sourceNames.cend())
