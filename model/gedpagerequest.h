@@ -8,13 +8,50 @@
 #include "model/gedphrases.h"
 #include "settings/exportweboptions.h"
 
+#include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class CGedDocument;
 class CGedFamRec;
 class CGedIndiRec;
 class CGedRec;
+
+// The names a web-site export run gives its pages and pictures (the export
+// folder's file map), and the pages named but not yet written. Pages add
+// to it while they are built: each link names a page, each picture a file.
+struct CGedWebExportFiles
+{
+    // Page string to file name: every page asked for so far.
+    QMap<QString, QString> pageNames;
+    // Pages still to be written, the last named on top.
+    QStringList pageStack;
+    int pageCounter = 0;
+    // Resolved local path to file name; resource path (":/...") to name.
+    QMap<QString, QString> localFileNames;
+    QMap<QString, QString> resourceNames;
+    struct Thumbnail
+    {
+        QByteArray bytes;
+        QString name;
+    };
+    // "EXTENT/resolved path" to the scaled picture.
+    QMap<QString, Thumbnail> thumbnails;
+    int localFileCounter = 0;
+    int resourceCounter = 0;
+    int thumbnailCounter = 0;
+    // Every picture address met, with its name; "" for one left out.
+    QMap<QString, QString> sourceNames;
+    int leftOutPictures = 0;
+    // Asked once per missing local picture: false stops the export.
+    std::function<bool(const QString &path)> keepMissingPicture;
+    QSet<QString> missingAsked;
+    bool cancelled = false;
+};
 
 // What a web-site export run sets for every page it writes: its options, the
 // insert texts (the contents of the files the options name, read before the
@@ -32,6 +69,10 @@ struct CGedWebExportState
     QString indexContentInsert;
     QString nonIndexContentInsert;
     QMap<QString, QString> preassignedPageNames;
+    // The one part that changes while pages are built: requests see the
+    // state read-only, but the links and pictures of each page add names
+    // and pages to write.
+    mutable CGedWebExportFiles files;
 };
 
 struct CGedPageRequest

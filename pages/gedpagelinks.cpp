@@ -114,9 +114,12 @@ QString CGedDocument::HtmlImage(const CmnHtmlAttributes &attributes)
     }
     if (hasSource) {
         RemovePageParam(mapped, kSourceName);
+        // A picture the export does not write is left out of the page
+        // rather than shown broken or loaded from outside the site.
         const QString fileName = WebExportMediaFileName(source);
-        if (!fileName.isEmpty())
-            mapped.append(qMakePair(QString(kSourceName), fileName));
+        if (fileName.isEmpty())
+            return QString();
+        mapped.append(qMakePair(QString(kSourceName), fileName));
     }
     return CmnHtmlSelfClosingTag(mapped, QStringLiteral("img"));
 }

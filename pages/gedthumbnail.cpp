@@ -10,8 +10,13 @@ QString CGedDocument::RenderThumbnail(int extent, const QString &path, const QSt
     if (!width.isEmpty())
         attributes.append(qMakePair(QStringLiteral("style"), QStringLiteral("width: %1;").arg(width)));
     const QString image = RenderThumbnailImage(extent, ResolveMediaPath(path), format, alt, attributes);
-    if (image.isEmpty())
+    if (image.isEmpty()) {
+        // A picture a web export writes no file for (missing, unreadable,
+        // not copied) is left out, not called a type it is not.
+        if (Request().webExport && IsImageFile(format, path))
+            return QString();
         return CmnHtmlEscape(QStringLiteral("(unknown image type)"));
+    }
     // One self-contained exported page has no gallery pages to lead to.
     if (!Request().selfContainedReport) {
         BuildAllMultimediaLinks();

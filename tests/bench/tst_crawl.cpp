@@ -17,11 +17,7 @@ namespace {
 
 // The stand-ins whose markers pages may still show. Each entry goes when
 // its builder lands: a marker that is not listed fails the test.
-const QSet<QString> kStandIns{
-    // The web export's file names (exported pages link to them).
-    QStringLiteral("CGedDocument::WebExportPageFileName"),
-    QStringLiteral("CGedDocument::WebExportMediaFileName"),
-};
+const QSet<QString> kStandIns{};
 
 // Markers met in any row, to name the list entries no page needs any more.
 QSet<QString> g_met;

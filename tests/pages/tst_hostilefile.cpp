@@ -213,9 +213,12 @@ private slots:
                  qPrintable(elements.join(' ')));
         QVERIFY2(QSet<QString>(attributes.begin(), attributes.end()).subtract(knownAttributes).isEmpty(),
                  qPrintable(attributes.join(' ')));
-        // Each thumbnail leads to its picture's gallery item.
-        QCOMPARE(elements.count(QStringLiteral("a")), 2 * document->Records().size() + thumbnails);
-        QCOMPARE(elements.count(QStringLiteral("img")), 3 * 4 + 1);
+        // Each thumbnail leads to its picture's gallery item. A web export
+        // leaves out the file's pictures, none of which is on disk, with
+        // the links around them; the tagged-record icon stays.
+        QCOMPARE(elements.count(QStringLiteral("a")), 2 * document->Records().size() + (exportMode ? 0 : thumbnails));
+        QCOMPARE(elements.count(QStringLiteral("img")), exportMode ? 1 : 3 * 4 + 1);
+        QVERIFY(!page.contains(QLatin1String("unknown image type")));
     }
 
     // Every record link leads to its record, with its fragment.

@@ -15,8 +15,8 @@ namespace {
 
 using IconFn = std::function<QString(CGedDocument &)>;
 
-const QString kExportPageName = QStringLiteral("[[not built: CGedDocument::WebExportPageFileName]]");
-const QString kExportMediaName = QStringLiteral("[[not built: CGedDocument::WebExportMediaFileName]]");
+// The first resource an export names.
+const QString kExportMediaName = QStringLiteral("x0.png");
 
 std::unique_ptr<CGedDocument> SmallDocument()
 {
@@ -51,11 +51,12 @@ private slots:
 
         // In a web export a link names the file the page is written to.
         document->Request().webExport = RmTest::WebExportIf(true);
-        QCOMPARE(document->PageLink(QStringLiteral("index")), kExportPageName);
+        QCOMPARE(document->PageLink(QStringLiteral("index")), QStringLiteral("index.htm"));
         QCOMPARE(RmTest::AttributeValues(document->HtmlPageParamsLink(QStringLiteral("REC"), MakePageParams("id", "I1"),
                                                                       QStringLiteral("x")),
                                          QStringLiteral("href")),
-                 QStringList{kExportPageName});
+                 QStringList{QStringLiteral("0.htm")});
+        QCOMPARE(document->PageLink(QStringLiteral("REC_bid_I1_#np2")), QStringLiteral("0.htm#np2"));
     }
 
     void images_data()
@@ -63,19 +64,24 @@ private slots:
         QTest::addColumn<bool>("exportMode");
         QTest::addColumn<QStringList>("attributes");
         QTest::addColumn<QString>("element");
-        const QStringList icon{"src", "qrc:/cmn/pixmaps/x.png", "width", "18"};
-        QTest::newRow("screen: as given") << false << icon << "<img src='qrc:/cmn/pixmaps/x.png' width='18'/>";
+        const QString arrow = QStringLiteral("qrc:/cmn/pixmaps/blue-down-arrow-18x18.png");
+        const QStringList icon{"src", arrow, "width", "18"};
+        QTest::newRow("screen: as given") << false << icon << "<img src='" + arrow + "' width='18'/>";
         QTest::newRow("screen: two sources kept") << false << QStringList{"src", "a:1", "src", "a:2"}
                                                   << "<img src='a:1' src='a:2'/>";
         QTest::newRow("export: mapped source last")
             << true << icon << "<img width='18' src='" + kExportMediaName + "'/>";
         QTest::newRow("export: every source removed, one appended")
-            << true << QStringList{"src", "a:1", "alt", "x", "src", "a:2"}
+            << true << QStringList{"src", arrow, "alt", "x", "src", "a:2"}
             << "<img alt='x' src='" + kExportMediaName + "'/>";
         QTest::newRow("export: no source") << true << QStringList{"alt", "x"} << "<img alt='x'/>";
-        // An address the export gives no file name (here an empty one)
-        // leaves the element without a source.
-        QTest::newRow("export: empty mapping") << true << QStringList{"src", "", "alt", "x"} << "<img alt='x'/>";
+        // A picture the export writes no file for is left out of the page:
+        // no empty source, nothing loaded from outside the site.
+        QTest::newRow("export: empty address") << true << QStringList{"src", "", "alt", "x"} << "";
+        QTest::newRow("export: missing resource")
+            << true << QStringList{"src", "qrc:/cmn/pixmaps/x.png", "alt", "x"} << "";
+        QTest::newRow("export: another scheme") << true << QStringList{"src", "http://example.org/a.png"} << "";
+        QTest::newRow("export: relative path") << true << QStringList{"src", "../a.png"} << "";
     }
     void images()
     {

@@ -33,11 +33,9 @@ QStringList corpusFiles()
 }
 
 // "" when the page reads and its jumps land, else what went wrong.
-// The web export's file names are not built yet: its pages may show their
-// stand-in.
-QString check(const QString &what, const QString &html, bool standInsAllowed = false)
+QString check(const QString &what, const QString &html)
 {
-    if (!standInsAllowed && html.contains(QLatin1String("[[not built")))
+    if (html.contains(QLatin1String("[[not built")))
         return what + QStringLiteral(": a stand-in");
     QString error;
     const auto root = RmTest::ParseMarkup(html, &error);
@@ -120,8 +118,7 @@ private slots:
             QVERIFY(ParsePagePath(*document, QStringLiteral("/GALLERYITEM_bgalleryitem_%1_").arg(n), &document->Request()));
             for (const bool webExport : {false, true}) {
                 document->Request().webExport = RmTest::WebExportIf(webExport);
-                failure = check(QStringLiteral("gallery item %1").arg(n), document->HtmlGalleryItem(QString()),
-                                webExport);
+                failure = check(QStringLiteral("gallery item %1").arg(n), document->HtmlGalleryItem(QString()));
                 document->Request().webExport = RmTest::WebExportIf(false);
                 QVERIFY2(failure.isEmpty(), qPrintable(failure));
             }

@@ -48,8 +48,15 @@ CGedPageRequest RequestOf(const CGedDocument &document, const QString &path)
 
 const CGedWebExportState *WebExportIf(bool on)
 {
-    static const CGedWebExportState state;
-    return on ? &state : nullptr;
+    static CGedWebExportState state;
+    if (!on)
+        return nullptr;
+    // A fresh map each time, with the names an export from the home page
+    // gives before its crawl.
+    state.files = CGedWebExportFiles();
+    state.preassignedPageNames = {{QStringLiteral("index"), QStringLiteral("index") + state.options.extn},
+                                  {QStringLiteral("CSS"), QStringLiteral("rootmere.css")}};
+    return &state;
 }
 
 CGedPageRequest &BindPageRequest(CGedDocument &document)

@@ -27,8 +27,9 @@ QString RenderPath(CGedDocument &document, const QString &path, bool *isPage = n
 // it; an empty request when the path is no page.
 CGedPageRequest RequestOf(const CGedDocument &document, const QString &path);
 
-// The state of a web export run with the default options and no inserts
-// when on, else null (on screen).
+// The state of a web export run from the home page with the default
+// options and no inserts, its file map fresh, when on; else null (on
+// screen).
 const CGedWebExportState *WebExportIf(bool on);
 
 // A page request bound to the document for the rest of the test process, so
