@@ -7,6 +7,7 @@
 #include "foundation/cmnsettingsaccessor.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
+#include "model/gedpagerequest.h"
 #include "model/gedindirec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
@@ -287,8 +288,16 @@ void CMainWindow::RefreshCurrentPage(bool toIndex)
 {
     m_clearHistory = true;
     const CDisplayedPage page = DisplayedPage();
-    if (!toIndex && page.pageId == QLatin1String("REC") && page.record
-        && page.record->HasTab(page.Param(QStringLiteral("tab"))))
+    bool tabStillShown = false;
+    if (!toIndex && page.pageId == QLatin1String("REC") && page.record) {
+        // Whether the tab still has content can build the record's derived
+        // lists afresh (a settings change just dropped them), and those render
+        // references, which need a request of their own outside a page build.
+        CGedPageRequest probe;
+        const CGedPageScope scope(m_document, probe);
+        tabStillShown = page.record->HasTab(page.Param(QStringLiteral("tab")));
+    }
+    if (tabStillShown)
         m_webView->triggerPageAction(QWebPage::Reload);
     else
         m_webView->load(homePageUrl());
