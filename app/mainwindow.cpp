@@ -2,6 +2,7 @@
 
 #include "app/mynetwork.h"
 #include "app/mywebview.h"
+#include "app/pagebuilder.h"
 #include "foundation/cmnappdescriptor.h"
 #include "foundation/cmnhtml.h"
 #include "foundation/cmnsettingsaccessor.h"
@@ -82,6 +83,12 @@ CMainWindow::CMainWindow()
     SerializeSettings(0);
     CreateActions();
 
+    m_pageBuilder = new CPageBuilder(this);
+    connect(m_pageBuilder, &CPageBuilder::SignalDocumentHome, this, [this] {
+        if (m_recordActionsStale)
+            UpdateRecordActions();
+    });
+
     m_webView = new CMyWebView(this);
     m_webView->setObjectName(QStringLiteral("webView"));
     // Generated pages need no script and no plugin, and a page file could
@@ -139,9 +146,19 @@ CMainWindow::~CMainWindow()
         --m_pageLoads;
         CmnWaitCursor(-1);
     }
+    // The page in hand is finished before the document goes.
+    delete m_pageBuilder;
+    m_pageBuilder = nullptr;
     CGedDocument *document = m_document;
     m_document = nullptr;
     delete document;
+}
+
+CGedDocument *CMainWindow::Document() const
+{
+    if (m_pageBuilder)
+        m_pageBuilder->Reclaim();
+    return m_document;
 }
 
 // ---- Settings ---------------------------------------------------------------
@@ -163,8 +180,8 @@ void CMainWindow::SerializeSettings(int mode)
 
 void CMainWindow::ApplyDisplaySettings()
 {
-    if (m_document)
-        m_document->SetSettings(m_settings.DocumentSettings(m_document->Settings()));
+    if (CGedDocument *document = Document())
+        document->SetSettings(m_settings.DocumentSettings(document->Settings()));
 }
 
 // ---- Opening files ------------------------------------------------------------
@@ -172,6 +189,8 @@ void CMainWindow::ApplyDisplaySettings()
 bool CMainWindow::OpenFile(const QString &path, int flags)
 {
     CWaitCursorScope waitCursor;
+    // No page is built from the document while it is replaced.
+    CPageBuilder::Hold hold(m_pageBuilder);
 
     auto document = std::make_unique<CGedDocument>();
     QString warnings;
@@ -185,6 +204,7 @@ bool CMainWindow::OpenFile(const QString &path, int flags)
         return false;
     }
 
+    m_pageBuilder->SetDocument(document.get());
     delete m_document;
     m_document = document.release();
     const bool sample = (flags & 1) != 0;
@@ -235,12 +255,6 @@ void CMainWindow::Action_App_OpenInternalGEDCOM_Triggered()
 
 // ---- Reports ---------------------------------------------------------------------
 
-void CMainWindow::DisplayReport()
-{
-    if (const auto *action = qobject_cast<const QAction *>(sender()))
-        m_reports.ShowReport(action->data().toInt());
-}
-
 void CMainWindow::Action_App_CreateReport_Triggered()
 {
     m_reports.CreateReport();
@@ -265,7 +279,7 @@ void CMainWindow::Action_App_ReportProperties_Triggered()
 
 CDisplayedPage CMainWindow::DisplayedPage() const
 {
-    return DisplayedPageOf(m_document, m_displayedAddress);
+    return DisplayedPageOf(Document(), m_displayedAddress);
 }
 
 void CMainWindow::DisplayedAddressChanged(const QUrl &address)
@@ -338,7 +352,12 @@ QAction *CMainWindow::NewAction(const QString &text, const QString &statusTip, S
 {
     auto *action = new QAction(text, this);
     action->setStatusTip(statusTip);
-    connect(action, &QAction::triggered, this, slot);
+    // A command keeps the document from the page builder until it ends,
+    // through any dialog it shows.
+    connect(action, &QAction::triggered, this, [this, slot] {
+        CPageBuilder::Hold hold(m_pageBuilder);
+        (this->*slot)();
+    });
     return action;
 }
 
@@ -388,7 +407,10 @@ void CMainWindow::CreateActions()
         slot = new QAction(this);
         slot->setVisible(false);
         slot->setCheckable(true);
-        connect(slot, &QAction::triggered, this, &CMainWindow::DisplayReport);
+        connect(slot, &QAction::triggered, this, [this, slot] {
+            CPageBuilder::Hold hold(m_pageBuilder);
+            m_reports.ShowReport(slot->data().toInt());
+        });
     }
 
     // The texts name the record on display; UpdateRecordActions sets them.
@@ -463,6 +485,14 @@ void CMainWindow::UpdateRecordActions()
     // The framework may ask before the window has made its actions.
     if (!m_tagAction)
         return;
+    // The texts name records of the document: while a page is being built
+    // they stay as they are (the menus still open) and follow once it is
+    // done, rather than the window waiting for it.
+    if (m_pageBuilder && m_pageBuilder->IsBuilding()) {
+        m_recordActionsStale = true;
+        return;
+    }
+    m_recordActionsStale = false;
     const bool document = HasDocument();
     for (QAction *action : {m_exportGedcomAction, m_exportCsvAction, m_exportWebSiteAction, m_printAction,
                             m_printPreviewAction})
@@ -508,7 +538,7 @@ void CMainWindow::UpdateRecordActions()
         entry.action->setEnabled(subject != nullptr);
     }
 
-    m_untagAllAction->setEnabled(document && m_document->HasTaggedRecords());
+    m_untagAllAction->setEnabled(document && Document()->HasTaggedRecords());
     UpdateReportActions();
 }
 
@@ -517,12 +547,13 @@ int CMainWindow::UpdateReportActions()
     // The framework may ask before the window has made its actions.
     if (!m_createReportAction)
         return 0;
-    const int count = m_document ? qMin(m_document->Settings().reports.size(), kReportSlotCount) : 0;
+    CGedDocument *const openDocument = Document();
+    const int count = openDocument ? qMin(openDocument->Settings().reports.size(), kReportSlotCount) : 0;
     const int displayed = m_reports.DisplayedReportIndex();
     for (int i = 0; i < kReportSlotCount; ++i) {
         QAction *slot = m_reportActions[i];
         if (i < count) {
-            const CReport *report = ReportOf(m_document->Settings().reports.at(i));
+            const CReport *report = ReportOf(openDocument->Settings().reports.at(i));
             slot->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(report ? report->title : QString())));
             slot->setData(i);
             slot->setVisible(true);
@@ -537,8 +568,8 @@ int CMainWindow::UpdateReportActions()
     m_deleteReportAction->setEnabled(displayed >= 0);
     m_reportPropertiesAction->setEnabled(displayed >= 0);
     m_exportReportAction->setEnabled(displayed >= 0);
-    m_createReportAction->setEnabled(m_document != nullptr);
-    m_organizeReportsAction->setEnabled(m_document && !m_document->Settings().reports.isEmpty());
+    m_createReportAction->setEnabled(openDocument != nullptr);
+    m_organizeReportsAction->setEnabled(openDocument && !openDocument->Settings().reports.isEmpty());
     return count;
 }
 

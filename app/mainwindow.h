@@ -20,6 +20,7 @@
 class CGedDocument;
 class CMyNetworkAccessManager;
 class CMyWebView;
+class CPageBuilder;
 class QAction;
 class QToolBar;
 class QWebFrame;
@@ -55,7 +56,9 @@ public:
     int UpdateReportActions();
 
     // ---- The host of the commands --------------------------------------------
-    CGedDocument *Document() const override { return m_document; }
+    // Waits for a page being built from it first: only one thread uses the
+    // document at a time.
+    CGedDocument *Document() const override;
     // Read from the address the view shows (the home page of a file just
     // opened until its first page arrives).
     CDisplayedPage DisplayedPage() const override;
@@ -73,6 +76,8 @@ public:
 
     CMyWebView *WebView() const { return m_webView; }
     CMyNetworkAccessManager *NetworkManager() const { return m_networkManager; }
+    // Builds the view's pages off the window's thread.
+    CPageBuilder *PageBuilder() const { return m_pageBuilder; }
     QAction *OpenSampleAction() const { return m_openSampleAction; }
     QAction *ExportGedcomAction() const { return m_exportGedcomAction; }
     QAction *ExportCsvAction() const { return m_exportCsvAction; }
@@ -119,7 +124,6 @@ public slots:
     void Action_App_ReportProperties_Triggered();
     void Action_App_ExportReportAsWebPage_Triggered();
     void Action_App_UntagAll_Triggered();
-    void DisplayReport();
     void Action_Rec_Tag_Triggered();
     void Action_Rec_Untag_Triggered();
     void Action_IndiOrFam_TagAncestors_Triggered();
@@ -139,6 +143,10 @@ private:
     QAction *NewAction(const QString &text, const QString &statusTip, Slot slot);
 
     CGedDocument *m_document = nullptr;
+    CPageBuilder *m_pageBuilder = nullptr;
+    // The record actions were asked for while a page was being built: they
+    // follow once the document is back.
+    bool m_recordActionsStale = false;
     CMyWebView *m_webView = nullptr;
     CMyNetworkAccessManager *m_networkManager = nullptr;
     // The address the view shows; the home page from the moment a file is

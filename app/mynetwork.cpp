@@ -1,6 +1,7 @@
 #include "app/mynetwork.h"
 
 #include "app/mainwindow.h"
+#include "app/pagebuilder.h"
 #include "app/thumbnailcache.h"
 #include "app/welcomepage.h"
 #include "foundation/cmnhtml.h"
@@ -11,8 +12,11 @@
 
 #include <QNetworkCookieJar>
 #include <QNetworkProxyFactory>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -33,6 +37,19 @@ public:
 private:
     QPointer<QNetworkAccessManager> m_owner;
 };
+
+// The threads that make pictures: a few, apart from the page builder and
+// from the loader's pool, so a gallery of large pictures neither holds up
+// a page nor takes every core.
+QThreadPool &picturePool()
+{
+    static QThreadPool *pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(2);
+        return threads;
+    }();
+    return *pool;
+}
 
 } // namespace
 
@@ -60,6 +77,7 @@ qint64 CMyMemoryReply::bytesAvailable() const
 
 void CMyMemoryReply::abort()
 {
+    m_aborted = true;
     close();
 }
 
@@ -87,18 +105,45 @@ void CMyMemoryReply::Announce()
 }
 
 CMyNetworkReply::CMyNetworkReply(QObject *parent, const QNetworkRequest &request,
-                                 QNetworkAccessManager::Operation operation, CGedDocument *document,
-                                 const QString &welcomePageHtml)
-    : CMyMemoryReply(parent, request, operation)
+                                 QNetworkAccessManager::Operation operation, CPageBuilder *builder,
+                                 const QString &welcomePageHtml, std::function<void()> onArrival)
+    : CMyMemoryReply(parent, request, operation), m_builder(builder)
 {
-    const QUrl address = request.url();
-    if (document && address.host() == QLatin1String("myp")) {
-        // Still encoded: the page string keeps its encoded form throughout.
-        m_content = PageReplyBytes(document, address.path(QUrl::FullyEncoded));
-    } else {
-        m_content = (HtmlStrictDocumentType() + CmnHtmlHtml(CmnHtmlBody(welcomePageHtml))).toUtf8();
-    }
     setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=UTF-8"));
+    const QUrl address = request.url();
+    if (builder && builder->DocumentForPages() && address.host() == QLatin1String("myp")) {
+        // Still encoded: the page string keeps its encoded form throughout.
+        m_ticket = builder->Build(address.path(QUrl::FullyEncoded),
+                                  [this, onArrival = std::move(onArrival)](const QByteArray &content) {
+                                      m_ticket = 0;
+                                      Finish(content);
+                                      if (onArrival)
+                                          onArrival();
+                                  });
+        return;
+    }
+    Finish((HtmlStrictDocumentType() + CmnHtmlHtml(CmnHtmlBody(welcomePageHtml))).toUtf8());
+}
+
+CMyNetworkReply::~CMyNetworkReply()
+{
+    if (m_ticket && m_builder)
+        m_builder->Cancel(m_ticket);
+}
+
+void CMyNetworkReply::abort()
+{
+    // A newer request replaced this one: the page is not built when it is
+    // still waiting, and dropped when it is being built.
+    if (m_ticket && m_builder)
+        m_builder->Cancel(m_ticket);
+    m_ticket = 0;
+    CMyMemoryReply::abort();
+}
+
+void CMyNetworkReply::Finish(const QByteArray &content)
+{
+    m_content = content;
     setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
     Announce();
 }
@@ -110,16 +155,51 @@ CThumbReply::CThumbReply(QObject *parent, const QNetworkRequest &request, QNetwo
     const QString path = address.path().trimmed();
     int extent = 100;
     QString file;
-    if (path.size() > 5 && path.startsWith(QLatin1Char('/')) && ReadThumbnailUrl(address, &extent, &file)) {
-        const CThumbnail thumbnail = GetThumbnail(file.trimmed(), extent);
-        if (thumbnail.first.isEmpty()) {
-            setError(QNetworkReply::ContentNotFoundError, QStringLiteral("File '%1' not found").arg(file.trimmed()));
-        } else {
-            m_content = thumbnail.first;
-            setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
-            setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + thumbnail.second);
-        }
+    if (!(path.size() > 5 && path.startsWith(QLatin1Char('/')) && ReadThumbnailUrl(address, &extent, &file))) {
+        Announce();
+        return;
     }
+    file = file.trimmed();
+    // Decoding a picture can take long: it never happens on the window's
+    // thread. The reply may be gone by the time the picture is made.
+    const QPointer<CThumbReply> self(this);
+    picturePool().start(QRunnable::create([self, file, extent] {
+        QString whyNone;
+        const CThumbnail thumbnail = GetThumbnail(file, extent, &whyNone);
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [self, thumbnail, whyNone] {
+                if (self)
+                    self->Finish(thumbnail.first, thumbnail.second, whyNone);
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void CThumbReply::Finish(const QByteArray &content, const QString &format, const QString &whyNone)
+{
+    if (IsAborted())
+        return;
+    if (content.isEmpty()) {
+        // Shown as a missing picture; the text says why (a picture too large
+        // to scale names its size).
+        setError(QNetworkReply::ContentNotFoundError, whyNone);
+    } else {
+        m_content = content;
+        setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
+        setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + format);
+    }
+    Announce();
+}
+
+CRefusedPictureReply::CRefusedPictureReply(QObject *parent, const QNetworkRequest &request,
+                                           QNetworkAccessManager::Operation operation, const QString &why)
+    : CMyMemoryReply(parent, request, operation)
+{
+    setError(QNetworkReply::ContentNotFoundError, why);
     Announce();
 }
 
@@ -148,15 +228,22 @@ QNetworkReply *CMyNetworkAccessManager::createRequest(Operation op, const QNetwo
     if (op == GetOperation || op == HeadOperation) {
         const QString scheme = request.url().scheme();
         if (scheme == QLatin1String("myp")) {
-            auto *reply = new CMyNetworkReply(this, request, op, m_window ? m_window->Document() : nullptr,
-                                              HtmlWelcomePage());
-            // The record actions follow the page just parsed.
-            if (m_window)
-                m_window->UpdateRecordActions();
-            return reply;
+            // The record actions follow each page as it arrives (a page shown
+            // again after a tag changed names the record anew).
+            const QPointer<CMainWindow> window(m_window);
+            return new CMyNetworkReply(this, request, op, m_window ? m_window->PageBuilder() : nullptr,
+                                       HtmlWelcomePage(), [window] {
+                                           if (window)
+                                               window->UpdateRecordActions();
+                                       });
         }
         if (scheme == QLatin1String("thumb"))
             return new CThumbReply(this, request, op);
+        if (request.url().isLocalFile()) {
+            const QString why = PictureTooLargeToShow(request.url().toLocalFile());
+            if (!why.isEmpty())
+                return new CRefusedPictureReply(this, request, op, why);
+        }
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
 }

@@ -2,15 +2,20 @@
 // How the page view gets its pages: the view's network access manager answers
 // the in-program schemes itself, "myp" with generated pages and the style
 // sheet, "thumb" with scaled pictures, and leaves every other address to the
-// standard network handling. Each answer is complete before it is handed
-// over and announces itself with queued signals, as a real download would.
+// standard network handling. Pages are built on the page builder's thread
+// and pictures on threads of their own, so the window stays alive while
+// they are made; each reply announces itself with queued signals once its
+// content is complete, as a real download would.
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <functional>
+
 class CGedDocument;
 class CMainWindow;
+class CPageBuilder;
 class QNetworkProxyFactory;
 
 // A reply whose whole content is in memory from the start.
@@ -23,6 +28,8 @@ public:
     void abort() override;
 
     const QByteArray &Content() const { return m_content; }
+    // Whether abort was called: what comes after is dropped.
+    bool IsAborted() const { return m_aborted; }
 
 protected:
     CMyMemoryReply(QObject *parent, const QNetworkRequest &request, QNetworkAccessManager::Operation operation);
@@ -35,6 +42,7 @@ protected:
 
     QByteArray m_content;
     qint64 m_offset = 0;
+    bool m_aborted = false;
 };
 
 // One generated page, or the style sheet.
@@ -42,18 +50,45 @@ class CMyNetworkReply : public CMyMemoryReply
 {
     Q_OBJECT
 public:
-    // With no document, or a host other than "myp", the reply is the welcome
-    // page whatever the path.
+    // With no builder or no document, or a host other than "myp", the reply
+    // is the welcome page whatever the path, at once. Otherwise the builder
+    // makes the page and the reply finishes when it arrives; onArrival (when
+    // given) runs then, just after the content is in.
     CMyNetworkReply(QObject *parent, const QNetworkRequest &request, QNetworkAccessManager::Operation operation,
-                    CGedDocument *document, const QString &welcomePageHtml);
+                    CPageBuilder *builder, const QString &welcomePageHtml, std::function<void()> onArrival = {});
+    ~CMyNetworkReply() override;
+
+    void abort() override;
+
+private:
+    void Finish(const QByteArray &content);
+
+    QPointer<CPageBuilder> m_builder;
+    quint64 m_ticket = 0;
 };
 
-// A scaled picture of a "thumb" address.
+// A scaled picture of a "thumb" address, made on a thread of the picture
+// pool; the reply finishes when it is there.
 class CThumbReply : public CMyMemoryReply
 {
     Q_OBJECT
 public:
     CThumbReply(QObject *parent, const QNetworkRequest &request, QNetworkAccessManager::Operation operation);
+
+private:
+    void Finish(const QByteArray &content, const QString &format, const QString &whyNone);
+};
+
+// A local picture file the page shows whole that has more pixels than a
+// picture is ever decoded from (kThumbnailPixelLimit): answered as missing,
+// the text naming its size, so the view never decodes it on the window's
+// thread.
+class CRefusedPictureReply : public CMyMemoryReply
+{
+    Q_OBJECT
+public:
+    CRefusedPictureReply(QObject *parent, const QNetworkRequest &request, QNetworkAccessManager::Operation operation,
+                         const QString &why);
 };
 
 class CMyNetworkAccessManager : public QNetworkAccessManager

@@ -28,6 +28,43 @@ QString writePicture(const QTemporaryDir &dir, const QString &name, int width, i
     return path;
 }
 
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (24 - 8 * i));
+    return bytes;
+}
+
+// A PNG file whose header announces a picture of the size, without the
+// pixels: reading it whole would fail (or take gigabytes), so a thumbnail
+// that names the size was refused from the header alone.
+QString writePngHeader(const QTemporaryDir &dir, const QString &name, quint32 width, quint32 height)
+{
+    const QByteArray header = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) +
+                              QByteArray::fromHex("0802000000"); // 8-bit RGB, no interlace
+    QByteArray file = QByteArray::fromHex("89504e470d0a1a0a");
+    file += bigEndian(13) + header + bigEndian(crc32(header));
+    const QByteArray data = QByteArray("IDAT") + QByteArray::fromHex("789c030000000001");
+    file += bigEndian(5 + 3) + data + bigEndian(crc32(data));
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
 QSize decodedSize(const QByteArray &bytes, QByteArray *format = nullptr)
 {
     QBuffer buffer;
@@ -50,10 +87,12 @@ struct ReplyResult
     QString errorText;
 };
 
-ReplyResult fetch(const QString &address)
+ReplyResult fetch(const QString &address, bool *answeredAtOnce = nullptr)
 {
     CMyNetworkAccessManager manager(nullptr, nullptr);
     QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(address)));
+    if (answeredAtOnce)
+        *answeredAtOnce = reply->isFinished();
     ReplyResult result;
     if (!reply->isFinished()) {
         QSignalSpy finished(reply, &QNetworkReply::finished);
@@ -113,7 +152,10 @@ private slots:
         QFETCH(QString, expectedType);
 
         const QString path = writePicture(m_dir, name, width, height);
-        const ReplyResult result = fetch(QStringLiteral("thumb://%1/%2").arg(host, path));
+        bool answeredAtOnce = true;
+        const ReplyResult result = fetch(QStringLiteral("thumb://%1/%2").arg(host, path), &answeredAtOnce);
+        // Made on another thread: the reply is not done when the view gets it.
+        QVERIFY(!answeredAtOnce);
         QCOMPARE(result.error, QNetworkReply::NoError);
         QCOMPARE(result.contentType, expectedType);
         QCOMPARE(result.contentLength.toLongLong(), qint64(result.content.size()));
@@ -177,6 +219,65 @@ private slots:
         const QString missing = m_dir.filePath(QStringLiteral("missing.jpg"));
         QCOMPARE(fetch(QStringLiteral("thumb://100/") + missing).error, QNetworkReply::ContentNotFoundError);
         QVERIFY(ThumbnailCache().contains(CThumbnailKey(missing, 100)));
+    }
+
+    // A picture with more pixels than a thumbnail is decoded from shows as
+    // missing, and the reason names its size; the header alone decides, so
+    // nothing of it is decoded. Shown whole (the gallery's picture page) it
+    // is refused the same way, while a picture within the limit loads.
+    void tooLargePictures()
+    {
+        const QString huge = writePngHeader(m_dir, QStringLiteral("huge.png"), 20000, 20000);
+        QCOMPARE(QImageReader(huge).size(), QSize(20000, 20000));
+        for (const int extent : {100, 200}) {
+            const ReplyResult thumb = fetch(QStringLiteral("thumb://%1/%2").arg(extent).arg(huge));
+            QCOMPARE(thumb.error, QNetworkReply::ContentNotFoundError);
+            QVERIFY2(thumb.errorText.contains(QStringLiteral("20000 × 20000")), qPrintable(thumb.errorText));
+            QVERIFY(thumb.content.isEmpty());
+        }
+        // Asked again, from the cache: still the size.
+        QString why;
+        QVERIFY(GetThumbnail(huge, 100, &why).first.isEmpty());
+        QVERIFY2(why.contains(QStringLiteral("20000 × 20000")), qPrintable(why));
+
+        const ReplyResult whole = fetch(QUrl::fromLocalFile(huge).toString());
+        QCOMPARE(whole.error, QNetworkReply::ContentNotFoundError);
+        QVERIFY2(whole.errorText.contains(QStringLiteral("20000 × 20000")), qPrintable(whole.errorText));
+
+        const QString small = writePicture(m_dir, QStringLiteral("whole.png"), 300, 200);
+        const ReplyResult fine = fetch(QUrl::fromLocalFile(small).toString());
+        QCOMPARE(fine.error, QNetworkReply::NoError);
+        QCOMPARE(decodedSize(fine.content), QSize(300, 200));
+    }
+
+    // How many pixels a picture is decoded at: a reader that can shrink
+    // while decoding (JPEG) goes down to an eighth a side but never below
+    // the thumbnail; any other decodes the whole picture.
+    void decodedPixels_data()
+    {
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<int>("extent");
+        QTest::addColumn<bool>("canScale");
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<bool>("withinLimit");
+
+        QTest::newRow("huge JPEG, an eighth") << QSize(20000, 20000) << 100 << true << qint64(2500) * 2500 << true;
+        QTest::newRow("huge PNG, whole") << QSize(20000, 20000) << 100 << false << qint64(20000) * 20000 << false;
+        QTest::newRow("JPEG, a quarter for 200") << QSize(800, 600) << 200 << true << qint64(200) * 150 << true;
+        QTest::newRow("JPEG smaller than the extent") << QSize(80, 60) << 100 << true << qint64(80) * 60 << true;
+        QTest::newRow("odd sides round up") << QSize(1001, 999) << 100 << true << qint64(126) * 125 << true;
+        QTest::newRow("gigantic JPEG still too large") << QSize(100000, 100000) << 100 << true
+                                                       << qint64(12500) * 12500 << false;
+    }
+    void decodedPixels()
+    {
+        QFETCH(QSize, full);
+        QFETCH(int, extent);
+        QFETCH(bool, canScale);
+        QFETCH(qint64, pixels);
+        QFETCH(bool, withinLimit);
+        QCOMPARE(ThumbnailDecodedPixels(full, extent, canScale), pixels);
+        QCOMPARE(pixels <= kThumbnailPixelLimit, withinLimit);
     }
 
     // A path of five characters or fewer is no picture at all: an empty
