@@ -7,10 +7,13 @@
 // stays off. A timer ticking every few milliseconds measures how long the
 // window's event loop went without running: max_event_gap_ms from the start
 // of loading to the home page shown, max_event_gap_page_ms from the end of
-// loading (while the home page is built), and per PAGE.
+// loading (while the home page is built), and per PAGE, for the whole of
+// it and until its bytes reached the view (the rest is the view's own
+// parsing and layout, on the window's thread).
 #include "bench/benchsupport.h"
 
 #include "app/mainwindow.h"
+#include "app/mynetwork.h"
 #include "app/mywebview.h"
 #include "pages/gedpageaddress.h"
 #include "ui/cmnmessagebox.h"
@@ -21,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -121,17 +125,32 @@ int runOpen(const QStringList &arguments)
         bool pagesOk = true;
         for (const QString &page : qAsConst(pages)) {
             CEventGapMeter gap;
+            const QUrl address(ScreenPageUrl(page));
+            // When the page's bytes reached the view: the build is over, and
+            // what follows is the view's own parsing and layout.
+            double built = -1;
+            double gapWhileBuilt = -1;
+            const QMetaObject::Connection arrival = QObject::connect(
+                window.NetworkManager(), &QNetworkAccessManager::finished, [&](QNetworkReply *reply) {
+                    if (built < 0 && reply->url() == address) {
+                        built = RmBench::nowSeconds();
+                        gapWhileBuilt = gap.LongestMs(built);
+                    }
+                });
             const double asked = RmBench::nowSeconds();
             gap.Restart(asked);
-            window.WebView()->load(QUrl(ScreenPageUrl(page)));
+            window.WebView()->load(address);
             bool shownOk = false;
             const bool came = waitForLoad(window.WebView(), 600, &shownOk);
             const double done = RmBench::nowSeconds();
+            QObject::disconnect(arrival);
             QJsonObject one;
             one.insert(QStringLiteral("page"), page);
             one.insert(QStringLiteral("ok"), came && shownOk);
             one.insert(QStringLiteral("seconds"), came ? done - asked : -1.0);
             one.insert(QStringLiteral("max_event_gap_ms"), gap.LongestMs(done));
+            one.insert(QStringLiteral("built_s"), built < 0 ? -1.0 : built - asked);
+            one.insert(QStringLiteral("max_event_gap_build_ms"), gapWhileBuilt);
             pageResults.append(one);
             pagesOk = pagesOk && came && shownOk;
         }
