@@ -13,8 +13,8 @@
 #include "bench/benchsupport.h"
 
 #include "app/mainwindow.h"
-#include "app/mynetwork.h"
 #include "app/mywebview.h"
+#include "app/pagebuilder.h"
 #include "pages/gedpageaddress.h"
 #include "ui/cmnmessagebox.h"
 #include "ui/cmnsystemsettings.h"
@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QNetworkReply>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -125,21 +124,21 @@ int runOpen(const QStringList &arguments)
         bool pagesOk = true;
         for (const QString &page : qAsConst(pages)) {
             CEventGapMeter gap;
-            const QUrl address(ScreenPageUrl(page));
-            // When the page's bytes reached the view: the build is over, and
-            // what follows is the view's own parsing and layout.
+            // When the page's bytes were handed to the view: the build is
+            // over (the page comes first, its style sheet after), and what
+            // follows is the view's own parsing and layout.
             double built = -1;
             double gapWhileBuilt = -1;
-            const QMetaObject::Connection arrival = QObject::connect(
-                window.NetworkManager(), &QNetworkAccessManager::finished, [&](QNetworkReply *reply) {
-                    if (built < 0 && reply->url() == address) {
+            const QMetaObject::Connection arrival =
+                QObject::connect(window.PageBuilder(), &CPageBuilder::SignalDocumentHome, [&] {
+                    if (built < 0) {
                         built = RmBench::nowSeconds();
                         gapWhileBuilt = gap.LongestMs(built);
                     }
                 });
             const double asked = RmBench::nowSeconds();
             gap.Restart(asked);
-            window.WebView()->load(address);
+            window.WebView()->load(QUrl(ScreenPageUrl(page)));
             bool shownOk = false;
             const bool came = waitForLoad(window.WebView(), 600, &shownOk);
             const double done = RmBench::nowSeconds();
