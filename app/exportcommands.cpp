@@ -24,6 +24,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,6 +67,26 @@ const CGedRec *pageSubject(const CGedDocument &document, const CDisplayedPage &p
     return document.FindRecord(report->id, 0);
 }
 
+// Runs an options dialog over copies of the live records (with the
+// tagged-only choice given, when it is), and on OK puts the dialog's records
+// back into the live ones: the options stay as edited whatever follows.
+template <class Dialog, class First, class Second>
+bool editOptions(Dialog &dialog, CExportIndividuals &individuals, First &first, Second &second,
+                 First Dialog::*dialogFirst, Second Dialog::*dialogSecond, std::optional<bool> taggedOnly)
+{
+    dialog.m_individuals = individuals;
+    if (taggedOnly)
+        dialog.m_individuals.includetaggedonly = *taggedOnly;
+    dialog.*dialogFirst = first;
+    dialog.*dialogSecond = second;
+    if (dialog.Exec() != QDialog::Accepted)
+        return false;
+    individuals = dialog.m_individuals;
+    first = dialog.*dialogFirst;
+    second = dialog.*dialogSecond;
+    return true;
+}
+
 // Seconds since the timer's last restart, restarting it.
 double lap(QElapsedTimer &timer)
 {
@@ -94,15 +115,9 @@ void CExportCommands::ExportCSV()
         return;
     const bool csvFile = QDir::match(QStringLiteral("*.csv"), QFileInfo(path).fileName());
     CExportCSVDialog dialog(document, csvFile, m_host.DialogParent());
-    dialog.m_individuals = m_settings->exportIndividuals;
-    dialog.m_individuals.includetaggedonly = document->HasTaggedRecords();
-    dialog.m_fields = m_settings->exportCsvFields;
-    dialog.m_format = m_settings->exportCsvFormat;
-    if (dialog.Exec() != QDialog::Accepted)
+    if (!editOptions(dialog, m_settings->exportIndividuals, m_settings->exportCsvFields, m_settings->exportCsvFormat,
+                     &CExportCSVDialog::m_fields, &CExportCSVDialog::m_format, document->HasTaggedRecords()))
         return;
-    m_settings->exportIndividuals = dialog.m_individuals;
-    m_settings->exportCsvFields = dialog.m_fields;
-    m_settings->exportCsvFormat = dialog.m_format;
     if (!ConfirmExportWithTags(dialog.m_individuals.includetaggedonly, caption))
         return;
     RunExportCSV(path, dialog);
@@ -119,15 +134,10 @@ void CExportCommands::ExportGEDCOM()
     if (path.isEmpty())
         return;
     CExportGEDCOMDialog dialog(document, m_host.DialogParent());
-    dialog.m_individuals = m_settings->exportIndividuals;
-    dialog.m_individuals.includetaggedonly = document->HasTaggedRecords();
-    dialog.m_fields = m_settings->exportGedcomFields;
-    dialog.m_format = m_settings->exportGedcomFormat;
-    if (dialog.Exec() != QDialog::Accepted)
+    if (!editOptions(dialog, m_settings->exportIndividuals, m_settings->exportGedcomFields,
+                     m_settings->exportGedcomFormat, &CExportGEDCOMDialog::m_fields, &CExportGEDCOMDialog::m_format,
+                     document->HasTaggedRecords()))
         return;
-    m_settings->exportIndividuals = dialog.m_individuals;
-    m_settings->exportGedcomFields = dialog.m_fields;
-    m_settings->exportGedcomFormat = dialog.m_format;
     if (!ConfirmExportWithTags(dialog.m_individuals.includetaggedonly, caption))
         return;
     RunExportGEDCOM(path, dialog);
@@ -163,17 +173,12 @@ void CExportCommands::ExportWebPageOrSite(bool onePage)
         if (CmnAskYesNo(QMessageBox::Question, true, parent, caption, question) != QMessageBox::Yes)
             return;
     }
+    // One page keeps the last tagged-only choice: its dialog does not offer it.
     CExportWebDialog dialog(onePage, document, parent);
-    dialog.m_individuals = m_settings->exportIndividuals;
-    if (!onePage)
-        dialog.m_individuals.includetaggedonly = document->HasTaggedRecords();
-    dialog.m_options = m_settings->exportWebOptions;
-    dialog.m_fields = m_settings->exportWebFields;
-    if (dialog.Exec() != QDialog::Accepted)
+    if (!editOptions(dialog, m_settings->exportIndividuals, m_settings->exportWebOptions, m_settings->exportWebFields,
+                     &CExportWebDialog::m_options, &CExportWebDialog::m_fields,
+                     onePage ? std::nullopt : std::optional<bool>(document->HasTaggedRecords())))
         return;
-    m_settings->exportIndividuals = dialog.m_individuals;
-    m_settings->exportWebOptions = dialog.m_options;
-    m_settings->exportWebFields = dialog.m_fields;
     if (!ConfirmExportWithTags(dialog.m_individuals.includetaggedonly, caption))
         return;
     // A site is many pages by nature; the live record keeps the user's

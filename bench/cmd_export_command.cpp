@@ -29,11 +29,9 @@
 #include "ui/cmntransfer.h"
 
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWebView>
 
 #include <cstdio>
@@ -44,19 +42,6 @@ using namespace RmBench;
 
 const char kUsage[] = "usage: rootmere-bench export-command csv|gedcom|site|page FILE|:sample OUT [--runs N] "
                       "[key=value ...]\n";
-
-bool waitForLoad(QWebView *view, int seconds)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(view, &QWebView::loadFinished, &loop, [&](bool) {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return finished;
-}
 
 // A field of /proc/self/status in KiB; -1 when it cannot be read.
 qint64 statusKb(const char *field)
@@ -138,7 +123,7 @@ bool showReport(CMainWindow &window)
         document->SetReports({report});
     }
     window.ShowPage(QStringLiteral("REPORT") + EncodePageParams(MakePageParams(QStringLiteral("report"), QStringLiteral("0"))));
-    return waitForLoad(window.WebView(), 600);
+    return RmBench::WaitForLoad(window.WebView(), 600);
 }
 
 int runExportCommand(const QStringList &args)
@@ -206,11 +191,11 @@ int runExportCommand(const QStringList &args)
         QDir().mkpath(output);
 
     CMainWindow window;
-    waitForLoad(window.WebView(), 60);
+    RmBench::WaitForLoad(window.WebView(), 60);
     const bool sample = file == QLatin1String(":sample");
     const bool opened = sample ? (window.OpenSampleAction()->trigger(), window.Document() != nullptr)
                                : window.OpenFile(file, 0);
-    bool ok = opened && waitForLoad(window.WebView(), 600);
+    bool ok = opened && RmBench::WaitForLoad(window.WebView(), 600);
     if (ok && kind == QLatin1String("page"))
         ok = showReport(window);
     const qint64 openRss = statusKb("VmRSS");

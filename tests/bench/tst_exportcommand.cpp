@@ -3,23 +3,14 @@
 // figures of its steps.
 #include "tests/support/testsupport.h"
 
+#include "tests/bench/benchprogram.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
-
-QString benchProgram()
-{
-#ifdef ROOTMERE_BENCH_PROGRAM
-    return QStringLiteral(ROOTMERE_BENCH_PROGRAM);
-#else
-    return QString();
-#endif
-}
-
-} // namespace
+using RmTest::BenchProgram;
 
 class TestExportCommand : public QObject
 {
@@ -27,7 +18,7 @@ class TestExportCommand : public QObject
 private slots:
     void initTestCase()
     {
-        if (benchProgram().isEmpty() || !QFile::exists(benchProgram()))
+        if (BenchProgram().isEmpty() || !QFile::exists(BenchProgram()))
             QSKIP("rootmere-bench is not built (ROOTMERE_BENCH=OFF)");
     }
 
@@ -51,7 +42,7 @@ private slots:
         QTemporaryDir parent;
         const QString out = parent.filePath(output);
         QProcess run;
-        run.start(benchProgram(), QStringList{QStringLiteral("export-command"), kind, QStringLiteral(":sample"), out}
+        run.start(BenchProgram(), QStringList{QStringLiteral("export-command"), kind, QStringLiteral(":sample"), out}
                                       + options);
         QVERIFY(run.waitForStarted(-1));
         QVERIFY(run.waitForFinished(-1));
