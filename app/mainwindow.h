@@ -73,6 +73,7 @@ public:
 
     CReportCommands &Reports() { return m_reports; }
     CTagCommands &Tags() { return m_tags; }
+    const CExportCommands &Exports() const { return m_exportCommands; }
 
     CMyWebView *WebView() const { return m_webView; }
     CMyNetworkAccessManager *NetworkManager() const { return m_networkManager; }
@@ -193,6 +194,6 @@ private:
     CReportCommands m_reports{*this};
     CTagCommands m_tags{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
     CRecordCommands m_recordCommands{*this, &m_settings.ancestorsSettings, &m_settings.descendantsSettings};
-    CExportCommands m_exportCommands{*this};
+    CExportCommands m_exportCommands{*this, &m_settings};
     CPreferencesCommand m_preferencesCommand{*this, &m_settings};
 };

@@ -5,6 +5,8 @@
 #include "ui/cmnupdatecheck.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMessageBox>
 #include <QSettings>
 #include <QJsonDocument>
@@ -60,6 +62,19 @@ bool IsolateWindowRun(const QTemporaryDir &settingsDir)
     CmnGetSystemSettings().SetNamedString(CmnUpdateInfoAddressKey(), QString());
     CmnSetMessageBoxAnswerer([](QMessageBox &box) { return box.button(QMessageBox::Ok); });
     return true;
+}
+
+bool WaitForLoad(QWebView *view, int seconds)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(view, &QWebView::loadFinished, &loop, [&](bool) {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return finished;
 }
 
 } // namespace RmBench

@@ -2,6 +2,7 @@
 // The measuring harness: each subcommand lives in its own file and registers
 // itself here; every run prints one JSON object per line on standard output.
 #include <QJsonObject>
+#include <QWebView>
 #include <QTemporaryDir>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ double nowSeconds();
 // message boxes answered with OK. False, with a message, when the folder
 // could not be made.
 bool IsolateWindowRun(const QTemporaryDir &settingsDir);
+
+// Runs the event loop until the view's next load finishes or the seconds
+// pass; true when a load finished.
+bool WaitForLoad(QWebView *view, int seconds);
 
 } // namespace RmBench
 

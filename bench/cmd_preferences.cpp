@@ -23,31 +23,16 @@
 #include "ui/cmnsystemsettings.h"
 #include "ui/cmnupdatecheck.h"
 
-#include <QEventLoop>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebView>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-bool waitForLoad(QWebView *view, int seconds)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(view, &QWebView::loadFinished, &loop, [&](bool) {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return finished;
-}
 
 // Every settings key the Preferences can reach, as the store would hold it.
 QMap<QString, QString> storedSettings(CMainWindow &window, const QString &path)
@@ -85,11 +70,11 @@ int runPreferences(const QStringList &args)
     result.insert(QStringLiteral("file"), file);
 
     CMainWindow window;
-    waitForLoad(window.WebView(), 60);
+    RmBench::WaitForLoad(window.WebView(), 60);
     const bool sample = file == QLatin1String(":sample");
     const bool opened = sample ? (window.OpenSampleAction()->trigger(), window.Document() != nullptr)
                                : window.OpenFile(file, 0);
-    bool ok = opened && waitForLoad(window.WebView(), 600);
+    bool ok = opened && RmBench::WaitForLoad(window.WebView(), 600);
     QString person;
     double pageSeconds = -1;
     if (ok) {
@@ -101,7 +86,7 @@ int runPreferences(const QStringList &args)
         }
         const double pageStart = RmBench::nowSeconds();
         window.ShowPage(QStringLiteral("REC") + EncodePageParams(MakePageParams(QStringLiteral("id"), person)));
-        ok = !person.isEmpty() && waitForLoad(window.WebView(), 600);
+        ok = !person.isEmpty() && RmBench::WaitForLoad(window.WebView(), 600);
         pageSeconds = RmBench::nowSeconds() - pageStart;
     }
 
@@ -123,7 +108,7 @@ int runPreferences(const QStringList &args)
                                                                [&refreshed](bool) { refreshed = true; });
         window.PreferencesAction()->trigger();
         if (!refreshed)
-            refreshed = waitForLoad(window.WebView(), 600);
+            refreshed = RmBench::WaitForLoad(window.WebView(), 600);
         applySeconds = RmBench::nowSeconds() - okPressed;
         QObject::disconnect(watch);
         CmnSetDialogAnswerer();

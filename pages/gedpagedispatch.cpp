@@ -28,19 +28,6 @@ CmnHtmlAttributes styleAttributes()
     return {{QStringLiteral("type"), QStringLiteral("text/css")}};
 }
 
-// The "report" parameter as a position in the report list. A number too
-// large for an int is out of range (-1), never report 0; text that is no
-// number reads as 0, as an absent parameter does.
-int ReportNumberParam(const QString &text)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (ok)
-        return number;
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    return digits.match(text).hasMatch() ? -1 : 0;
-}
-
 // One per thread, as the document's threading rule asks of what all
 // documents share: a page written on another thread never waits for this
 // one's storage.
@@ -161,6 +148,16 @@ const CReport *ReportOf(const CCmnStackElt *element)
 {
     const auto *report = dynamic_cast<const CReportStackElt *>(element);
     return report ? &report->record : nullptr;
+}
+
+int ReportNumberParam(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (ok)
+        return number;
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    return digits.match(text).hasMatch() ? -1 : 0;
 }
 
 QString UnknownRecordError(const QString &id)

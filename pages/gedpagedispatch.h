@@ -23,6 +23,11 @@ bool IsIndiSummaryPage(const QString &pageId);
 const CMainMenuItem *MainMenuItemOf(const CCmnStackElt *element);
 const CReport *ReportOf(const CCmnStackElt *element);
 
+// The "report" parameter as a position in the report list. A number too
+// large for an int is out of range (-1), never report 0; text that is no
+// number reads as 0, as an absent parameter does.
+int ReportNumberParam(const QString &text);
+
 // The error paragraphs' texts, as a page shows them (before escaping).
 QString UnknownRecordError(const QString &id);
 QString UnknownPageError(const QString &pageId);

@@ -15,6 +15,8 @@ struct CmnFileDialogRequest
     QString folder;
     QString filter;
     QString *selectedFilter = nullptr;
+    // A folder rather than a file: caption and start folder only.
+    bool directory = false;
 };
 
 // The chosen file, empty when the user cancelled.
@@ -22,6 +24,10 @@ QString CmnChooseOpenFileName(QWidget *parent, const QString &caption, const QSt
                               const QString &filter, QString *selectedFilter = nullptr);
 QString CmnChooseSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
                               const QString &filter, QString *selectedFilter = nullptr);
+
+// The chosen existing folder (folders only shown), empty when the user
+// cancelled.
+QString CmnChooseDirectory(QWidget *parent, const QString &caption, const QString &folder);
 
 // Test seam: while set, the chooser answers every request instead of a file
 // dialog. An empty function restores the dialogs.

@@ -108,6 +108,15 @@ int CmnAskYesNo(int icon, bool defaultNo, QWidget *parent, const QString &title,
 // shows while the count is above zero and no box is open. An unmatched -1
 // never takes the count below zero.
 void CmnWaitCursor(int delta);
+// The wait cursor for the life of a scope, whichever way it is left.
+class CCmnWaitCursorScope
+{
+public:
+    CCmnWaitCursorScope() { CmnWaitCursor(+1); }
+    ~CCmnWaitCursorScope() { CmnWaitCursor(-1); }
+    CCmnWaitCursorScope(const CCmnWaitCursorScope &) = delete;
+    CCmnWaitCursorScope &operator=(const CCmnWaitCursorScope &) = delete;
+};
 // A modal box opens: the normal cursor until the matching resume.
 void CmnSuspendWaitCursor();
 void CmnResumeWaitCursor();

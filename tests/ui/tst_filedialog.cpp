@@ -42,6 +42,36 @@ private slots:
         QCOMPARE(requests.first().caption, caption);
         QCOMPARE(requests.first().folder, QStringLiteral("/out"));
         QCOMPARE(selected, QStringLiteral("PDF files (*.pdf)"));
+        QVERIFY(!requests.first().directory);
+    }
+
+    // A folder request says so, carries caption and start folder, and no
+    // filter a chooser could mistake for a file request's.
+    void chooserAnswersFolderRequests_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("chosen") << "/out/site";
+        QTest::newRow("cancelled") << "";
+    }
+
+    void chooserAnswersFolderRequests()
+    {
+        QFETCH(QString, answer);
+        QList<CmnFileDialogRequest> requests;
+        CmnSetFileDialogChooser([&](const CmnFileDialogRequest &request) {
+            requests.append(request);
+            return answer;
+        });
+        QWidget parent;
+        QCOMPARE(CmnChooseDirectory(&parent, QStringLiteral("Select"), QStringLiteral("/home/u")), answer);
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.first().directory);
+        QVERIFY(!requests.first().save);
+        QCOMPARE(requests.first().parent, &parent);
+        QCOMPARE(requests.first().caption, QStringLiteral("Select"));
+        QCOMPARE(requests.first().folder, QStringLiteral("/home/u"));
+        QVERIFY(requests.first().filter.isEmpty());
+        QVERIFY(!requests.first().selectedFilter);
     }
 };
 
