@@ -198,7 +198,7 @@ def main():
     parser.add_argument("--limit", type=int, default=0, help="stop after this many pages (0: all)")
     parser.add_argument("--screenshots", metavar="DIR")
     parser.add_argument("pages", nargs="*", help="with --screenshots: more files of the site to picture")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     site = os.path.realpath(args.site)
     if not os.path.isfile(os.path.join(site, "index.htm")):
         sys.exit("browser-check: %s has no index.htm" % site)

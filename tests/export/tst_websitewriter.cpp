@@ -133,6 +133,11 @@ private slots:
         const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(names.contains(QStringLiteral("index.htm")));
         QVERIFY(names.contains(QStringLiteral("rootmere.css")));
+        // No page names the folder the file was read from.
+        QVERIFY(QString::fromUtf8(readAll(QDir(out).filePath(QStringLiteral("index.htm"))))
+                    .contains(QLatin1String("<title>family.ged")));
+        for (const QString &name : names)
+            QVERIFY2(!readAll(QDir(out).filePath(name)).contains(m_source.path().toUtf8()), qPrintable(name));
         QVERIFY(names.contains(QStringLiteral("0.htm")));
         QVERIFY(names.contains(QStringLiteral("i0.png")));
         static const QRegularExpression safe(QStringLiteral("^([0-9]+\\.htm|index\\.htm|rootmere\\.css|[itx][0-9]+\\.[a-z]+)$"));
