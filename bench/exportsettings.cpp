@@ -173,6 +173,8 @@ int RunExportCommand(const ExportCommand &command, const QStringList &args)
     result.insert(QStringLiteral("bytes"), ok ? double(QFileInfo(paths.at(1)).size()) : 0.0);
     result.insert(QStringLiteral("prepare_seconds"), prepareSeconds);
     result.insert(QStringLiteral("seconds"), seconds);
+    if (command.report)
+        command.report(ok, &result);
     result.insert(QStringLiteral("peak_rss_kb"), double(peakRssKb()));
     printJson(result);
     return ok ? 0 : 1;

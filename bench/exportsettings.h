@@ -40,6 +40,8 @@ QString LoadExportDocument(const QString &file, const QStringList &tags, CGedDoc
 
 #include <functional>
 
+class QJsonObject;
+
 namespace RmBench {
 
 // One run of an export subcommand: FILE|:sample OUT [--tag ID,...]
@@ -59,9 +61,12 @@ struct ExportCommand
     std::function<void(ExportSettings *settings)> adjust;
     std::function<QString(CGedDocument *copy, const ExportSettings &settings)> prepare;
     // Writes the copy; gives the outcome text and the count.
-    std::function<QString(const CGedDocument &copy, const QString &path, const ExportSettings &settings,
+    std::function<QString(CGedDocument &copy, const QString &path, const ExportSettings &settings,
                           QString *outcome, int *count)>
         write;
+    // Optional: adds its own figures to the JSON line once the copy is
+    // written (or failed), replacing the default ones of the same key.
+    std::function<void(bool ok, QJsonObject *result)> report;
 };
 int RunExportCommand(const ExportCommand &command, const QStringList &args);
 

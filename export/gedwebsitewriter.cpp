@@ -12,6 +12,7 @@
 #include "model/geddocument.h"
 #include "model/gedpagerequest.h"
 #include "model/gedrec.h"
+#include "model/gedwrittenline.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedpagelinks.h"
@@ -28,6 +29,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -44,13 +46,30 @@ bool isSafeFileName(const QString &name)
     return name.size() <= kWebExportMaxNameLength && safe.match(name).hasMatch();
 }
 
-// The text in the chosen line ending: the builders write "\n" alone.
-QString withLineEnding(QString text, CmnLineEnd lineEnd)
+// UTF-8 text in the chosen line ending: the builders write "\n" alone. The
+// bytes of a line break never occur inside a UTF-8 character, so the text
+// is changed as bytes, without decoding it.
+QByteArray withLineEnding(QByteArray text, CmnLineEnd lineEnd)
 {
     if (lineEnd == CmnLineEnd::LF)
         return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.replace(QLatin1Char('\n'), CmnLineEndText(lineEnd));
+    // One pass: a "\r\n" or a lone "\n" becomes the ending.
+    const QByteArray ending = CmnLineEndText(lineEnd).toLatin1();
+    const char *at = text.constData();
+    const char *const end = at + text.size();
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 16);
+    while (at < end) {
+        const char *feed = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        const char *stop = feed ? feed : end;
+        const char *copyEnd = (feed && stop > at && stop[-1] == '\r') ? stop - 1 : stop;
+        out.append(at, int(copyEnd - at));
+        if (!feed)
+            break;
+        out.append(ending);
+        at = feed + 1;
+    }
+    return out;
 }
 
 class CSiteRun
@@ -71,7 +90,8 @@ private:
     QString MakeTemporaryFolder();
     QString Crawl();
     QString WritePage(const QString &page, const QString &name);
-    QString WriteFile(const QString &name, const QByteArray &bytes);
+    // The bytes after the mark (a byte-order mark, or nothing).
+    QString WriteFile(const QString &name, const QByteArray &bytes, const QByteArray &mark = QByteArray());
     QString CopyPictures();
     QString CopyFile(const QString &source, const QString &name, bool resource);
     QString MoveIntoPlace();
@@ -121,13 +141,20 @@ QString CSiteRun::ReadInserts()
 }
 
 // The basis value of a record: its id, or the first value of the tag under
-// its level-0 line.
-QString basisValue(const CGedRec &record, const QString &tag)
+// its level-0 line. Read from the lines the copy writes for the record, not
+// the file's own: the node tree is shared with the open file, and a
+// privatized person's or removed line's value must name no file.
+QString basisValue(const CGedDocument &copy, const CGedRec &record, const QString &tag)
 {
     if (tag.isEmpty())
         return record.Xref();
-    const CGedNode *child = record.node->FindChild(tag);
-    return child && child->ValueLineCount() > 0 ? child->ValueLine(0).trimmed() : QString();
+    const QString text = copy.ExportedRecordText(record);
+    for (const QStringRef &line : text.splitRef(QLatin1Char('\n'))) {
+        const CGedWrittenLine parts = ParseWrittenLine(line);
+        if (parts.level == 1 && parts.tag == tag)
+            return parts.value.trimmed();
+    }
+    return QString();
 }
 
 QString CSiteRun::AssignRecordNames()
@@ -149,7 +176,7 @@ QString CSiteRun::AssignRecordNames()
         ++counted;
         // Read from the prepared copy: a privatized person's name was
         // replaced there, so no removed name names a file.
-        const QString usable = UsableWebExportName(basisValue(*record, tag), room);
+        const QString usable = UsableWebExportName(basisValue(*m_copy, *record, tag), room);
         const QString name = QLatin1Char('r') + usable + options.extn;
         if (usable.isEmpty()) {
             ++missing;
@@ -207,18 +234,18 @@ QString CSiteRun::MakeTemporaryFolder()
     return QString();
 }
 
-QString CSiteRun::WriteFile(const QString &name, const QByteArray &bytes)
+QString CSiteRun::WriteFile(const QString &name, const QByteArray &bytes, const QByteArray &mark)
 {
     if (!isSafeFileName(name))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(name, QStringLiteral("not a usable name"));
     QFile file(TemporaryPath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(FinalPath(name), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(mark) != mark.size() || file.write(bytes) != bytes.size() || !file.flush())
         return QStringLiteral("error writing to '%1': %2").arg(FinalPath(name), file.errorString());
     file.close();
     m_written.append(name);
-    m_bytes += bytes.size();
+    m_bytes += mark.size() + bytes.size();
     return QString();
 }
 
@@ -244,19 +271,17 @@ QString rewriteStyleSheet(CGedDocument *document, const QString &sheet)
 QString CSiteRun::WritePage(const QString &page, const QString &name)
 {
     const QString path = QLatin1Char('/') + page;
-    QString text;
+    QByteArray bytes;
     if (page == QLatin1String("CSS")) {
         CGedPageRequest request;
         request.webExport = &m_state;
         CGedPageScope scope(m_copy, request);
-        text = rewriteStyleSheet(m_copy, m_copy->StyleSheetForPath(path));
+        AppendUtf8(bytes, rewriteStyleSheet(m_copy, m_copy->StyleSheetForPath(path)));
     } else {
-        text = QString::fromUtf8(PageReplyBytes(m_copy, path, nullptr, &m_state));
+        bytes = PageReplyBytes(m_copy, path, nullptr, &m_state);
     }
-    QByteArray bytes("\xEF\xBB\xBF");
-    AppendUtf8(bytes, withLineEnding(std::move(text), m_lineEnd));
     ++m_pages;
-    return WriteFile(name, bytes);
+    return WriteFile(name, withLineEnding(std::move(bytes), m_lineEnd), QByteArrayLiteral("\xEF\xBB\xBF"));
 }
 
 bool CSiteRun::KeepMissingPicture(const QString &path)
@@ -352,10 +377,11 @@ QString CSiteRun::MoveIntoPlace()
     // back.
     QTemporaryDir aside(QFileInfo(m_temporaryPath).absolutePath() + QStringLiteral("/.rootmere-replaced-XXXXXX"));
     QStringList moved;
+    QSet<QString> movedNames; // a site has tens of thousands of files
     QStringList setAside;
     QString error;
     for (const QString &name : qAsConst(m_written)) {
-        if (moved.contains(name))
+        if (movedNames.contains(name))
             continue;
         const QString target = FinalPath(name);
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
@@ -370,6 +396,7 @@ QString CSiteRun::MoveIntoPlace()
             break;
         }
         moved.append(name);
+        movedNames.insert(name);
     }
     if (error.isEmpty())
         return QString();

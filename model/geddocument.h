@@ -41,6 +41,7 @@ class CGedHeadRec;
 class CGedIndiRec;
 class CGedMarkerSet;
 class CGedNode;
+class CGedNodeExportVisitor;
 class CGedRec;
 class CGedReferenceList;
 class CGedRenderContext;
@@ -463,6 +464,15 @@ public:
     // codec cannot hold are written as substitutes and counted.
     CGedExportOutcome WriteGedcom(QIODevice *device, const CExportGEDCOMFields &fields,
                                   const CExportGEDCOMFormat &format) const;
+    // The lines the GEDCOM writer gives for one record of this document (the
+    // header included), as a web export shows them on its raw-text pages:
+    // every line the record holds (unexpected and non-standard ones too),
+    // names and places as they stand, no indentation, separated by line
+    // feeds, no line feed at the end.
+    QString ExportedRecordText(const CGedRec &record) const;
+    // What the writer adds after the last record: the level-0 lines of no
+    // record kind and "0 TRLR", in the same form.
+    QString ExportedClosingText() const;
     // The codec a GEDCOM export writes in ("PRESERVE" resolved to the
     // input's), and whether it starts with a byte-order mark.
     QString GedcomExportCodec(const CExportGEDCOMFormat &format, bool *writeBom) const;
@@ -473,6 +483,12 @@ public:
 
 private:
     void CreateRecords();
+    // Sets the visitor up to write the document's lines to device in the
+    // format, byte-order mark included; false with outcome's error set when
+    // the codec is unknown.
+    bool StartExportVisitor(CGedNodeExportVisitor *visitor, QIODevice *device, const CExportGEDCOMFields &fields,
+                            const CExportGEDCOMFormat &format, CGedExportOutcome *outcome) const;
+    void WriteClosingLines(CGedNodeExportVisitor *visitor) const;
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
     // Makes the calling thread the owner: the one that loads the document.

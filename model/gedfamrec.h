@@ -35,6 +35,8 @@ public:
     // Strips everything but the partners and the children, for an export
     // that privatizes a partner.
     void Privatize();
+    // Set by Privatize: the family's own lines are not to be shown.
+    bool privatized = false;
 
     // The partners the HUSB and WIFE links resolve to, or null.
     CGedIndiRec *Husband() const;

@@ -127,5 +127,6 @@ void CGedFamRec::Privatize()
     citations.clear();
     multimediaLinks.clear();
     unparsed.clear();
+    privatized = true;
     ClearDerivedData();
 }

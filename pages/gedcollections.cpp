@@ -32,15 +32,23 @@ class CPageRequestScope
 {
 public:
     CPageRequestScope(CGedDocument *document, const QString &pageId)
-        : m_request(document->Request()), m_pageId(m_request.pageId), m_pageParams(m_request.pageParams)
+        : m_request(document->Request()), m_pageId(m_request.pageId), m_pageParams(m_request.pageParams),
+          m_reportPage(m_request.reportPage)
     {
         m_request.pageId = pageId;
         m_request.pageParams.clear();
+        // A report page that asks for a collection first must not lend it
+        // its in-page anchors or its plain references: the body is kept and
+        // shown on the collection's own page, where those anchors are not.
+        m_reportAnchors.swap(m_request.reportAnchors);
+        m_request.reportPage = false;
     }
     ~CPageRequestScope()
     {
         m_request.pageId = m_pageId;
         m_request.pageParams = m_pageParams;
+        m_request.reportAnchors.swap(m_reportAnchors);
+        m_request.reportPage = m_reportPage;
     }
     CPageRequestScope(const CPageRequestScope &) = delete;
     CPageRequestScope &operator=(const CPageRequestScope &) = delete;
@@ -49,6 +57,8 @@ private:
     CGedPageRequest &m_request;
     QString m_pageId;
     CmnHtmlAttributes m_pageParams;
+    QMap<QString, QString> m_reportAnchors;
+    bool m_reportPage;
 };
 
 // The whole-file walk, adding only the kinds asked.

@@ -14,6 +14,7 @@
 #include "settings/mainmenuitem.h"
 #include "settings/report.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringView>
 
@@ -268,6 +269,10 @@ QString CGedDocument::RenderPage(CGedPageRequest &request)
 
     const CGedWebExportState *webExport = request.webExport;
     QString title = webExport && !webExport->options.title.isEmpty() ? webExport->options.title : Title();
+    // An exported page never shows where the file lies on the user's disk:
+    // without a title of its own it is named after the file alone.
+    if (webExport && webExport->options.title.isEmpty() && title == FilePath())
+        title = QFileInfo(title).fileName();
     if (!pageTitle.isEmpty())
         title += QStringLiteral(" - ") + pageTitle;
     QString head = CmnHtmlTitle(CmnHtmlEscape(title));

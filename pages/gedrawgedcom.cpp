@@ -4,8 +4,10 @@
 #include "gedcom/gednode.h"
 #include "gedcom/gedvalues.h"
 #include "model/geddocument.h"
+#include "model/gedheadrec.h"
 #include "model/gedmodelhelpers.h"
 #include "model/gedrec.h"
+#include "model/gedwrittenline.h"
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedrecordreference.h"
@@ -128,7 +130,70 @@ void renderInto(QString &out, int start, const CGedNode *node, CGedDocument *doc
         renderInto(out, start, child, document, options, childLevel);
 }
 
+// Lines as the GEDCOM writer gives them ("LEVEL [@ID@] TAG [VALUE]"),
+// appended to out in the layout renderInto gives the file's own.
+void renderWrittenLines(QString &out, const QString &text, CGedDocument *document, RawGedcomOptions *options)
+{
+    if (text.isEmpty())
+        return;
+    const bool textPage = document->Request().pageId == kTextPageId;
+    for (const QStringRef &line : text.splitRef(QLatin1Char('\n'))) {
+        const CGedWrittenLine parts = ParseWrittenLine(line);
+        const QString &xref = parts.xref;
+        QString prefix = parts.levelText;
+        if (!xref.isEmpty())
+            prefix += QStringLiteral(" @") + xref + QLatin1Char('@');
+        prefix += QLatin1Char(' ') + parts.tag;
+        const QString indent(2 * parts.level, QLatin1Char(' '));
+        QString html = parts.value.isEmpty()
+                           ? CmnHtmlEscape(caretControls(indent + prefix))
+                           : CmnHtmlEscape(caretControls(indent + prefix + QLatin1Char(' ')))
+                                 + RenderRawGedcomValue(document, options, parts.value);
+        if (!xref.isEmpty() && options->linkPointers && textPage) {
+            const QString anchor = RawGedcomAnchorId(xref);
+            if (!options->anchors.contains(anchor)) {
+                options->anchors.insert(anchor);
+                html = HtmlIdSpan(anchor, QString()) + html;
+            }
+        }
+        if (!out.isEmpty())
+            out += QLatin1Char('\n');
+        out += html;
+    }
+}
+
+// Whether the record's own lines may be shown: a record whose tab is off, a
+// privatized individual or family among them, shows none.
+bool showsOwnLines(const CGedRec *record)
+{
+    return record->HasTab(kTextTab);
+}
+
+// The whole prepared copy as the GEDCOM writer gives it.
+QString renderExportedFile(CGedDocument *document, RawGedcomOptions *options)
+{
+    QString out;
+    if (const CGedRec *header = document->Header())
+        renderWrittenLines(out, document->ExportedRecordText(*header), document, options);
+    for (const CGedRec *record : document->Records()) {
+        if (showsOwnLines(record))
+            renderWrittenLines(out, document->ExportedRecordText(*record), document, options);
+    }
+    renderWrittenLines(out, document->ExportedClosingText(), document, options);
+    return out;
+}
+
 } // namespace
+
+QString RenderRecordRawGedcom(const CGedRec *record, CGedDocument *document, RawGedcomOptions *options)
+{
+    if (!document->Request().webExport)
+        return RenderRawGedcom(record->node, document, options, 0);
+    QString out;
+    if (showsOwnLines(record))
+        renderWrittenLines(out, document->ExportedRecordText(*record), document, options);
+    return out;
+}
 
 QString RawGedcomAnchorId(const QString &xref)
 {
@@ -181,10 +246,11 @@ QString CGedDocument::RenderGedcomTextPage(const QString &title)
 {
     QString body = CmnHtmlP(
         CmnHtmlEscapeCString("Here is the GEDCOM file text with any input character set conversions already applied."));
-    if (CGedNode *root = RootNode()) {
-        RawGedcomOptions options;
+    RawGedcomOptions options;
+    if (Request().webExport)
+        body += CmnHtmlPre(renderExportedFile(this, &options));
+    else if (CGedNode *root = RootNode())
         body += CmnHtmlPre(RenderRawGedcom(root, this, &options, -1));
-    }
     return RenderPageShell(CmnHtmlEscape(title), QString(), QString(),
                            CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-rawgedcom")}}, body));
 }

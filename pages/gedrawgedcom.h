@@ -10,6 +10,7 @@
 
 class CGedDocument;
 class CGedNode;
+class CGedRec;
 
 struct RawGedcomOptions
 {
@@ -29,6 +30,10 @@ struct RawGedcomOptions
 // feeds; a level below 0 renders the children alone, at level 0. A record
 // whose "gedcomtext" tab is off is left out with all its lines.
 QString RenderRawGedcom(const CGedNode *node, CGedDocument *document, RawGedcomOptions *options, int level);
+// A record's lines as its "gedcomtext" tab shows them: the file's own, or in
+// a web export the lines the GEDCOM writer gives for the record in the
+// prepared copy, so nothing the preparation removed reaches a page.
+QString RenderRecordRawGedcom(const CGedRec *record, CGedDocument *document, RawGedcomOptions *options);
 // One value part: escaped, or for a pointer to a record of the document a
 // link and the record's reference.
 QString RenderRawGedcomValue(CGedDocument *document, RawGedcomOptions *options, const QString &value);

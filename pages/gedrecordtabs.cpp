@@ -140,6 +140,10 @@ quint32 CGedRec::AttachmentTabs(quint32 asked) const
 bool CGedFamRec::HasTab(const QString &tabId) const
 {
     const bool noPartner = !Husband() && !Wife();
+    // Like a privatized individual's, a privatized family's own lines stay
+    // off the exported pages.
+    if (privatized && tabId == QLatin1String("gedcomtext"))
+        return false;
     if (tabId == QLatin1String("chronology")) {
         if (BuildChronology().isEmpty())
             return false;

@@ -127,7 +127,7 @@ QString renderTextTab(const CGedRec *record)
     RawGedcomOptions options;
     options.linkPointers = true;
     options.showReferences = true;
-    body += CmnHtmlPre(RenderRawGedcom(record->node, document, &options, 0));
+    body += CmnHtmlPre(RenderRecordRawGedcom(record, document, &options));
     return CmnHtmlDivEx({{QStringLiteral("id"), QStringLiteral("i-rd-text")}}, body);
 }
 

@@ -2,15 +2,23 @@
 
 #include "export/exportprepare.h"
 #include "export/gedexportfile.h"
+#include "export/gedwebsiteui.h"
+#include "export/gedwebsitewriter.h"
 #include "foundation/cmnclock.h"
 #include "model/gedexportops.h"
 #include "model/gedheadrec.h"
+#include "pages/gedpageaddress.h"
 #include "settings/exportgedcomsettings.h"
 #include "settings/exportsettings.h"
 #include "settings/exportweboptions.h"
+#include "settings/report.h"
 #include "tests/model/gedtestdocument.h"
+#include "tests/support/settingsedit.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -82,6 +90,49 @@ bool anyMarked(const CGedDocument &document)
     }
     return document.Header() && document.Header()->exportMark;
 }
+
+// The texts of privacy.ged that a row's prepared copy must not hold, and
+// those every row keeps (privacy-tokens.txt).
+void privacyTokens(const QString &row, QStringList *hidden, QStringList *kept)
+{
+    QFile tokensFile(dataPath(QStringLiteral("export/privacy-tokens.txt")));
+    QVERIFY(tokensFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString &line : QString::fromUtf8(tokensFile.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 2);
+        if (fields.at(1) == QLatin1String("-"))
+            kept->append(fields.at(0));
+        else if (fields.at(1).split(',').contains(row))
+            hidden->append(fields.at(0));
+    }
+}
+
+// The individuals filter of a privacy row; the "tagged" row tags I1, I2
+// and I3 of the document.
+CExportIndividuals privacySettings(const QString &row, CGedDocument &document)
+{
+    CExportIndividuals settings;
+    const QString cutOff = QStringLiteral("01 JAN 1950");
+    if (row == QLatin1String("exclude"))
+        settings = excludeFrom(cutOff);
+    else if (row != QLatin1String("tagged") && row != QLatin1String("no-attachments") && row != QLatin1String("none"))
+        settings = privatizeFrom(cutOff);
+    settings.privatizespouses = row == QLatin1String("privatize-spouses");
+    settings.excludespouses = row == QLatin1String("exclude-spouses");
+    settings.privatizedescendants = row == QLatin1String("privatize-descendants");
+    settings.excludedescendants = row == QLatin1String("exclude-descendants");
+    if (row == QLatin1String("tagged")) {
+        settings.includetaggedonly = true;
+        for (const char *id : {"I1", "I2", "I3"})
+            document.tagSet.insert(QLatin1String(id), true);
+    }
+    return settings;
+}
+
+const char *const kPrivacyRows[] = {"exclude", "privatize", "privatize-spouses", "exclude-spouses",
+                                    "privatize-descendants", "exclude-descendants", "tagged", "no-attachments"};
 
 } // namespace
 
@@ -464,8 +515,7 @@ private slots:
     void privacy_data()
     {
         QTest::addColumn<QString>("row");
-        for (const char *row : {"exclude", "privatize", "privatize-spouses", "exclude-spouses",
-                                "privatize-descendants", "exclude-descendants", "tagged", "no-attachments"})
+        for (const char *row : kPrivacyRows)
             QTest::newRow(row) << QString::fromLatin1(row);
     }
     void privacy()
@@ -473,38 +523,13 @@ private slots:
         QFETCH(QString, row);
         CGedDocument document;
         QCOMPARE(document.Load(dataPath(QStringLiteral("export/privacy.ged")), 0, nullptr), QString());
-        QFile tokensFile(dataPath(QStringLiteral("export/privacy-tokens.txt")));
-        QVERIFY(tokensFile.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList hidden;
         QStringList kept;
-        for (const QString &line : QString::fromUtf8(tokensFile.readAll()).split('\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith('#'))
-                continue;
-            const QStringList fields = line.split('\t');
-            QCOMPARE(fields.size(), 2);
-            if (fields.at(1) == QLatin1String("-"))
-                kept.append(fields.at(0));
-            else if (fields.at(1).split(',').contains(row))
-                hidden.append(fields.at(0));
-        }
+        privacyTokens(row, &hidden, &kept);
         QVERIFY(!hidden.isEmpty());
 
-        CExportIndividuals settings;
+        const CExportIndividuals settings = privacySettings(row, document);
         CExportGEDCOMFields fields;
-        const QString cutOff = QStringLiteral("01 JAN 1950");
-        if (row == QLatin1String("exclude"))
-            settings = excludeFrom(cutOff);
-        else if (row != QLatin1String("tagged") && row != QLatin1String("no-attachments"))
-            settings = privatizeFrom(cutOff);
-        settings.privatizespouses = row == QLatin1String("privatize-spouses");
-        settings.excludespouses = row == QLatin1String("exclude-spouses");
-        settings.privatizedescendants = row == QLatin1String("privatize-descendants");
-        settings.excludedescendants = row == QLatin1String("exclude-descendants");
-        if (row == QLatin1String("tagged")) {
-            settings.includetaggedonly = true;
-            for (const char *id : {"I1", "I2", "I3"})
-                document.tagSet.insert(QLatin1String(id), true);
-        }
         if (row == QLatin1String("no-attachments")) {
             fields.includealldata = false;
             fields.includeevents = CExportGEDCOMFields::EventsAll;
@@ -562,6 +587,112 @@ private slots:
                 checkFile(QStringLiteral("CSV %1 %2").arg(codec, quote), format.codec);
             }
         }
+    }
+
+    // The web site of each privacy row, whole and as one "All Individuals"
+    // report, with each file-name basis: no hidden text in any file or file
+    // name (every record tab on, the GEDCOM text among them), and no copy or
+    // thumbnail of the hidden person's pictures, the only ones in the file.
+    // The row "none" shows that the test sees both when nothing hides them.
+    void privacySite_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("tag");
+        QStringList rows{QStringLiteral("none")};
+        for (const char *row : kPrivacyRows)
+            rows.append(QLatin1String(row));
+        const QList<QPair<QString, QString>> bases{{QStringLiteral("XREFID"), QString()},
+                                                   {QStringLiteral("TAG"), QStringLiteral("NAME")},
+                                                   {QStringLiteral("TAG"), QStringLiteral("_UID")}};
+        for (const QString &row : qAsConst(rows)) {
+            for (const bool report : {false, true}) {
+                for (const auto &basis : bases) {
+                    const QString name = QStringLiteral("%1, %2, %3")
+                                             .arg(row, report ? QStringLiteral("report") : QStringLiteral("site"),
+                                                  basis.second.isEmpty() ? QStringLiteral("id") : basis.second);
+                    QTest::newRow(qPrintable(name)) << row << report << basis.first << basis.second;
+                }
+            }
+        }
+    }
+    void privacySite()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, report);
+        QFETCH(QString, basis);
+        QFETCH(QString, tag);
+        QTemporaryDir source;
+        const QString gedcom = source.filePath(QStringLiteral("privacy.ged"));
+        QVERIFY(QFile::copy(dataPath(QStringLiteral("export/privacy.ged")), gedcom));
+        for (const char *picture : {"zeph.jpg", "zeph2.jpg"}) {
+            QImage image(24, 16, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            QVERIFY(image.save(source.filePath(QLatin1String(picture)), "JPG"));
+        }
+        CGedDocument document;
+        QCOMPARE(document.Load(gedcom, 0, nullptr), QString());
+        QStringList hidden;
+        QStringList kept;
+        privacyTokens(row, &hidden, &kept);
+        const CExportIndividuals settings = privacySettings(row, document);
+        RmTest::EditSettings(document)->recordTabs.flags = 8191;
+        CReport everyone;
+        everyone.type = CReport::AllIndividuals;
+        everyone.autoTitle = false;
+        everyone.title = QStringLiteral("All Individuals");
+        document.SetReports({everyone});
+        CExportWebFields fields;
+        if (row == QLatin1String("no-attachments")) {
+            fields.alldata = false;
+            fields.events = CExportDataFields::EventsAll;
+        }
+        CExportWebOptions options;
+        options.webexporteidtype = basis;
+        options.webexporteidtag = tag;
+
+        std::unique_ptr<CGedDocument> copy(document.Clone());
+        QCOMPARE(PrepareWebExport(copy.get(), settings, fields, options), QString());
+        QTemporaryDir out;
+        const QString site = out.filePath(QStringLiteral("site"));
+        CScriptedWebExportUi ui;
+        const QString start =
+            report ? QStringLiteral("REPORT") + EncodePageParams({{QStringLiteral("report"), QStringLiteral("0")}})
+                   : QStringLiteral("index");
+        QCOMPARE(ExportWebSite(copy.get(), site, options, start, ui), QString());
+
+        QString names;
+        QString texts;
+        QStringList pictures;
+        static const QRegularExpression picture(QStringLiteral("^[it][0-9]+\\."));
+        QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            names += it.fileName().toLower() + QLatin1Char('\n');
+            if (picture.match(it.fileName()).hasMatch())
+                pictures.append(it.fileName());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            texts += QString::fromUtf8(file.readAll()).toLower();
+        }
+        QVERIFY(texts.contains(QLatin1String("all individuals")));
+        if (row == QLatin1String("none")) {
+            QVERIFY(texts.contains(QLatin1String("zephyrine")));
+            QVERIFY(texts.contains(QLatin1String("zephyrnoterecord")));
+            QVERIFY2(!pictures.isEmpty(), qPrintable(names));
+            if (!report && !tag.isEmpty())
+                QVERIFY2(names.contains(QLatin1String("rzephyrine")), qPrintable(names));
+            return;
+        }
+        QVERIFY(!hidden.isEmpty());
+        for (const QString &token : qAsConst(hidden)) {
+            QVERIFY2(!names.contains(token.toLower()), qPrintable(QStringLiteral("file name: ") + token));
+            QVERIFY2(!texts.contains(token.toLower()), qPrintable(token));
+        }
+        QVERIFY2(pictures.isEmpty(), qPrintable(pictures.join(QLatin1Char(' '))));
+        for (const QString &token : qAsConst(kept))
+            QVERIFY2(texts.contains(token.toLower()), qPrintable(QStringLiteral("lost ") + token));
     }
 };
 

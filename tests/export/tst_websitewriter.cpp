@@ -6,11 +6,14 @@
 #include "tests/support/pagesupport.h"
 #include "tests/support/testsupport.h"
 
+#include "export/exportprepare.h"
 #include "export/gedwebsitewriter.h"
 #include "export/gedwebsiteui.h"
 #include "model/geddocument.h"
 #include "pages/gedpageaddress.h"
+#include "settings/exportsettings.h"
 #include "settings/exportweboptions.h"
+#include "settings/report.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -18,6 +21,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -128,6 +133,11 @@ private slots:
         const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(names.contains(QStringLiteral("index.htm")));
         QVERIFY(names.contains(QStringLiteral("rootmere.css")));
+        // No page names the folder the file was read from.
+        QVERIFY(QString::fromUtf8(readAll(QDir(out).filePath(QStringLiteral("index.htm"))))
+                    .contains(QLatin1String("<title>family.ged")));
+        for (const QString &name : names)
+            QVERIFY2(!readAll(QDir(out).filePath(name)).contains(m_source.path().toUtf8()), qPrintable(name));
         QVERIFY(names.contains(QStringLiteral("0.htm")));
         QVERIFY(names.contains(QStringLiteral("i0.png")));
         static const QRegularExpression safe(QStringLiteral("^([0-9]+\\.htm|index\\.htm|rootmere\\.css|[itx][0-9]+\\.[a-z]+)$"));
@@ -322,6 +332,60 @@ private slots:
         QVERIFY(!QFile::exists(QDir(out.path()).filePath(QStringLiteral("ri12.htm"))));
     }
 
+
+    // One report page: with "selfcontained" the index file is the whole
+    // site (no link leads to another page), else the pages it links to
+    // follow; neither asks for record names.
+    void singleReport_data()
+    {
+        QTest::addColumn<bool>("selfContained");
+        QTest::newRow("linked") << false;
+        QTest::newRow("self contained") << true;
+    }
+    void singleReport()
+    {
+        QFETCH(bool, selfContained);
+        CReport everyone;
+        everyone.type = CReport::AllIndividuals;
+        everyone.autoTitle = false;
+        everyone.title = QStringLiteral("Everyone");
+        QTemporaryDir out;
+        CExportWebOptions options;
+        options.selfContained = selfContained;
+        options.webexporteidtype = QStringLiteral("XREFID");
+        CScriptedWebExportUi ui;
+        ui.missingAnswers = {CWebExportUi::MissingYesToAll};
+        const QString start =
+            QStringLiteral("REPORT") + EncodePageParams({{QStringLiteral("report"), QStringLiteral("0")}});
+        QCOMPARE(exportFile(m_source.filePath(QStringLiteral("family.ged")), out.path(), options, start, ui, nullptr,
+                            {everyone}),
+                 QString());
+        QVERIFY(ui.asked.filter(QStringLiteral("proceed:")).isEmpty());
+        const QString index = QString::fromUtf8(readAll(QDir(out.path()).filePath(QStringLiteral("index.htm"))));
+        QVERIFY(index.contains(QLatin1String("Everyone")));
+        QVERIFY(index.contains(QLatin1String("Odd")));
+        const QStringList faults = linkFaults(out.path());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                                              readAll(QDir(out.path()).filePath(faults.value(0).section(' ', 0, 0)))));
+        const QStringList pages = QDir(out.path()).entryList(QStringList{QStringLiteral("*.htm")}, QDir::Files);
+        QStringList elsewhere;
+        for (const QString &target : RmTest::AttributeValues(index, QStringLiteral("href"))) {
+            const QString file = target.section(QLatin1Char('#'), 0, 0);
+            if (!file.isEmpty() && file != QLatin1String("index.htm") && file != QLatin1String("rootmere.css"))
+                elsewhere.append(target);
+        }
+        if (selfContained) {
+            QCOMPARE(pages, QStringList{QStringLiteral("index.htm")});
+            QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QLatin1Char(' ')) + QLatin1Char('\n') + index));
+        } else {
+            QVERIFY(pages.size() > 1);
+            QVERIFY(!elsewhere.isEmpty());
+        }
+        // A picture in the report is still written beside it.
+        QVERIFY(!QDir(out.path()).entryList(QStringList{QStringLiteral("t*"), QStringLiteral("i*")}, QDir::Files)
+                     .isEmpty());
+    }
+
     // A picture far larger than any page is copied whole, streamed.
     void largePicture()
     {
@@ -334,12 +398,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kFile);
         file.close();
-        CGedDocument document;
-        QCOMPARE(document.Load(file.fileName(), 0, nullptr), QString());
         QTemporaryDir out;
         CScriptedWebExportUi ui;
         ui.missingAnswers = {CWebExportUi::MissingYesToAll};
-        QCOMPARE(ExportWebSite(&document, out.path(), CExportWebOptions(), QStringLiteral("index"), ui), QString());
+        QCOMPARE(exportFile(file.fileName(), out.path(), CExportWebOptions(), QStringLiteral("index"), ui), QString());
         QCOMPARE(QFileInfo(QDir(out.path()).filePath(QStringLiteral("i0.png"))).size(), size);
     }
 
@@ -350,11 +412,25 @@ private:
     QString exportSite(const QString &folder, const CExportWebOptions &options, const QString &start,
                        CWebExportUi &ui, CWebSiteOutcome *outcome = nullptr)
     {
+        return exportFile(m_source.filePath(QStringLiteral("family.ged")), folder, options, start, ui, outcome);
+    }
+
+    // As the program exports: a copy of the loaded file, prepared, written.
+    static QString exportFile(const QString &gedcom, const QString &folder, const CExportWebOptions &options,
+                              const QString &start, CWebExportUi &ui, CWebSiteOutcome *outcome = nullptr,
+                              const QList<CReport> &reports = {})
+    {
         CGedDocument document;
-        const QString error = document.Load(m_source.filePath(QStringLiteral("family.ged")), 0, nullptr);
+        QString error = document.Load(gedcom, 0, nullptr);
         if (!error.isEmpty())
             return error;
-        return ExportWebSite(&document, folder, options, start, ui, outcome);
+        if (!reports.isEmpty())
+            document.SetReports(reports);
+        std::unique_ptr<CGedDocument> copy(document.Clone());
+        error = PrepareWebExport(copy.get(), CExportIndividuals(), CExportWebFields(), options);
+        if (!error.isEmpty())
+            return error;
+        return ExportWebSite(copy.get(), folder, options, start, ui, outcome);
     }
 
     QTemporaryDir m_source;

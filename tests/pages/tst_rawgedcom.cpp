@@ -5,6 +5,8 @@
 
 #include "gedcom/gednode.h"
 #include "model/geddocument.h"
+#include "model/gedexportops.h"
+#include "model/gedfamrec.h"
 #include "model/gedrec.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedrawgedcom.h"
@@ -154,6 +156,45 @@ private slots:
         QVERIFY(fromOriginal.contains(QLatin1String("0 @I2@ INDI")));
         QVERIFY(!fromCopy.contains(QLatin1String("0 @I2@ INDI")));
         QVERIFY(copy->RenderGedcomTextPage(QStringLiteral("T")).contains(QLatin1String("1 WIFE @I2@ <span")));
+    }
+
+
+    // In a web export the lines are those the GEDCOM writer gives for the
+    // prepared copy, laid out as the file's own: a record removed from the
+    // copy leaves no line, a structure the copy dropped no line on its
+    // record's tab, and a privatized family shows none.
+    void exportedCopy()
+    {
+        std::unique_ptr<CGedDocument> copy(document->Clone());
+        RmTest::BindPageRequest(*copy);
+        copy->DeleteRecords({copy->FindRecord(QStringLiteral("I2"), 0)});
+        copy->ApplyExportOp(ExportOpDropNotes);
+        copy->ApplyExportOp(ExportOpDropDanglingPointers);
+        CGedWebExportState exportState;
+        const QString pre =
+            textPagePre(RmTest::RenderPath(*copy, QStringLiteral("/GEDCOMTEXT"), nullptr, &exportState));
+        QVERIFY2(pre.startsWith(QLatin1String("0 HEAD\n")), qPrintable(pre));
+        QVERIFY2(pre.contains(QLatin1String("\n<span id='I1'></span>0 @I1@ INDI\n  1 NAME John /Smith/\n")),
+                 qPrintable(pre));
+        QVERIFY2(pre.contains(QLatin1String("\n<span id='F1'></span>0 @F1@ FAM\n")), qPrintable(pre));
+        QVERIFY(pre.endsWith(QLatin1String("\n0 TRLR")));
+        for (const char *gone : {"Mary", "@I2@", "First piece", "NOTE"})
+            QVERIFY2(!pre.contains(QLatin1String(gone)), gone);
+        // The file's own page still shows them.
+        QVERIFY(textPagePre(RmTest::RenderPath(*copy, QStringLiteral("/GEDCOMTEXT"))).contains(QLatin1String("Mary")));
+
+        const QString tab = RmTest::RenderPath(*copy, QStringLiteral("/REC_bid_I1_tab_gedcomtext_"), nullptr,
+                                               &exportState);
+        const QString lines = textPagePre(tab);
+        QVERIFY2(lines.startsWith(QLatin1String("0 @I1@ INDI\n  1 NAME John /Smith/\n")), qPrintable(lines));
+        QVERIFY(!lines.contains(QLatin1String("NOTE")));
+        QVERIFY(!lines.contains(QLatin1String("myp:")));
+
+        auto *family = static_cast<CGedFamRec *>(copy->FindRecord(QStringLiteral("F1"), 0));
+        family->Privatize();
+        QVERIFY(!textPagePre(RmTest::RenderPath(*copy, QStringLiteral("/GEDCOMTEXT"), nullptr, &exportState))
+                     .contains(QLatin1String("0 @F1@ FAM")));
+        QVERIFY(!family->HasTab(QStringLiteral("gedcomtext")));
     }
 
     void values_data()
