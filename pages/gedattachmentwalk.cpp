@@ -267,6 +267,15 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 
 // ---- The whole file ----------------------------------------------------------
 
+CGedMarkerSet::CTally TallyAttachments(const CGedRec &record)
+{
+    CGedMarkerSet counted;
+    counted.pathless = true;
+    counted.tallyOnly = true;
+    record.WalkStructures(CGedPath(), counted);
+    return counted.met;
+}
+
 namespace {
 // An individual's sort name and its folded key, taken once for a sort:
 // different keys order as the folded comparison of the names does, so most
