@@ -297,6 +297,38 @@ private slots:
         QCOMPARE(got, rows);
     }
 
+    // People without multimedia get their picture cell by counting, not by
+    // building (and keeping) their whole marker set; the table is the one
+    // the built sets give.
+    void summaryThumbnailsWithoutTheMarkers()
+    {
+        const auto summary = [](CGedDocument &document) {
+            CMainMenuItem item(QStringLiteral("INDISUMMARY-ALL"), QStringLiteral("All"), true);
+            item.summaryColumns.colThumbnails = true;
+            ParsePagePath(document, QStringLiteral("/INDISUMMARY-ALL"), &document.Request());
+            return document.HtmlIndiSummary(item);
+        };
+        CAttachments counted;
+        QVERIFY(counted.Load());
+        const QString page = summary(*counted.document);
+        int kinds[2] = {0, 0};
+        for (const CGedRec *record : counted.document->Records()) {
+            if (record->Type() != GedRecType::Indi)
+                continue;
+            const bool built = record->markersBuilt;
+            const bool hasMultimedia = !record->AttachmentMarkers().multimedia.entries.isEmpty();
+            QVERIFY2(built == hasMultimedia, qPrintable(record->Xref()));
+            ++kinds[hasMultimedia ? 1 : 0];
+        }
+        QVERIFY(kinds[0] > 0 && kinds[1] > 0);
+
+        CAttachments built;
+        QVERIFY(built.Load());
+        for (const CGedRec *record : built.document->Records())
+            record->AttachmentMarkers();
+        QCOMPARE(summary(*built.document), page);
+    }
+
     // The home page counts the gallery's distinct picture files.
     void homePageCount()
     {
