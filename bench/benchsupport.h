@@ -31,6 +31,9 @@ void printJson(const QJsonObject &object);
 qint64 peakRssKb();
 // Seconds on a monotonic clock since an arbitrary start.
 double nowSeconds();
+// Processor seconds the calling thread has used: unlike the clock, it hardly
+// moves with what other programs on a busy machine do.
+double threadCpuSeconds();
 // Sets a main window's run apart from the user's: a new settings store in a
 // temporary folder (valid while `settingsDir` lives), the update check off,
 // message boxes answered with OK. False, with a message, when the folder

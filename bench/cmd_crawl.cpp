@@ -14,6 +14,10 @@
 // all its tabs with content reached too. Its timing fields: the slowest
 // page, the twelve slowest ("slowest_pages", [path, seconds] slowest first)
 // and the slowest of each kind ("slowest_by_kind": record, index, other).
+// Every address is requested once, so each request is a first one, paying
+// for whatever its page builds first; "slowest_by_page" names, for each
+// page id (a record tab as "REC/" and its tab), the slowest of them, as
+// [path, seconds].
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
@@ -60,6 +64,15 @@ void keepSlowest(std::vector<std::pair<double, QString>> &kept, int count, doubl
     kept.insert(at, {seconds, path});
     if (int(kept.size()) > count)
         kept.pop_back();
+}
+
+// Keeps the slowest page of each key.
+void keepSlowestOf(std::map<QString, std::pair<double, QString>> &kept, const QString &key, double seconds,
+                   const QString &path)
+{
+    const auto known = kept.find(key);
+    if (known == kept.end() || seconds > known->second.first)
+        kept[key] = {seconds, path};
 }
 
 // "record" for record pages (every tab), "index" for the date and string
@@ -225,6 +238,7 @@ int runCrawl(const QStringList &args)
     std::vector<std::pair<double, QString>> slowestPages;
     const int kSlowestKept = 12;
     std::map<QString, std::pair<double, QString>> slowestOfKind;
+    std::map<QString, std::pair<double, QString>> slowestOfPage;
     QByteArray index;
     bool written = true;
     QSet<const CGedRec *> reachedRecords;
@@ -270,10 +284,12 @@ int runCrawl(const QStringList &args)
             slowestPage = path;
         }
         keepSlowest(slowestPages, kSlowestKept, seconds, path);
-        const QString kind = pageKind(request.pageId);
-        auto known = slowestOfKind.find(kind);
-        if (known == slowestOfKind.end() || seconds > known->second.first)
-            slowestOfKind[kind] = {seconds, path};
+        keepSlowestOf(slowestOfKind, pageKind(request.pageId), seconds, path);
+        const QString tab = request.pageId == QLatin1String("REC")
+                                ? PageParamValue(request.pageParams, QStringLiteral("tab"))
+                                : QString();
+        const QString pageKey = tab.isEmpty() ? request.pageId : request.pageId + QLatin1Char('/') + tab;
+        keepSlowestOf(slowestOfPage, pageKey, seconds, path);
         if (isErrorPage(page)) {
             ++errorPages;
             if (errors.size() < 20)
@@ -317,10 +333,14 @@ int runCrawl(const QStringList &args)
     for (const auto &entry : slowestPages)
         slowList.append(QJsonArray{entry.second, entry.first});
     result.insert(QStringLiteral("slowest_pages"), slowList);
-    QJsonObject byKind;
-    for (const auto &entry : slowestOfKind)
-        byKind.insert(entry.first, QJsonArray{entry.second.second, entry.second.first});
-    result.insert(QStringLiteral("slowest_by_kind"), byKind);
+    const auto byKey = [](const std::map<QString, std::pair<double, QString>> &kept) {
+        QJsonObject object;
+        for (const auto &entry : kept)
+            object.insert(entry.first, QJsonArray{entry.second.second, entry.second.first});
+        return object;
+    };
+    result.insert(QStringLiteral("slowest_by_kind"), byKey(slowestOfKind));
+    result.insert(QStringLiteral("slowest_by_page"), byKey(slowestOfPage));
     result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
     RmBench::printJson(result);
     return written ? 0 : 1;

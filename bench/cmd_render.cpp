@@ -8,6 +8,8 @@
 // the figure includes building the whole-file caches on first use. A path
 // starting with ":/" is a compiled-in file. --every-tab offers every record
 // tab (the GEDCOM text ones too) and shows LDS data, as a user may choose.
+// "cpu_seconds" is the processor time of that best rendering, steadier than
+// "seconds" on a machine others keep busy.
 #include "bench/benchsupport.h"
 
 #include "model/geddocument.h"
@@ -97,17 +99,22 @@ int runRender(const QStringList &args)
     bool answered = false;
     QByteArray bytes;
     double best = -1;
+    double bestCpu = 0;
     for (int run = 0; run < repeat; ++run) {
         bytes.clear();
         const double start = RmBench::nowSeconds();
+        const double startCpu = RmBench::threadCpuSeconds();
         bytes = PageReplyBytes(&document, path, &answered, exportMode ? &exportState : nullptr);
         const double seconds = RmBench::nowSeconds() - start;
-        if (best < 0 || seconds < best)
+        if (best < 0 || seconds < best) {
             best = seconds;
+            bestCpu = RmBench::threadCpuSeconds() - startCpu;
+        }
     }
     result.insert(QStringLiteral("ok"), answered);
     result.insert(QStringLiteral("bytes"), double(bytes.size()));
     result.insert(QStringLiteral("seconds"), best);
+    result.insert(QStringLiteral("cpu_seconds"), bestCpu);
     result.insert(QStringLiteral("peak_rss_kb"), double(RmBench::peakRssKb()));
     RmBench::printJson(result);
 

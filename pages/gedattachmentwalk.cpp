@@ -267,6 +267,43 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 
 // ---- The whole file ----------------------------------------------------------
 
+CGedMarkerSet::CTally TallyAttachments(const CGedRec &record)
+{
+    CGedMarkerSet counted;
+    counted.pathless = true;
+    counted.tallyOnly = true;
+    record.WalkStructures(CGedPath(), counted);
+    return counted.met;
+}
+
+namespace {
+// An individual's sort name and its folded key, taken once for a sort:
+// different keys order as the folded comparison of the names does, so most
+// comparisons need no folding.
+struct CPersonKey
+{
+    static CPersonKey Of(const CGedIndiRec *person)
+    {
+        if (!person)
+            return {};
+        const QString &name = person->SortName();
+        return CPersonKey{true, name, CmnFoldedKey(name)};
+    }
+    // CGedIndiRec::LessThan of the two individuals.
+    bool Less(const CPersonKey &other) const
+    {
+        const int byKey = QString::compare(sortKey, other.sortKey, Qt::CaseSensitive);
+        if (byKey != 0)
+            return byKey < 0;
+        return CmnCompareFolded(sortName, other.sortName) < 0;
+    }
+
+    bool present = false;
+    QString sortName;
+    QString sortKey;
+};
+} // namespace
+
 void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
 {
     GED_ASSERT_OWNER_THREAD(this);
@@ -316,10 +353,12 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
         bool walked;
         QString tag;
         QString kindKey;
-        // Individuals only: what CGedIndiRec::LessThan compares, and its
-        // folded key, so most comparisons need no folding.
-        QString sortName;
-        QString sortKey;
+        // Individuals: what CGedIndiRec::LessThan compares, and its
+        // folded key, so most comparisons need no folding. Families: the
+        // same of each partner, which CGedFamRec::LessThan compares.
+        CPersonKey person;
+        CPersonKey husband;
+        CPersonKey wife;
     };
     QVector<CSortItem> items;
     items.reserve(m_records.size());
@@ -330,17 +369,34 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
         const QString kindKey = type == GedRecType::Indi  ? QStringLiteral("0")
                                 : type == GedRecType::Fam ? QStringLiteral("1")
                                                           : QLatin1Char('2') + tag;
-        const QString sortName = type == GedRecType::Indi ? static_cast<CGedIndiRec *>(record)->SortName() : QString();
-        items.append(CSortItem{record, !tallied || walked.at(i), tag, kindKey, sortName, CmnFoldedKey(sortName)});
+        CSortItem item{record, !tallied || walked.at(i), tag, kindKey, {}, {}, {}};
+        if (type == GedRecType::Indi) {
+            item.person = CPersonKey::Of(static_cast<CGedIndiRec *>(record));
+        } else if (type == GedRecType::Fam) {
+            const auto *family = static_cast<const CGedFamRec *>(record);
+            item.husband = CPersonKey::Of(family->Husband());
+            item.wife = CPersonKey::Of(family->Wife());
+        }
+        items.append(std::move(item));
     }
     std::stable_sort(items.begin(), items.end(), [](const CSortItem &a, const CSortItem &b) {
         if (a.tag == b.tag) {
-            if (a.record->Type() == GedRecType::Indi && b.record->Type() == GedRecType::Indi) {
-                // Different keys order as the folded comparison does.
-                const int byKey = QString::compare(a.sortKey, b.sortKey, Qt::CaseSensitive);
-                if (byKey != 0)
-                    return byKey < 0;
-                return CmnCompareFolded(a.sortName, b.sortName) < 0;
+            const int typeA = a.record->Type();
+            const int typeB = b.record->Type();
+            if (typeA == GedRecType::Indi && typeB == GedRecType::Indi)
+                return a.person.Less(b.person);
+            if (typeA == GedRecType::Fam && typeB == GedRecType::Fam) {
+                // As CGedFamRec::LessThan: husbands, else wives, else
+                // whichever partners both have.
+                if (a.husband.present && b.husband.present)
+                    return a.husband.Less(b.husband);
+                if (a.wife.present && b.wife.present)
+                    return a.wife.Less(b.wife);
+                if (a.husband.present && b.wife.present)
+                    return a.husband.Less(b.wife);
+                if (a.wife.present && b.husband.present)
+                    return a.wife.Less(b.husband);
+                return false;
             }
             return a.record->LessThan(b.record);
         }

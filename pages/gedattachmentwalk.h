@@ -19,6 +19,7 @@ class CGedDocument;
 class CGedMarkerSet;
 class CGedMultimediaLink;
 class CGedNoteStructure;
+class CGedRec;
 class CGedSourceCitation;
 
 // The bits of the reference display flag word that the collection reads.
@@ -33,6 +34,12 @@ constexpr quint32 CitedRecord = 0x800;
 // The event title of a tag in the document's title map ("BIRT" gives
 // "Birth"); empty for a tag without one.
 QString GedEventTitle(const CGedDocument *document, const QString &tag);
+
+// What a walk that only counts meets below record, its kinds and switches
+// those of a new marker set: the record's own marker set
+// (CGedRec::AttachmentMarkers) holds an entry for each structure met, so a
+// kind met never is one the set lacks, and asking does not build the set.
+CGedMarkerSet::CTally TallyAttachments(const CGedRec &record);
 
 // Whether walking structure would add (or tally) anything to set: the same
 // walk, pathless and tally-only, with set's counts left as they were.

@@ -92,7 +92,19 @@ QString CGedDocument::RenderPageShell(const QString &heading, const QString &sub
     }
     opening += beforeTabs;
     opening += CmnHtmlOpenTag(idAttribute("i-tabpane"), QStringLiteral("div"));
-    body.prepend(opening);
-    body += QLatin1String("</div> </div> </div> ");
-    return body;
+    const QLatin1String closing("</div> </div> </div> ");
+    if (body.isDetached()) {
+        body.reserve(body.size() + opening.size() + closing.size());
+        body.prepend(opening);
+        body += closing;
+        return body;
+    }
+    // A body a cache keeps too would be copied once to prepend and again to
+    // grow: one copy of the right size instead.
+    QString page;
+    page.reserve(opening.size() + body.size() + closing.size());
+    page += opening;
+    page += body;
+    page += closing;
+    return page;
 }

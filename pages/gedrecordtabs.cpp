@@ -6,6 +6,7 @@
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
+#include "pages/gedattachmentwalk.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedrecordtablist.h"
 
@@ -104,13 +105,8 @@ quint32 CGedRec::AttachmentTabs(quint32 asked) const
     // set would hold an entry for each structure met.
     CGedMarkerSet::CTally met;
     const bool tallied = !markersBuilt && (!galleryBuilt || (enabled & ~kGalleryBit));
-    if (tallied) {
-        CGedMarkerSet counted;
-        counted.pathless = true;
-        counted.tallyOnly = true;
-        WalkStructures(CGedPath(), counted);
-        met = counted.met;
-    }
+    if (tallied)
+        met = TallyAttachments(*this);
     quint32 has = 0;
     // No multimedia, no picture.
     if ((enabled & kGalleryBit) && !(tallied && !galleryBuilt && met.multimedia == 0) && !Gallery().IsEmpty())

@@ -10,6 +10,7 @@
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gedmodelhelpers.h"
+#include "pages/gedattachmentwalk.h"
 #include "pages/gedhtmlhelpers.h"
 #include "pages/gedpageaddress.h"
 #include "pages/gedrenderservices.h"
@@ -253,6 +254,11 @@ void linkTab(const CGedIndiRec *individual, int filter, QString *tab, QString *t
 // none.
 QString thumbnailsCell(CGedDocument *document, const CGedIndiRec *individual)
 {
+    // Most people have no picture: until a person's own marker set is
+    // wanted for itself, counting tells so without building and keeping
+    // every note and citation the person has.
+    if (!individual->markersBuilt && TallyAttachments(*individual).multimedia == 0)
+        return QStringLiteral("&nbsp;");
     const QStringList thumbnails = ThumbnailsOfRecordLinks(individual->AttachmentMarkers(), document);
     if (thumbnails.isEmpty())
         return QStringLiteral("&nbsp;");

@@ -6,12 +6,15 @@
 // that is not listed below.
 #include "tests/support/testsupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,7 @@ private slots:
         const QList<QByteArray> lines = readAll(out.filePath(QStringLiteral("index.tsv"))).split('\n');
         QStringList failures;
         QSet<QString> markers;
+        QSet<QString> crawled;
         int read = 0;
         for (const QByteArray &line : lines) {
             const int tab = line.indexOf('\t');
@@ -124,10 +128,28 @@ private slots:
             const QString path = QString::fromUtf8(line.left(tab));
             const QString page = QString::fromUtf8(readAll(out.filePath(QString::fromUtf8(line.mid(tab + 1)))));
             ++read;
+            crawled.insert(path);
             for (const QString &fault : pageFaults(path, page, &markers))
                 failures.append(path + QStringLiteral(": ") + fault);
         }
         QCOMPARE(read, pages);
+
+        // The slowest page of each page id: each names a crawled page, the
+        // slowest of them is the slowest page overall, and record pages
+        // count apart from their tabs.
+        const QJsonObject byPage = result.value(QStringLiteral("slowest_by_page")).toObject();
+        double slowestOfPages = -1;
+        for (auto it = byPage.constBegin(); it != byPage.constEnd(); ++it) {
+            const QJsonArray entry = it.value().toArray();
+            QVERIFY2(entry.size() == 2 && crawled.contains(entry.at(0).toString()), qPrintable(it.key()));
+            slowestOfPages = qMax(slowestOfPages, entry.at(1).toDouble(-1));
+        }
+        QCOMPARE(slowestOfPages, result.value(QStringLiteral("slowest_page_seconds")).toDouble());
+        QVERIFY2(byPage.contains(QStringLiteral("REC")), output.constData());
+        const QStringList pageKeys = byPage.keys();
+        const bool tabKey = std::any_of(pageKeys.cbegin(), pageKeys.cend(),
+                                        [](const QString &key) { return key.startsWith(QLatin1String("REC/")); });
+        QCOMPARE(tabKey, result.value(QStringLiteral("record_tab_pages")).toInt() > 0);
         g_met.unite(markers);
         for (const QString &name : qAsConst(markers)) {
             if (!kStandIns.contains(name))

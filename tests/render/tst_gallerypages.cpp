@@ -297,6 +297,52 @@ private slots:
         QCOMPARE(got, rows);
     }
 
+    // People without multimedia get their picture cell by counting, not by
+    // building (and keeping) their whole marker set; the table is the one
+    // the built sets give.
+    void summaryThumbnailsWithoutTheMarkers_data()
+    {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("withPictures");
+        QTest::newRow("own, under an event, notes and citations alone, nothing")
+            << "0 @I1@ INDI\n1 OBJE\n2 FILE a.jpg\n0 @I2@ INDI\n1 NOTE n\n1 SOUR @S1@\n"
+               "0 @I3@ INDI\n1 BIRT\n2 OBJE\n3 FILE b.png\n0 @I4@ INDI\n0 @S1@ SOUR"
+            << "I1,I3";
+        QTest::newRow("through a cited source, a multimedia record")
+            << "0 @I1@ INDI\n1 SOUR @S1@\n0 @I2@ INDI\n1 OBJE @O1@\n0 @I3@ INDI\n1 NOTE @N1@\n"
+               "0 @S1@ SOUR\n1 OBJE\n2 FILE s.png\n0 @O1@ OBJE\n1 FILE o.png\n0 @N1@ NOTE text"
+            << "I2";
+    }
+    void summaryThumbnailsWithoutTheMarkers()
+    {
+        QFETCH(QString, records);
+        QFETCH(QString, withPictures);
+        const auto summary = [](CGedDocument &document) {
+            CMainMenuItem item(QStringLiteral("INDISUMMARY-ALL"), QStringLiteral("All"), true);
+            item.summaryColumns.colThumbnails = true;
+            ParsePagePath(document, QStringLiteral("/INDISUMMARY-ALL"), &document.Request());
+            return document.HtmlIndiSummary(item);
+        };
+        auto counted = RmTest::DocumentOfRecords(records);
+        const QString page = summary(*counted);
+        QStringList built;
+        for (const CGedRec *record : counted->Records()) {
+            if (record->Type() != GedRecType::Indi)
+                continue;
+            const bool wasBuilt = record->markersBuilt;
+            if (wasBuilt)
+                built.append(record->Xref());
+            // Built or not, the set agrees with the counting.
+            QCOMPARE(!record->AttachmentMarkers().multimedia.entries.isEmpty(), wasBuilt);
+        }
+        QCOMPARE(built.join(QLatin1Char(',')), withPictures);
+
+        auto prebuilt = RmTest::DocumentOfRecords(records);
+        for (const CGedRec *record : prebuilt->Records())
+            record->AttachmentMarkers();
+        QCOMPARE(summary(*prebuilt), page);
+    }
+
     // The home page counts the gallery's distinct picture files.
     void homePageCount()
     {
