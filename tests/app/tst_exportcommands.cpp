@@ -910,33 +910,22 @@ private slots:
         };
         session.Run(command);
 
-        // The file's own lines (the whole-file GEDCOMTEXT page) apart: the
-        // web-site writer does not yet render them from the prepared copy.
+        // Every file, the raw GEDCOM pages included: those show the lines
+        // the prepared copy writes, so they must hide the same people.
         const QStringList files = session.Files();
         QVERIFY(!files.isEmpty());
         QString all = files.join('\n');
-        QString raw;
         for (const QString &name : files) {
             QFile file(session.dir.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(file.readAll());
-            (text.contains(QLatin1String("id='i-rawgedcom'")) ? raw : all) += QLatin1Char('\n') + text;
+            all += QLatin1Char('\n') + QString::fromUtf8(file.readAll());
         }
         all = all.toLower();
-        raw = raw.toLower();
-        QStringList rawLeaks;
-        for (const QString &token : qAsConst(hidden)) {
+        for (const QString &token : qAsConst(hidden))
             QVERIFY2(!all.contains(token), qPrintable(token));
-            if (raw.contains(token))
-                rawLeaks << token;
-        }
         // Someone is there: the export is not empty by accident.
         QVERIFY(all.contains(QLatin1String("oldfield")));
         session.VerifyUntouched();
-        if (outputOf(command) == QLatin1String("folder"))
-            QEXPECT_FAIL("", "the raw GEDCOM page shows the original file's lines until the web-site writer "
-                             "renders them from the prepared copy", Continue);
-        QVERIFY2(rawLeaks.isEmpty(), qPrintable(rawLeaks.join(' ')));
     }
 };
 
