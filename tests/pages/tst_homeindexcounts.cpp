@@ -161,6 +161,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, settings);
+        if (path.isEmpty())
+            QSKIP("the shared GEDCOM files are not beside the source folder");
         CGedDocument reference;
         RmTest::BindPageRequest(reference);
         QCOMPARE(reference.Load(path, 0, nullptr), QString());
