@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CCmnAnselCodec;
 class CCmnAsciiCodec;
@@ -436,6 +437,13 @@ public:
     // Every link from one record to another, by the id linked to; built once
     // and kept until the derived data are reset.
     const CGedReferenceList &CrossReferences();
+    // The kinds of attachment (CGedMarkerSet's kind bits) a tally-only walk
+    // meets below the record at position in Records(), as the loader
+    // counted them on its threads; -1 when not known: a document changed
+    // since it was loaded, or one whose LDS switch has turned since (it
+    // decides whether ordinances are walked). Asking touches no record, so a
+    // look over a large file's table stays in a small block of memory.
+    int LoadedAttachmentKinds(int position) const;
 
     // ---- Exports ----------------------------------------------------------
 
@@ -491,6 +499,8 @@ private:
     void WriteClosingLines(CGedNodeExportVisitor *visitor) const;
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
+    // Counts, for each record, the kinds of attachment below it.
+    void TallyAttachmentKinds();
     // Makes the calling thread the owner: the one that loads the document.
     void TakeOwnership();
 
@@ -513,6 +523,12 @@ private:
     // the form of a key made for a record without an id.
     QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
+    // Parallel to m_records: the loader's tally of the kinds of attachment
+    // below each record, made with the LDS switch m_attachmentKindsLds; empty
+    // when unknown. No setting but that one changes what the tally meets, so
+    // it outlives a reset of the derived data; changing the records drops it.
+    std::vector<quint8> m_attachmentKinds;
+    bool m_attachmentKindsLds = false;
 
     CGedFileDerived m_derived;
     // Not owned; set by CGedPageScope alone.

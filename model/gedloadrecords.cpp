@@ -127,6 +127,7 @@ QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *w
         warningList.append(QStringLiteral("File contains %1 duplicate records").arg(m_duplicateCount));
 
     MarkUnderstoodLines();
+    TallyAttachmentKinds();
     // Each level-0 line and its subtree on its own: the root is no tag.
     const CGedNodeList &lines = m_rootNode->Children();
     forSlices(lines.size(), GedReadThreadsFor(m_facts.fileSize), 256, [&lines](int from, int to) {
@@ -239,4 +240,39 @@ void CGedDocument::MarkUnderstoodLines()
         for (int i = from; i < to; ++i)
             m_records.at(i)->AcceptVisitor(&marker);
     });
+}
+
+void CGedDocument::TallyAttachmentKinds()
+{
+    // The walk only reads its record and counts into a set of its own, so
+    // the records of a large file are counted on several threads at once;
+    // pages that ask which records hold anything then walk none for it.
+    m_attachmentKindsLds = m_settings.miscSettings.enableLdsSpecifics;
+    m_attachmentKinds.assign(size_t(m_records.size()), 0);
+    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [this](int from, int to) {
+        CGedMarkerSet tally;
+        tally.pathless = true;
+        tally.tallyOnly = true;
+        for (int i = from; i < to; ++i) {
+            tally.met = CGedMarkerSet::CTally();
+            m_records.at(i)->WalkStructures(CGedPath(), tally);
+            quint8 kinds = 0;
+            if (tally.met.citations > 0)
+                kinds |= CGedMarkerSet::CitationKind;
+            if (tally.met.multimedia > 0)
+                kinds |= CGedMarkerSet::MultimediaKind;
+            if (tally.met.notes > 0)
+                kinds |= CGedMarkerSet::NoteKind;
+            m_attachmentKinds[size_t(i)] = kinds;
+        }
+    });
+}
+
+int CGedDocument::LoadedAttachmentKinds(int position) const
+{
+    if (m_attachmentKinds.size() != size_t(m_records.size())
+        || m_attachmentKindsLds != m_settings.miscSettings.enableLdsSpecifics || position < 0
+        || position >= m_records.size())
+        return -1;
+    return m_attachmentKinds[size_t(position)];
 }
