@@ -444,6 +444,8 @@ public:
     // decides whether ordinances are walked). Asking touches no record, so a
     // look over a large file's table stays in a small block of memory.
     int LoadedAttachmentKinds(int position) const;
+    // The same for record, -1 too when it is not the table's (the header).
+    int LoadedAttachmentKinds(const CGedRec *record) const;
 
     // ---- Exports ----------------------------------------------------------
 

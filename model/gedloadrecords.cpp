@@ -276,3 +276,11 @@ int CGedDocument::LoadedAttachmentKinds(int position) const
         return -1;
     return m_attachmentKinds[size_t(position)];
 }
+
+int CGedDocument::LoadedAttachmentKinds(const CGedRec *record) const
+{
+    const int position = record ? record->tablePosition : -1;
+    if (position < 0 || position >= m_records.size() || m_records.at(position) != record)
+        return -1;
+    return LoadedAttachmentKinds(position);
+}

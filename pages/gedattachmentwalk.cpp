@@ -269,6 +269,15 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 
 CGedMarkerSet::CTally TallyAttachments(const CGedRec &record)
 {
+    // The loader's tally tells which kinds are there, not how many.
+    const int loaded = record.document ? record.document->LoadedAttachmentKinds(&record) : -1;
+    if (loaded >= 0) {
+        CGedMarkerSet::CTally met;
+        met.citations = (loaded & CGedMarkerSet::CitationKind) != 0 ? 1 : 0;
+        met.multimedia = (loaded & CGedMarkerSet::MultimediaKind) != 0 ? 1 : 0;
+        met.notes = (loaded & CGedMarkerSet::NoteKind) != 0 ? 1 : 0;
+        return met;
+    }
     CGedMarkerSet counted;
     counted.pathless = true;
     counted.tallyOnly = true;

@@ -8,7 +8,6 @@
 #include "model/gedgallery.h"
 #include "model/gedindex.h"
 #include "model/gedrec.h"
-#include "pages/gedattachmentwalk.h"
 #include "pages/gedpagedispatch.h"
 #include "pages/gedrenderservices.h"
 #include "settings/mainmenuitem.h"
@@ -196,7 +195,11 @@ private slots:
             QSKIP("the file does not load");
         const QVector<CGedRec *> &records = document.Records();
         for (int i = 0; i < records.size(); ++i) {
-            const CGedMarkerSet::CTally met = TallyAttachments(*records.at(i));
+            CGedMarkerSet walk;
+            walk.pathless = true;
+            walk.tallyOnly = true;
+            records.at(i)->WalkStructures(CGedPath(), walk);
+            const CGedMarkerSet::CTally &met = walk.met;
             const int walked = (met.notes > 0 ? int(CGedMarkerSet::NoteKind) : 0)
                                | (met.citations > 0 ? int(CGedMarkerSet::CitationKind) : 0)
                                | (met.multimedia > 0 ? int(CGedMarkerSet::MultimediaKind) : 0);
