@@ -439,10 +439,11 @@ public:
     const CGedReferenceList &CrossReferences();
     // The kinds of attachment (CGedMarkerSet's kind bits) a tally-only walk
     // meets below the record at position in Records(), as the loader
-    // counted them on its threads; -1 when not known: a document changed
-    // since it was loaded, or one whose LDS switch has turned since (it
-    // decides whether ordinances are walked). Asking touches no record, so a
-    // look over a large file's table stays in a small block of memory.
+    // counted them on its threads, under the LDS switch as it stands now (it
+    // decides whether ordinances are walked); -1 when not known: a document
+    // changed since it was loaded, or LDS data turned off that were on at
+    // loading. Asking touches no record, so a look over a large file's
+    // table stays in a small block of memory.
     int LoadedAttachmentKinds(int position) const;
     // The same for record, -1 too when it is not the table's (the header).
     int LoadedAttachmentKinds(const CGedRec *record) const;
@@ -526,11 +527,13 @@ private:
     QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
     // Parallel to m_records: the loader's tally of the kinds of attachment
-    // below each record, made with the LDS switch m_attachmentKindsLds; empty
-    // when unknown. No setting but that one changes what the tally meets, so
-    // it outlives a reset of the derived data; changing the records drops it.
+    // below each record, without LDS data in the low bits and with them in
+    // bits 4 to 6; m_attachmentKindsKnown says which of the two were made (1
+    // without, 2 with). Empty when unknown. No setting but LDS data changes
+    // what the tally meets, so it outlives a reset of the derived data;
+    // changing the records drops it.
     std::vector<quint8> m_attachmentKinds;
-    bool m_attachmentKindsLds = false;
+    int m_attachmentKindsKnown = 0;
 
     CGedFileDerived m_derived;
     // Not owned; set by CGedPageScope alone.

@@ -247,34 +247,50 @@ void CGedDocument::TallyAttachmentKinds()
     // The walk only reads its record and counts into a set of its own, so
     // the records of a large file are counted on several threads at once;
     // pages that ask which records hold anything then walk none for it.
-    m_attachmentKindsLds = m_settings.miscSettings.enableLdsSpecifics;
+    // Both answers are kept, without LDS data and with them (the ordinances
+    // and sealings walked on their own), so turning LDS data on keeps them.
+    const bool ldsOn = m_settings.miscSettings.enableLdsSpecifics;
+    m_attachmentKindsKnown = ldsOn ? 2 : 3;
     m_attachmentKinds.assign(size_t(m_records.size()), 0);
-    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [this](int from, int to) {
+    const auto kindsMet = [](const CGedMarkerSet::CTally &met) {
+        return quint8((met.citations > 0 ? CGedMarkerSet::CitationKind : 0u)
+                      | (met.multimedia > 0 ? CGedMarkerSet::MultimediaKind : 0u)
+                      | (met.notes > 0 ? CGedMarkerSet::NoteKind : 0u));
+    };
+    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [&](int from, int to) {
         CGedMarkerSet tally;
         tally.pathless = true;
         tally.tallyOnly = true;
         for (int i = from; i < to; ++i) {
+            const CGedRec *record = m_records.at(i);
             tally.met = CGedMarkerSet::CTally();
-            m_records.at(i)->WalkStructures(CGedPath(), tally);
-            quint8 kinds = 0;
-            if (tally.met.citations > 0)
-                kinds |= CGedMarkerSet::CitationKind;
-            if (tally.met.multimedia > 0)
-                kinds |= CGedMarkerSet::MultimediaKind;
-            if (tally.met.notes > 0)
-                kinds |= CGedMarkerSet::NoteKind;
-            m_attachmentKinds[size_t(i)] = kinds;
+            record->WalkStructures(CGedPath(), tally);
+            const quint8 walked = kindsMet(tally.met);
+            if (ldsOn) {
+                m_attachmentKinds[size_t(i)] = quint8(walked << 4);
+                continue;
+            }
+            const TGedOwnedList<CGedLdsOrdinance> *lds = nullptr;
+            if (record->Type() == GedRecType::Indi)
+                lds = &static_cast<const CGedIndiRec *>(record)->ldsOrdinances;
+            else if (record->Type() == GedRecType::Fam)
+                lds = &static_cast<const CGedFamRec *>(record)->sealings;
+            if (lds) {
+                for (const CGedLdsOrdinance &ordinance : *lds)
+                    ordinance.WalkStructures(this, CGedPath(), tally);
+            }
+            m_attachmentKinds[size_t(i)] = quint8(walked | (kindsMet(tally.met) << 4));
         }
     });
 }
 
 int CGedDocument::LoadedAttachmentKinds(int position) const
 {
-    if (m_attachmentKinds.size() != size_t(m_records.size())
-        || m_attachmentKindsLds != m_settings.miscSettings.enableLdsSpecifics || position < 0
-        || position >= m_records.size())
+    const bool ldsOn = m_settings.miscSettings.enableLdsSpecifics;
+    if (m_attachmentKinds.size() != size_t(m_records.size()) || !(m_attachmentKindsKnown & (ldsOn ? 2 : 1))
+        || position < 0 || position >= m_records.size())
         return -1;
-    return m_attachmentKinds[size_t(position)];
+    return (m_attachmentKinds[size_t(position)] >> (ldsOn ? 4 : 0)) & 0x7;
 }
 
 int CGedDocument::LoadedAttachmentKinds(const CGedRec *record) const

@@ -180,7 +180,7 @@ private slots:
     }
 
     // What the loader counted on its threads is what a walk of each record
-    // meets, in every file; once LDS data are shown it no longer answers.
+    // meets, in every file, with LDS data hidden (as a file opens) and shown.
     void loadedTalliesMatchTheWalk_data()
     {
         QTest::addColumn<QString>("path");
@@ -194,19 +194,21 @@ private slots:
         if (!document.Load(path, 0, nullptr).isEmpty())
             QSKIP("the file does not load");
         const QVector<CGedRec *> &records = document.Records();
-        for (int i = 0; i < records.size(); ++i) {
-            CGedMarkerSet walk;
-            walk.pathless = true;
-            walk.tallyOnly = true;
-            records.at(i)->WalkStructures(CGedPath(), walk);
-            const CGedMarkerSet::CTally &met = walk.met;
-            const int walked = (met.notes > 0 ? int(CGedMarkerSet::NoteKind) : 0)
-                               | (met.citations > 0 ? int(CGedMarkerSet::CitationKind) : 0)
-                               | (met.multimedia > 0 ? int(CGedMarkerSet::MultimediaKind) : 0);
-            QVERIFY2(document.LoadedAttachmentKinds(i) == walked, qPrintable(records.at(i)->Xref()));
+        for (const bool ldsOn : {false, true}) {
+            RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = ldsOn;
+            for (int i = 0; i < records.size(); ++i) {
+                CGedMarkerSet walk;
+                walk.pathless = true;
+                walk.tallyOnly = true;
+                records.at(i)->WalkStructures(CGedPath(), walk);
+                const CGedMarkerSet::CTally &met = walk.met;
+                const int walked = (met.notes > 0 ? int(CGedMarkerSet::NoteKind) : 0)
+                                   | (met.citations > 0 ? int(CGedMarkerSet::CitationKind) : 0)
+                                   | (met.multimedia > 0 ? int(CGedMarkerSet::MultimediaKind) : 0);
+                QVERIFY2(document.LoadedAttachmentKinds(i) == walked,
+                         qPrintable(QStringLiteral("%1, LDS %2").arg(records.at(i)->Xref()).arg(ldsOn)));
+            }
         }
-        RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
-        QVERIFY(records.isEmpty() || document.LoadedAttachmentKinds(0) == -1);
     }
 
     // The loader counts what each record holds once, as the settings then
