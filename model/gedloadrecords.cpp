@@ -252,12 +252,7 @@ void CGedDocument::TallyAttachmentKinds()
     const bool ldsOn = m_settings.miscSettings.enableLdsSpecifics;
     m_attachmentKindsKnown = ldsOn ? 2 : 3;
     m_attachmentKinds.assign(size_t(m_records.size()), 0);
-    const auto kindsMet = [](const CGedMarkerSet::CTally &met) {
-        return quint8((met.citations > 0 ? CGedMarkerSet::CitationKind : 0u)
-                      | (met.multimedia > 0 ? CGedMarkerSet::MultimediaKind : 0u)
-                      | (met.notes > 0 ? CGedMarkerSet::NoteKind : 0u));
-    };
-    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [&](int from, int to) {
+    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [this, ldsOn](int from, int to) {
         CGedMarkerSet tally;
         tally.pathless = true;
         tally.tallyOnly = true;
@@ -265,7 +260,7 @@ void CGedDocument::TallyAttachmentKinds()
             const CGedRec *record = m_records.at(i);
             tally.met = CGedMarkerSet::CTally();
             record->WalkStructures(CGedPath(), tally);
-            const quint8 walked = kindsMet(tally.met);
+            const quint8 walked = quint8(tally.met.Kinds());
             if (ldsOn) {
                 m_attachmentKinds[size_t(i)] = quint8(walked << 4);
                 continue;
@@ -279,7 +274,7 @@ void CGedDocument::TallyAttachmentKinds()
                 for (const CGedLdsOrdinance &ordinance : *lds)
                     ordinance.WalkStructures(this, CGedPath(), tally);
             }
-            m_attachmentKinds[size_t(i)] = quint8(walked | (kindsMet(tally.met) << 4));
+            m_attachmentKinds[size_t(i)] = quint8(walked | (tally.met.Kinds() << 4));
         }
     });
 }

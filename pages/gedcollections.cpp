@@ -4,6 +4,7 @@
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
 #include "model/gedheadrec.h"
+#include "pages/gedattachmentwalk.h"
 #include "pages/gedfootnotes.h"
 #include "pages/gedgallerymodel.h"
 
@@ -164,15 +165,8 @@ CCollectionProbe probeCollections(CGedDocument *document)
     // groups, which go by key wherever they hang. The loader's tally, where
     // it has one (kinds not -1), answers without the count.
     const auto walk = [&](const CGedRec *record, int kinds) {
-        if (kinds < 0) {
-            CGedMarkerSet tally;
-            tally.pathless = true;
-            tally.tallyOnly = true;
-            record->WalkStructures(CGedPath(), tally);
-            kinds = (tally.met.notes > 0 ? int(CGedMarkerSet::NoteKind) : 0)
-                    | (tally.met.citations > 0 ? int(CGedMarkerSet::CitationKind) : 0)
-                    | (tally.met.multimedia > 0 ? int(CGedMarkerSet::MultimediaKind) : 0);
-        }
+        if (kinds < 0)
+            kinds = int(TallyAttachments(*record).Kinds());
         probe.notes = probe.notes || (kinds & CGedMarkerSet::NoteKind) != 0;
         probe.citations = probe.citations || (kinds & CGedMarkerSet::CitationKind) != 0;
         if ((kinds & CGedMarkerSet::MultimediaKind) != 0) {

@@ -201,11 +201,7 @@ private slots:
                 walk.pathless = true;
                 walk.tallyOnly = true;
                 records.at(i)->WalkStructures(CGedPath(), walk);
-                const CGedMarkerSet::CTally &met = walk.met;
-                const int walked = (met.notes > 0 ? int(CGedMarkerSet::NoteKind) : 0)
-                                   | (met.citations > 0 ? int(CGedMarkerSet::CitationKind) : 0)
-                                   | (met.multimedia > 0 ? int(CGedMarkerSet::MultimediaKind) : 0);
-                QVERIFY2(document.LoadedAttachmentKinds(i) == walked,
+                QVERIFY2(document.LoadedAttachmentKinds(i) == int(walk.met.Kinds()),
                          qPrintable(QStringLiteral("%1, LDS %2").arg(records.at(i)->Xref()).arg(ldsOn)));
             }
         }
