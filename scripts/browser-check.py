@@ -210,6 +210,10 @@ def main():
     ids_of = {}
     fragments = []  # (from page, file, fragment)
     counts = {"pages": 0, "pictures": 0, "links": 0}
+    # Pictures a page's frame could not decode. Chromium refuses a decode now
+    # and then for a picture that is fine when many frames load at once, so
+    # each is decoded again on its own after the crawl before it counts.
+    doubtful = []  # (page, picture)
 
     def fault(text):
         faults.append(text)
@@ -225,7 +229,7 @@ def main():
             fault("%s: the style sheet does not apply" % name)
         for picture in page["pictures"]:
             if not picture["ok"]:
-                fault("%s: picture %s does not decode" % (name, picture["src"]))
+                doubtful.append((name, picture["src"]))
         new = []
         for link in page["links"]:
             target, _, fragment = link.partition("#")
@@ -267,6 +271,11 @@ def main():
 
     # The pictures the style sheet loads, decoded once.
     try:
+        if doubtful:
+            failed = set(driver.run_async(PICTURE_PROBE, [sorted({src for _, src in doubtful})]))
+            for page, src in doubtful:
+                if src in failed:
+                    fault("%s: picture %s does not decode" % (page, src))
         css = open(os.path.join(site, "rootmere.css"), encoding="utf-8-sig").read()
         names = sorted(set(re.findall(r"url\(\s*'?([^')]+)'?\s*\)", css)))
         for name in names:
