@@ -79,6 +79,7 @@ bool CGedDocument::AddRecord(CGedRec *record)
         return false;
     }
     slot = record;
+    m_attachmentKinds.clear();
     record->tablePosition = m_records.size();
     m_records.append(record);
     m_recordKeys.append(key);

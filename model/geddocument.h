@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CCmnAnselCodec;
 class CCmnAsciiCodec;
@@ -436,6 +437,16 @@ public:
     // Every link from one record to another, by the id linked to; built once
     // and kept until the derived data are reset.
     const CGedReferenceList &CrossReferences();
+    // The kinds of attachment (CGedMarkerSet's kind bits) a tally-only walk
+    // meets below the record at position in Records(), as the loader
+    // counted them on its threads, under the LDS switch as it stands now (it
+    // decides whether ordinances are walked); -1 when not known: a document
+    // changed since it was loaded, or LDS data turned off that were on at
+    // loading. Asking touches no record, so a look over a large file's
+    // table stays in a small block of memory.
+    int LoadedAttachmentKinds(int position) const;
+    // The same for record, -1 too when it is not the table's (the header).
+    int LoadedAttachmentKinds(const CGedRec *record) const;
 
     // ---- Exports ----------------------------------------------------------
 
@@ -491,6 +502,8 @@ private:
     void WriteClosingLines(CGedNodeExportVisitor *visitor) const;
     // Sets the used marks of the lines the records understood.
     void MarkUnderstoodLines();
+    // Counts, for each record, the kinds of attachment below it.
+    void TallyAttachmentKinds();
     // Makes the calling thread the owner: the one that loads the document.
     void TakeOwnership();
 
@@ -513,6 +526,14 @@ private:
     // the form of a key made for a record without an id.
     QSet<QString> m_idsLikeMadeKeys;
     int m_duplicateCount = 0;
+    // Parallel to m_records: the loader's tally of the kinds of attachment
+    // below each record, without LDS data in the low bits and with them in
+    // bits 4 to 6; m_attachmentKindsKnown says which of the two were made (1
+    // without, 2 with). Empty when unknown. No setting but LDS data changes
+    // what the tally meets, so it outlives a reset of the derived data;
+    // changing the records drops it.
+    std::vector<quint8> m_attachmentKinds;
+    int m_attachmentKindsKnown = 0;
 
     CGedFileDerived m_derived;
     // Not owned; set by CGedPageScope alone.

@@ -454,6 +454,8 @@ void CGedSubnRec::ApplyExportOp(int op)
 
 void CGedDocument::ApplyExportOp(int op)
 {
+    // An export op changes records; the loader's tallies no longer hold.
+    m_attachmentKinds.clear();
     if (m_header)
         m_header->ApplyExportOp(op);
     for (CGedRec *record : qAsConst(m_records))

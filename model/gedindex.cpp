@@ -2,6 +2,7 @@
 
 #include "foundation/cmnfold.h"
 #include "foundation/cmnhtml.h"
+#include "model/geddocument.h"
 #include "model/gedfamrec.h"
 #include "model/gedindirec.h"
 #include "model/gedindexpage.h"
@@ -16,6 +17,17 @@ QString recordReference(const CGedRec *record, int style, quint32 flags, const Q
 {
     return record ? record->RenderReference(style, flags, label, QString(), CmnHtmlAttributes(), CmnHtmlAttributes())
                   : QString();
+}
+
+// The record's position in its document's table, or -1 when it is not the
+// record at that position (the header, a record of no document).
+int tablePositionOf(const CGedRec *record)
+{
+    const int position = record->tablePosition;
+    if (position < 0 || !record->document)
+        return -1;
+    const QVector<CGedRec *> &records = record->document->Records();
+    return position < records.size() && records.at(position) == record ? position : -1;
 }
 
 // A record's link around an escaped label. With a cache the link is built
@@ -34,16 +46,28 @@ void appendLabelledReference(QString &out, const CGedRec *record, const QString 
         return;
     }
     static const QString mark = QStringLiteral("\x01\x02\x01");
-    auto found = cache->labelled.constFind(record);
-    if (found == cache->labelled.constEnd()) {
-        CIndexTargetCache::CLabelled split;
+    const auto make = [record](CIndexTargetCache::CLabelled &split) {
         split.link = recordReference(record, 2, 1, mark);
         const int at = split.link.indexOf(mark);
-        if (at >= 0 && split.link.indexOf(mark, at + 1) < 0)
-            split.at = at;
-        found = cache->labelled.insert(record, split);
+        split.at = at >= 0 && split.link.indexOf(mark, at + 1) < 0 ? at : -1;
+    };
+    const CIndexTargetCache::CLabelled *cached = nullptr;
+    if (const int position = tablePositionOf(record); position >= 0) {
+        if (cache->labelledAt.size() <= size_t(position))
+            cache->labelledAt.resize(size_t(record->document->Records().size()));
+        CIndexTargetCache::CLabelled &split = cache->labelledAt[size_t(position)];
+        if (split.link.isNull())
+            make(split);
+        cached = &split;
+    } else {
+        auto found = cache->labelled.find(record);
+        if (found == cache->labelled.end()) {
+            found = cache->labelled.insert(record, CIndexTargetCache::CLabelled());
+            make(found.value());
+        }
+        cached = &found.value();
     }
-    const CIndexTargetCache::CLabelled &split = found.value();
+    const CIndexTargetCache::CLabelled &split = *cached;
     if (split.at < 0) {
         out += recordReference(record, 2, 1, label);
         return;
@@ -61,7 +85,19 @@ QString plainReference(const CGedRec *record, int style, int flags, CIndexTarget
         return QString();
     if (!cache || style < 0 || style > 0x7fff || flags < 0 || flags > 0xffff)
         return recordReference(record, style, quint32(flags), QString());
-    const QPair<const CGedRec *, int> key(record, (style << 16) | flags);
+    const int packed = (style << 16) | flags;
+    if (const int position = tablePositionOf(record); position >= 0) {
+        if (cache->plainAt.size() <= size_t(position))
+            cache->plainAt.resize(size_t(record->document->Records().size()));
+        CIndexTargetCache::CPlain &kept = cache->plainAt[size_t(position)];
+        if (kept.key < 0) {
+            kept.key = packed;
+            kept.text = recordReference(record, style, quint32(flags), QString());
+        }
+        if (kept.key == packed)
+            return kept.text;
+    }
+    const QPair<const CGedRec *, int> key(record, packed);
     auto found = cache->plain.constFind(key);
     if (found == cache->plain.constEnd())
         found = cache->plain.insert(key, recordReference(record, style, quint32(flags), QString()));

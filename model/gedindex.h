@@ -7,6 +7,8 @@
 #include "settings/mainmenuitem.h"
 
 #include <QHash>
+
+#include <vector>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -50,8 +52,21 @@ public:
         QString link;
         int at = -1;
     };
+    // By the record's position in the document's table: a page of a large
+    // file asks for most of its records, and a hash of them cost more to
+    // search and to free than the links themselves. A record outside the
+    // table (at no position) goes by address.
+    std::vector<CLabelled> labelledAt;
     QHash<const CGedRec *, CLabelled> labelled;
-    // By record, reference form and reference style.
+    // A record's plain reference in the one form and style it was first
+    // asked in (a page asks for one mostly), by its table position; other
+    // forms and records outside the table by record, form and style.
+    struct CPlain
+    {
+        int key = -1;
+        QString text;
+    };
+    std::vector<CPlain> plainAt;
     QHash<QPair<const CGedRec *, int>, QString> plain;
 };
 

@@ -127,6 +127,7 @@ QString CGedDocument::LoadData(QByteArray bytes, const QString &path, QString *w
         warningList.append(QStringLiteral("File contains %1 duplicate records").arg(m_duplicateCount));
 
     MarkUnderstoodLines();
+    TallyAttachmentKinds();
     // Each level-0 line and its subtree on its own: the root is no tag.
     const CGedNodeList &lines = m_rootNode->Children();
     forSlices(lines.size(), GedReadThreadsFor(m_facts.fileSize), 256, [&lines](int from, int to) {
@@ -239,4 +240,58 @@ void CGedDocument::MarkUnderstoodLines()
         for (int i = from; i < to; ++i)
             m_records.at(i)->AcceptVisitor(&marker);
     });
+}
+
+void CGedDocument::TallyAttachmentKinds()
+{
+    // The walk only reads its record and counts into a set of its own, so
+    // the records of a large file are counted on several threads at once;
+    // pages that ask which records hold anything then walk none for it.
+    // Both answers are kept, without LDS data and with them (the ordinances
+    // and sealings walked on their own), so turning LDS data on keeps them.
+    const bool ldsOn = m_settings.miscSettings.enableLdsSpecifics;
+    m_attachmentKindsKnown = ldsOn ? 2 : 3;
+    m_attachmentKinds.assign(size_t(m_records.size()), 0);
+    forSlices(m_records.size(), GedReadThreadsFor(m_facts.fileSize), 256, [this, ldsOn](int from, int to) {
+        CGedMarkerSet tally;
+        tally.pathless = true;
+        tally.tallyOnly = true;
+        for (int i = from; i < to; ++i) {
+            const CGedRec *record = m_records.at(i);
+            tally.met = CGedMarkerSet::CTally();
+            record->WalkStructures(CGedPath(), tally);
+            const quint8 walked = quint8(tally.met.Kinds());
+            if (ldsOn) {
+                m_attachmentKinds[size_t(i)] = quint8(walked << 4);
+                continue;
+            }
+            const TGedOwnedList<CGedLdsOrdinance> *lds = nullptr;
+            if (record->Type() == GedRecType::Indi)
+                lds = &static_cast<const CGedIndiRec *>(record)->ldsOrdinances;
+            else if (record->Type() == GedRecType::Fam)
+                lds = &static_cast<const CGedFamRec *>(record)->sealings;
+            if (lds) {
+                for (const CGedLdsOrdinance &ordinance : *lds)
+                    ordinance.WalkStructures(this, CGedPath(), tally);
+            }
+            m_attachmentKinds[size_t(i)] = quint8(walked | (tally.met.Kinds() << 4));
+        }
+    });
+}
+
+int CGedDocument::LoadedAttachmentKinds(int position) const
+{
+    const bool ldsOn = m_settings.miscSettings.enableLdsSpecifics;
+    if (m_attachmentKinds.size() != size_t(m_records.size()) || !(m_attachmentKindsKnown & (ldsOn ? 2 : 1))
+        || position < 0 || position >= m_records.size())
+        return -1;
+    return (m_attachmentKinds[size_t(position)] >> (ldsOn ? 4 : 0)) & 0x7;
+}
+
+int CGedDocument::LoadedAttachmentKinds(const CGedRec *record) const
+{
+    const int position = record ? record->tablePosition : -1;
+    if (position < 0 || position >= m_records.size() || m_records.at(position) != record)
+        return -1;
+    return LoadedAttachmentKinds(position);
 }

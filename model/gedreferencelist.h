@@ -159,6 +159,12 @@ public:
         int citations = 0;
         int multimedia = 0;
         int notes = 0;
+        // The kinds met at least once.
+        quint32 Kinds() const
+        {
+            return (citations > 0 ? quint32(CitationKind) : 0u) | (multimedia > 0 ? quint32(MultimediaKind) : 0u)
+                   | (notes > 0 ? quint32(NoteKind) : 0u);
+        }
     } met;
     CGedReferenceList crossReferences;
     // Set once the attachments of the collected attachments have been added.

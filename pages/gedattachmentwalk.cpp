@@ -269,6 +269,15 @@ void CGedSubnRec::WalkStructures(const CGedPath &path, CGedMarkerSet &set) const
 
 CGedMarkerSet::CTally TallyAttachments(const CGedRec &record)
 {
+    // The loader's tally tells which kinds are there, not how many.
+    const int loaded = record.document ? record.document->LoadedAttachmentKinds(&record) : -1;
+    if (loaded >= 0) {
+        CGedMarkerSet::CTally met;
+        met.citations = (loaded & CGedMarkerSet::CitationKind) != 0 ? 1 : 0;
+        met.multimedia = (loaded & CGedMarkerSet::MultimediaKind) != 0 ? 1 : 0;
+        met.notes = (loaded & CGedMarkerSet::NoteKind) != 0 ? 1 : 0;
+        return met;
+    }
     CGedMarkerSet counted;
     counted.pathless = true;
     counted.tallyOnly = true;
@@ -324,7 +333,11 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
     tally.tallyOnly = true;
     tally.kinds = set.kinds;
     tally.enabled = set.enabled;
-    const auto holdsAny = [&tally](const CGedRec *record) {
+    const auto holdsAny = [this, &tally](int position) {
+        const int loaded = LoadedAttachmentKinds(position);
+        if (loaded >= 0)
+            return tally.enabled && (quint32(loaded) & tally.kinds) != 0;
+        const CGedRec *record = m_records.at(position);
         tally.met = CGedMarkerSet::CTally();
         record->WalkStructures(CGedPath(), tally);
         return tally.met.citations > 0 || tally.met.multimedia > 0 || tally.met.notes > 0;
@@ -333,8 +346,8 @@ void CGedDocument::WalkAllRecords(CGedMarkerSet &set)
     bool anyWalked = !tallied;
     if (tallied) {
         walked.reserve(m_records.size());
-        for (const CGedRec *record : qAsConst(m_records)) {
-            walked.append(holdsAny(record));
+        for (int i = 0; i < m_records.size(); ++i) {
+            walked.append(holdsAny(i));
             anyWalked = anyWalked || walked.constLast();
         }
     }
@@ -429,11 +442,19 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
     // entry without key (its group decided by where it hangs) or a
     // structure met twice needs the labels, and then the walk is made again
     // with them.
+    // A record the loader found holding none of the kinds asked adds
+    // nothing to either walk.
+    const auto holdsNone = [this, &set](int position) {
+        const int loaded = LoadedAttachmentKinds(position);
+        return loaded >= 0 && !set.collectCrossReferences && (quint32(loaded) & set.kinds) == 0;
+    };
     set.pathless = true;
     if (m_header)
         m_header->WalkStructures(CGedPath(), set);
-    for (const CGedRec *record : qAsConst(m_records))
-        record->WalkStructures(CGedPath(), set);
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (!holdsNone(i))
+            m_records.at(i)->WalkStructures(CGedPath(), set);
+    }
     set.pathless = false;
     bool placesNeeded = false;
     for (const CGedReferenceList *list : {&set.citations, &set.multimedia, &set.notes})
@@ -444,7 +465,7 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
     set.citations.Clear();
     set.multimedia.Clear();
     set.notes.Clear();
-    const auto walk = [&set](const CGedRec *record) {
+    const auto walk = [&](const CGedRec *record) {
         const QString title = record->Title(1);
         CGedPath path;
         AppendPathElement(path, title, title);
@@ -452,8 +473,10 @@ void CGedDocument::WalkAllRecordsForCounts(CGedMarkerSet &set)
     };
     if (m_header)
         walk(m_header);
-    for (const CGedRec *record : qAsConst(m_records))
-        walk(record);
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (!holdsNone(i))
+            walk(m_records.at(i));
+    }
 }
 
 const CGedReferenceList &CGedDocument::CrossReferences()

@@ -39,6 +39,7 @@ QString GedEventTitle(const CGedDocument *document, const QString &tag);
 // those of a new marker set: the record's own marker set
 // (CGedRec::AttachmentMarkers) holds an entry for each structure met, so a
 // kind met never is one the set lacks, and asking does not build the set.
+// Where the loader counted the record, a kind met counts 1, however often.
 CGedMarkerSet::CTally TallyAttachments(const CGedRec &record);
 
 // Whether walking structure would add (or tally) anything to set: the same

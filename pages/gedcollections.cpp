@@ -4,6 +4,7 @@
 #include "model/geddocument.h"
 #include "model/gedgallery.h"
 #include "model/gedheadrec.h"
+#include "pages/gedattachmentwalk.h"
 #include "pages/gedfootnotes.h"
 #include "pages/gedgallerymodel.h"
 
@@ -161,15 +162,14 @@ CCollectionProbe probeCollections(CGedDocument *document)
     CCollectionProbe probe;
     // Counting what a record holds answers the kinds; only a record with
     // multimedia, while no picture has been found, is walked again for its
-    // groups, which go by key wherever they hang.
-    const auto walk = [&](const CGedRec *record) {
-        CGedMarkerSet tally;
-        tally.pathless = true;
-        tally.tallyOnly = true;
-        record->WalkStructures(CGedPath(), tally);
-        probe.notes = probe.notes || tally.met.notes > 0;
-        probe.citations = probe.citations || tally.met.citations > 0;
-        if (tally.met.multimedia > 0) {
+    // groups, which go by key wherever they hang. The loader's tally, where
+    // it has one (kinds not -1), answers without the count.
+    const auto walk = [&](const CGedRec *record, int kinds) {
+        if (kinds < 0)
+            kinds = int(TallyAttachments(*record).Kinds());
+        probe.notes = probe.notes || (kinds & CGedMarkerSet::NoteKind) != 0;
+        probe.citations = probe.citations || (kinds & CGedMarkerSet::CitationKind) != 0;
+        if ((kinds & CGedMarkerSet::MultimediaKind) != 0) {
             probe.multimedia = true;
             if (!probe.galleryItems) {
                 CGedMarkerSet set;
@@ -180,10 +180,13 @@ CCollectionProbe probeCollections(CGedDocument *document)
         }
         return probe.notes && probe.citations && probe.galleryItems;
     };
-    if (document->Header() && walk(document->Header()))
+    if (document->Header() && walk(document->Header(), -1))
         return probe;
-    for (const CGedRec *record : document->Records()) {
-        if (walk(record))
+    const QVector<CGedRec *> &records = document->Records();
+    for (int i = 0; i < records.size(); ++i) {
+        // A record the loader found holding nothing is passed untouched.
+        const int kinds = document->LoadedAttachmentKinds(i);
+        if (kinds != 0 && walk(records.at(i), kinds))
             break;
     }
     return probe;

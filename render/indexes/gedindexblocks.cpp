@@ -197,7 +197,6 @@ void AppendColumnsWithDividers(const CGedIndexPage &page, CGedDocument *document
     static const QString entryToTargets = QStringLiteral("</td> <td>&nbsp;</td> <td>");
     static const QString rowClose = QStringLiteral("</td> </tr> ");
     CIndexTargetCache cache;
-    cache.labelled.reserve(int(std::min<qint64>(total, 1 << 20)));
     // The rows are written piece by piece, as the element builders would
     // write them, so a long index makes no text per row.
     const auto appendTargets = [&](QString &text, const CGedIndexEntryCells &cell) {

@@ -540,7 +540,25 @@ bool CGedDocument::HasSummaryListEntries(int kind)
         return false;
     if (m_derived.summaryLists[0])
         return !m_derived.summaryLists[kind]->isEmpty();
-    for (CGedRec *record : Records()) {
+    // The lists of pictures, multimedia, citations and notes hold only
+    // people with an attachment of that kind (a picture comes by
+    // multimedia): the loader's tally passes the others by without touching
+    // them, so a kind the file lacks costs no walk over a large file.
+    quint32 needed = 0;
+    if (kind == GedSummaryKind::WithGallery || kind == GedSummaryKind::WithMultimediaLinks)
+        needed = CGedMarkerSet::MultimediaKind;
+    else if (kind == GedSummaryKind::WithSourceCitations)
+        needed = CGedMarkerSet::CitationKind;
+    else if (kind == GedSummaryKind::WithNoteStructures)
+        needed = CGedMarkerSet::NoteKind;
+    const QVector<CGedRec *> &records = Records();
+    for (int i = 0; i < records.size(); ++i) {
+        if (needed) {
+            const int loaded = LoadedAttachmentKinds(i);
+            if (loaded >= 0 && !(quint32(loaded) & needed))
+                continue;
+        }
+        CGedRec *record = records.at(i);
         if (record->Type() == GedRecType::Indi && static_cast<CGedIndiRec *>(record)->MatchesSummaryFilter(kind))
             return true;
     }

@@ -107,6 +107,8 @@ void compareLoads(const CLoaded &single, const CLoaded &split)
         QCOMPARE(splitRecords.at(i)->Type(), singleRecords.at(i)->Type());
         QCOMPARE(split.document->RecordKey(splitRecords.at(i)), single.document->RecordKey(singleRecords.at(i)));
         QCOMPARE(splitRecords.at(i)->Xref(), singleRecords.at(i)->Xref());
+        // Counted on the loading threads, each record's attachment kinds.
+        QCOMPARE(split.document->LoadedAttachmentKinds(i), single.document->LoadedAttachmentKinds(i));
     }
     if (single.error.isEmpty()) {
         for (const QString &codec : {QStringLiteral("PRESERVE"), QStringLiteral("UTF-8"), QStringLiteral("ANSEL")})

@@ -178,6 +178,81 @@ private slots:
         QVERIFY(!document.Derived().birthDateIndex && !document.Derived().deathDateIndex && !document.Derived().marriagePlaceIndex);
         QVERIFY(!document.Derived().summaryLists[0]);
     }
+
+    // What the loader counted on its threads is what a walk of each record
+    // meets, in every file, with LDS data hidden (as a file opens) and shown.
+    void loadedTalliesMatchTheWalk_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString &path : RmTest::corpusAndFixtureFiles())
+            QTest::newRow(qPrintable(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1))) << path;
+    }
+    void loadedTalliesMatchTheWalk()
+    {
+        QFETCH(QString, path);
+        CGedDocument document;
+        if (!document.Load(path, 0, nullptr).isEmpty())
+            QSKIP("the file does not load");
+        const QVector<CGedRec *> &records = document.Records();
+        for (const bool ldsOn : {false, true}) {
+            RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = ldsOn;
+            for (int i = 0; i < records.size(); ++i) {
+                CGedMarkerSet walk;
+                walk.pathless = true;
+                walk.tallyOnly = true;
+                records.at(i)->WalkStructures(CGedPath(), walk);
+                QVERIFY2(document.LoadedAttachmentKinds(i) == int(walk.met.Kinds()),
+                         qPrintable(QStringLiteral("%1, LDS %2").arg(records.at(i)->Xref()).arg(ldsOn)));
+            }
+        }
+    }
+
+    // The loader counts what each record holds once, as the settings then
+    // stand; a note only under an LDS ordinance counts once LDS data are
+    // shown, and a record removed takes its citation with it. Each change
+    // must reach the menu, the whole-file pages and their counts.
+    void loadedTalliesFollowChanges_data()
+    {
+        QTest::addColumn<bool>("ldsOn");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<int>("notesState");
+        QTest::addColumn<int>("citationsState");
+        QTest::newRow("as loaded") << false << QString() << 1 << 2;
+        QTest::newRow("LDS data shown") << true << QString() << 2 << 2;
+        QTest::newRow("the cited person removed") << false << QStringLiteral("I2") << 1 << 1;
+        QTest::newRow("LDS shown, the cited person removed") << true << QStringLiteral("I2") << 2 << 1;
+    }
+    void loadedTalliesFollowChanges()
+    {
+        QFETCH(bool, ldsOn);
+        QFETCH(QString, deleted);
+        QFETCH(int, notesState);
+        QFETCH(int, citationsState);
+        for (const bool built : {false, true}) {
+            CGedDocument document;
+            RmTest::BindPageRequest(document);
+            QCOMPARE(document.Load(RmTest::dataPath(QStringLiteral("pages/ldsattachments.ged")), 0, nullptr),
+                     QString());
+            if (ldsOn)
+                RmTest::EditSettings(document)->miscSettings.enableLdsSpecifics = true;
+            if (!deleted.isEmpty())
+                document.DeleteRecords({document.FindRecord(deleted, 0)});
+            const QString notes = QStringLiteral("ALLNOTESTRUCTURES");
+            const QString citations = QStringLiteral("ALLSOURCECITATIONS");
+            if (!built) {
+                QCOMPARE(document.ScreenMenuEntryState(notes), notesState);
+                QCOMPARE(document.ScreenMenuEntryState(citations), citationsState);
+                document.CountCollections(true, true, false);
+                QCOMPARE(document.Derived().notesPage.count, notesState - 1);
+                QCOMPARE(document.Derived().citationsPage.count, citationsState - 1);
+                continue;
+            }
+            QCOMPARE(document.AllNoteStructuresBody().contains(QLatin1String("Baptised in the old chapel")), ldsOn);
+            QCOMPARE(document.AllSourceCitationsBody().contains(QLatin1String("Parish register")), deleted.isEmpty());
+            QCOMPARE(document.Derived().notesPage.count, notesState - 1);
+            QCOMPARE(document.Derived().citationsPage.count, citationsState - 1);
+        }
+    }
 };
 
 RM_TEST(TestMenuStates);
