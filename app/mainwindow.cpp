@@ -62,16 +62,6 @@ QString menuTitle(const QString &title, const QFontMetrics &metrics)
 
 const int kReportSlotCount = 20;
 
-// Raised on entry, lowered on every way out.
-class CWaitCursorScope
-{
-public:
-    CWaitCursorScope() { CmnWaitCursor(+1); }
-    ~CWaitCursorScope() { CmnWaitCursor(-1); }
-    CWaitCursorScope(const CWaitCursorScope &) = delete;
-    CWaitCursorScope &operator=(const CWaitCursorScope &) = delete;
-};
-
 } // namespace
 
 CMainWindow::CMainWindow()
@@ -188,7 +178,7 @@ void CMainWindow::ApplyDisplaySettings()
 
 bool CMainWindow::OpenFile(const QString &path, int flags)
 {
-    CWaitCursorScope waitCursor;
+    CCmnWaitCursorScope waitCursor;
     // No page is built from the document while it is replaced.
     CPageBuilder::Hold hold(m_pageBuilder);
 

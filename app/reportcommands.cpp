@@ -14,7 +14,6 @@
 #include "ui/cmnstackpanel.h"
 
 #include <QDialog>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -132,13 +131,7 @@ int CReportCommands::DisplayedReportIndex() const
         return -1;
     // Read as the page reads it: no number is report 0, a number too large
     // for an int names no report.
-    const QString text = page.Param(QStringLiteral("report"));
-    bool ok = false;
-    int number = text.toInt(&ok, 10);
-    if (!ok) {
-        static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-        number = digits.match(text).hasMatch() ? -1 : 0;
-    }
+    const int number = ReportNumberParam(page.Param(QStringLiteral("report")));
     return number >= 0 && number < document->Settings().reports.size() ? number : -1;
 }
 
